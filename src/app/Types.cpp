@@ -1,0 +1,22 @@
+#include "app/Types.h"
+
+#include "engine/EngineTypes.h"
+#include "engine/scene/TypeRegistry.h"
+#include "framework/assets/NamedReferences.h"
+
+namespace rt {
+
+void RegisterTypes(TypeRegistry& types) {
+    RegisterEngineTypes(types);
+    types.Add<NamedReferences>();
+
+    // Start-up and screens
+
+    // Units and surfaces
+
+    // Rooms
+
+    // The main map
+}
+
+}  // namespace rt

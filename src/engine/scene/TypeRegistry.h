@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Asset.h"
+#include "engine/scene/Component.h"
+
+namespace rt {
+
+/// The component classes and asset kinds that stored content may name. What only code adds need not be listed.
+class TypeRegistry {
+public:
+    static TypeRegistry& Current() { return Service<TypeRegistry>(); }
+
+    /// Lists components under the names of their classes.
+    template <class... Components>
+    void Add() {
+        (AddComponent(typeid(Components), Component::ClassOf<Components>()), ...);
+    }
+
+    template <class T>
+    void AddAsset(std::string kind) {
+        assets_[std::move(kind)] = []() -> std::unique_ptr<Asset> { return std::make_unique<T>(); };
+    }
+
+    /// Null for an unknown name.
+    const ComponentType* FindComponent(std::string_view name) const;
+    /// A new, empty asset that the scene owns. Throws for an unknown kind.
+    Asset& CreateAsset(std::string_view kind, std::string name) const;
+
+private:
+    void AddComponent(const std::type_info& id, const ComponentType& type);
+
+    std::map<std::string, const ComponentType*, std::less<>> components_;
+    std::map<std::string, std::unique_ptr<Asset> (*)(), std::less<>> assets_;
+};
+
+}  // namespace rt
