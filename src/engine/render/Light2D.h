@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+namespace rt {
+
+/// Stored as "global" or "local".
+enum class LightType { kGlobal, kLocal };
+std::span<const std::string_view> EnumNames(LightType);
+
+/// The world's colours are multiplied by the global light (white when there is none) plus the local lights that
+/// reach them, up to their full brightness.
+class Light2D final : public Component {
+public:
+    LightType type = LightType::kLocal;
+    Color color = kWhite;
+    float intensity = 1;
+    /// A local light is at full strength within `innerRadius` and fades out at `radius`, in its object's space.
+    float innerRadius = 0, radius = 1;
+
+    void Fields(FieldVisitor& field) override;
+};
+
+}  // namespace rt
