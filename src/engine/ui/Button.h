@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/ui/Control.h"
+
+namespace rt {
+
+/// Shrinks and darkens under a finger, with all that is below it, and springs back. The look leaves the object's
+/// own scale and the area that catches the pointer as they are.
+class Button final : public Control {
+public:
+    float pressedScale = 0.88f;
+    Color pressedTint{0.86f, 0.86f, 0.86f, 1};
+
+    Event<> onClick;
+
+    float ShownScale() const;
+    Color ShownTint() const;
+
+    void Fields(FieldVisitor& field) override;
+
+private:
+    void OnUpdate() override;
+    void OnDisable() override;
+    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerUp(const PointerEvent&) override;
+    void OnPointerClick(const PointerEvent&) override;
+
+    bool pressed_ = false;
+    float depth_ = 0;  ///< 1 when pressed, 0 at rest, and below 0 while it springs past its rest.
+    float speed_ = 0;
+};
+
+}  // namespace rt
