@@ -43,6 +43,7 @@ Engine::Engine(EngineSettings settings, std::shared_ptr<Clock> clock)
 }
 
 Engine::~Engine() {
+    shuttingDown_ = true;
     for (std::size_t i = 0; i < shutdownSteps_.size(); ++i) Guard(shutdownSteps_[i]);
     uncaughtListeners_.clear();
     while (!serviceOrder_.empty()) {

@@ -65,6 +65,9 @@ public:
     /// `listener` hears of every failure that reaches the frame loop, whether or not the log is on.
     void OnUncaught(std::function<void(const std::exception_ptr&)> listener);
 
+    /// From the first shutdown step on.
+    bool IsShuttingDown() const { return shuttingDown_; }
+
     EngineSettings& Settings() { return settings_; }
     Clock& GetClock() { return *clock_; }
     int NewInstanceId() { return ++lastInstanceId_; }
@@ -81,6 +84,7 @@ private:
     EngineSettings settings_;
     std::shared_ptr<Clock> clock_;
     int lastInstanceId_ = 0;
+    bool shuttingDown_ = false;
     // Deques, because a step may bring a new service to life, which adds steps of its own.
     std::array<std::deque<std::function<void()>>, static_cast<std::size_t>(Phase::kCount)> steps_;
     std::deque<std::function<void()>> shutdownSteps_;
