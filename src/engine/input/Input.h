@@ -21,7 +21,7 @@ struct Touch {
 };
 
 enum class MouseButton { kLeft, kRight, kMiddle, kCount };
-enum class Key { kSpace, kBackspace, kEnter, kEscape, kCount };
+enum class Key { kSpace, kBackspace, kEnter, kEscape, kA, kCount };
 
 namespace input {
 

@@ -20,15 +20,16 @@ public:
     void Fields(FieldVisitor& field) override;
 
 private:
-    void OnUpdate() override;
-    void OnDisable() override;
+    void OnDisable() override { pressed_ = false; }
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override;
     void OnPointerClick(const PointerEvent&) override;
 
+    /// 1 when pressed, 0 at rest, and below 0 while it springs past its rest.
+    float Depth() const;
+
     bool pressed_ = false;
-    float depth_ = 0;  ///< 1 when pressed, 0 at rest, and below 0 while it springs past its rest.
-    float speed_ = 0;
+    double restsAt_ = 0;
 };
 
 }  // namespace rt

@@ -6,7 +6,7 @@
 namespace rt {
 
 /// Reports what the mouse does to its object's collider, as seen through the main camera. Of several under the mouse
-/// the one nearest the camera hears, then the last in the hierarchy. Screen elements do not shield it.
+/// the one nearest the camera hears, then the newest. Screen elements do not shield it.
 class ColliderPointer final : public Component {
 public:
     Event<> Enter, Over, Exit;

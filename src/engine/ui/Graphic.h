@@ -17,7 +17,8 @@ public:
         field("raycastTarget", raycastTarget);
     }
 
-    virtual void Paint(Painter& painter, const Bounds& rect) = 0;
+    /// `shade` is `color` as faded and tinted by the groups and buttons above.
+    virtual void Paint(Painter& painter, const Bounds& rect, Color shade) const = 0;
 };
 
 }  // namespace rt

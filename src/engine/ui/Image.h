@@ -15,7 +15,7 @@ public:
     bool preserveAspect = false;  ///< As large as fits without stretching, centred.
 
     void Fields(FieldVisitor& field) override;
-    void Paint(Painter& painter, const Bounds& rect) override;
+    void Paint(Painter& painter, const Bounds& rect, Color shade) const override;
 };
 
 /// A whole texture, such as a video's frame, stretched over its rectangle; without one, nothing.
@@ -24,7 +24,7 @@ public:
     Ref<Texture> texture;
 
     void Fields(FieldVisitor& field) override;
-    void Paint(Painter& painter, const Bounds& rect) override;
+    void Paint(Painter& painter, const Bounds& rect, Color shade) const override;
 };
 
 }  // namespace rt

@@ -13,13 +13,14 @@ enum class AspectMode {
 };
 std::span<const std::string_view> EnumNames(AspectMode);
 
+/// `shape` scaled evenly to fit or cover `space`. A shape without an area gives `space`.
+Vec2 ScaleTo(Vec2 shape, Vec2 space, AspectMode mode);
+
 /// Gives its object's rectangle a fixed shape and the parent's size, in place of what the anchors say.
 class AspectFitter final : public Component {
 public:
     AspectMode aspectMode = AspectMode::kFit;
     float aspectRatio = 1;  ///< Width over height.
-
-    Vec2 SizeIn(Vec2 parentSize) const;
 
     void Fields(FieldVisitor& field) override;
 };

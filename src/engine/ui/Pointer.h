@@ -51,5 +51,8 @@ Ref<Object> ObjectAt(Vec2 screenPoint);
 /// Whether the mouse, or the first finger, is over such a graphic.
 bool IsPointerOverUi();
 
+/// From now on the handlers hear of the pointer. A canvas sees to this.
+void StartPointerEvents();
+
 }  // namespace ui
 }  // namespace rt

@@ -34,6 +34,7 @@ struct Placement {
     /// The origin when the object is scaled to nothing.
     Vec2 ToLocal(Vec2 screenPoint) const;
     bool Contains(Vec2 screenPoint) const;
+    /// The upright box around the rectangle.
     Bounds ScreenBounds() const;
 };
 

@@ -1,31 +1,25 @@
 #pragma once
 
-#include <span>
 #include <string>
-#include <string_view>
 
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
 namespace rt {
 
-class Font;
-
-/// Stored as "left", "center" or "right".
-enum class TextSide { kLeft, kCenter, kRight };
-std::span<const std::string_view> EnumNames(TextSide);
-
-/// Writing on a canvas, centred in its rectangle's height. Lines break at '\n' only.
+/// Writing on a canvas. It may overflow its rectangle, and lets the pointer through unless told otherwise.
 class Text final : public Graphic {
 public:
     std::string text;
-    Ref<Font> font;       ///< Unset for the default font.
+    Ref<Font> font;       ///< Nothing means the default font.
     float fontSize = 28;  ///< In canvas pixels.
-    TextSide alignment = TextSide::kCenter;
+    TextAlignment alignment = TextAlignment::kMiddleCenter;
+    bool wrap = false;  ///< Break lines at the rectangle's width.
 
     Text() { raycastTarget = false; }
 
     void Fields(FieldVisitor& field) override;
-    void Paint(Painter& painter, const Bounds& rect) override;
+    void Paint(Painter& painter, const Bounds& rect, Color shade) const override;
 };
 
 }  // namespace rt
