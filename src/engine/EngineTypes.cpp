@@ -2,6 +2,13 @@
 
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace rt {
@@ -12,6 +19,10 @@ void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {
     types.AddAsset<BundleManifest>("manifest");
 
     // Drawing
+    types.AddAsset<Texture>("texture");
+    types.AddAsset<Sprite>("sprite");
+    types.AddAsset<Font>("font");
+    types.Add<Camera, Light2D, LineRenderer, SortingGroup, SpriteMask, SpriteRenderer, TextMesh>();
 
     // Animation
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/os/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
@@ -21,7 +22,8 @@ testing::AssertionResult Near(Color actual, Color expected, float tolerance = 0.
 /// ROUNDTOWN_SHOTS names a folder, every picture taken is saved there under the test's name.
 class RenderTest : public EngineTest {
 protected:
-    RenderTest();
+    explicit RenderTest(PixelSize windowSize = WindowSettings().size);
+    ~RenderTest() override;
 
     /// A camera on the origin, at 100 pixels to the unit, with a black background.
     Camera& AddCamera();
@@ -35,6 +37,7 @@ protected:
     /// How many pixels of the last shot within a rectangle of the screen are near that colour.
     int CountPixels(Bounds screenRect, Color color, float tolerance = 0.25f) const;
 
+    Window window;
     Bitmap shot;
 
 private:

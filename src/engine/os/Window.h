@@ -55,6 +55,7 @@ public:
     void Present();
 
 private:
+    void Open(const WindowSettings& settings);
     void Close();
 
     SDL_Window* window_ = nullptr;

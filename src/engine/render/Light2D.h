@@ -7,6 +7,8 @@
 
 namespace rt {
 
+class Painter;
+
 /// Stored as "global" or "local".
 enum class LightType { kGlobal, kLocal };
 std::span<const std::string_view> EnumNames(LightType);
@@ -22,6 +24,11 @@ public:
     float innerRadius = 0, radius = 1;
 
     void Fields(FieldVisitor& field) override;
+
+    /// The colour times the intensity.
+    Color Strength() const;
+    /// Paints what a local light adds, in the object's own space.
+    void DrawGlow(Painter& painter) const;
 };
 
 }  // namespace rt

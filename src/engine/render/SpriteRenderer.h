@@ -21,8 +21,8 @@ public:
     Bounds WorldBounds() const;
 
 private:
-    Bounds UnflippedBounds() const;
-    Vec2 Flip() const { return {flipX ? -1 : 1, flipY ? -1 : 1}; }
+    /// From the sprite's bottom left to its top right, so it runs backwards along a flipped axis.
+    Bounds DrawnRect(const Sprite& shown) const;
 };
 
 }  // namespace rt

@@ -27,7 +27,8 @@ public:
 
     /// Whether the renderer holds the decoded picture.
     bool IsLoaded() const { return loaded_; }
-    void ReleaseIfUnused() override;
+    /// Takes effect with the next picture drawn, which tells whether the texture is still in use.
+    void ReleaseIfUnused() override { expendable_ = true; }
 
 private:
     friend class Painter;
@@ -38,7 +39,7 @@ private:
     int width_ = 0, height_ = 0;
     bool loaded_ = false;
     bool changed_ = false;  ///< Since the renderer took the picture.
-    std::int64_t shownInFrame_ = 0;
+    bool expendable_ = false;
     std::uint64_t painting_ = 0;  ///< The last painting that listed this texture.
 };
 

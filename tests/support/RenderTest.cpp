@@ -1,0 +1,78 @@
+#include "support/RenderTest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Text.h"
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Object.h"
+
+namespace rt {
+namespace {
+
+constexpr const char* kSystemFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+float Difference(Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+}
+
+}  // namespace
+
+void UseSystemFont() {
+    Font::SetDefault(Font::Create([] {
+        std::ostringstream bytes;
+        bytes << std::ifstream(kSystemFont, std::ios::binary).rdbuf();
+        return bytes.str();
+    }));
+}
+
+Sprite& SolidSprite(Color color, Vec2 pixelSize) {
+    return Sprite::Create(Texture::Create(Bitmap(1, 1, color)), pixelSize);
+}
+
+testing::AssertionResult Near(Color actual, Color expected, float tolerance) {
+    if (Difference(actual, expected) <= tolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << ToText(actual) << " is not " << ToText(expected);
+}
+
+RenderTest::RenderTest(PixelSize windowSize) : window({.size = windowSize, .offscreen = true}) {
+    Renderer::Start(window, Renderer::Pace::kOnRequest);
+    UseSystemFont();
+}
+
+RenderTest::~RenderTest() { engine.reset(); }
+
+Camera& RenderTest::AddCamera() { return Object::Create("Camera").AddComponent<Camera>(); }
+
+void RenderTest::Shoot() {
+    shot = Renderer::Current().Screenshot();
+    if (const char* folder = std::getenv("ROUNDTOWN_SHOTS")) {
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        shot.SavePng(std::string(folder) + "/" + test + "-" + ToText(++shotsTaken_) + ".png");
+    }
+}
+
+Color RenderTest::ColorAt(Vec2 screenPoint) const {
+    const glm::ivec2 pixel(screenPoint * Vec2(shot.width, shot.height) / Vec2(screen::Width(), screen::Height()));
+    return shot.At(pixel.x, shot.height - 1 - pixel.y).ToColor();
+}
+
+Color RenderTest::ColorAtWorld(Vec2 worldPoint) const {
+    return ColorAt(Camera::Main()->WorldToScreen(Vec3(worldPoint, 0)));
+}
+
+int RenderTest::CountPixels(Bounds screenRect, Color color, float tolerance) const {
+    int count = 0;
+    for (float y = screenRect.min.y + 0.5f; y < screenRect.max.y; ++y) {
+        for (float x = screenRect.min.x + 0.5f; x < screenRect.max.x; ++x) {
+            if (Difference(ColorAt({x, y}), color) <= tolerance) ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace rt
