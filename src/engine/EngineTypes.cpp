@@ -10,6 +10,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace rt {
 
@@ -31,6 +40,8 @@ void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {
     // Sound
 
     // Controls
+    types.Add<Canvas, CanvasGroup, RectTransform, AspectFitter, ColumnLayout, Image, RawImage, Text>();
+    types.Add<Button, Toggle, Slider, InputField, ScrollView>();
 }
 
 }  // namespace rt
