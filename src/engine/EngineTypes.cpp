@@ -1,5 +1,9 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/VideoPlayer.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/render/Camera.h"
@@ -34,6 +38,10 @@ void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {
     types.Add<Camera, Light2D, LineRenderer, SortingGroup, SpriteMask, SpriteRenderer, TextMesh>();
 
     // Animation
+    types.AddAsset<SkeletonData>("skeleton");
+    types.AddAsset<AnimatorData>("animator");
+    types.AddAsset<VideoClip>("video");
+    types.Add<Animator, ParticleSystem, SkeletonAnimation, VideoPlayer>();
 
     // Physics
 
