@@ -44,6 +44,7 @@ RenderTest::RenderTest(PixelSize windowSize) : window({.size = windowSize, .offs
     UseSystemFont();
 }
 
+// The renderer goes with the engine, and needs the window to the last.
 RenderTest::~RenderTest() { engine.reset(); }
 
 Camera& RenderTest::AddCamera() { return Object::Create("Camera").AddComponent<Camera>(); }

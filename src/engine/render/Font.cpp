@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/assets/Resources.h"
 #include "engine/scene/Scene.h"
 
 namespace rt {
@@ -142,7 +143,11 @@ private:
 Font::Font() = default;
 Font::~Font() = default;
 
-Ref<Font> Font::Default() { return Service<DefaultFont>().font; }
+Ref<Font> Font::Default() {
+    Ref<Font>& font = Service<DefaultFont>().font;
+    if (!font) font = resources::Load<Font>(resources::kDefaultFont);
+    return font;
+}
 
 void Font::SetDefault(Ref<Font> font) { Service<DefaultFont>().font = font; }
 
