@@ -6,6 +6,7 @@
 #include "engine/anim/VideoPlayer.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/LineRenderer.h"
@@ -46,6 +47,8 @@ void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {
     // Physics
 
     // Sound
+    types.AddAsset<AudioClip>("sound");
+    types.Add<AudioSource>();
 
     // Controls
     types.Add<Canvas, CanvasGroup, RectTransform, AspectFitter, ColumnLayout, Image, RawImage, Text>();

@@ -63,6 +63,8 @@ private:
     void OnEnable() override;
     void OnDisable() override { Stop(); }
 
+    /// True already before `OnEnable`, so that a neighbour's `OnCreate` can start the source.
+    bool MayPlay() const;
     Playback Begin(AudioClip& clip, float volumeScale, bool loop);
     void Step();
     /// False when the playback is over.

@@ -28,15 +28,11 @@ public:
     void EnableExceptionHandler();
 
 private:
-    static void OnTerminate();
-    static void OnFatalSignal(int signal);
-
     void OnUncaught(const std::exception_ptr& failure);
-    void ReportFatal(const std::string& what);
-    std::string WriteReport(const std::string& what);
 
     bool debug_ = false, enabled_ = false;
-    std::string appId_, folder_;
+    std::string heading_;
+    std::string pathPrefix_;  ///< Of this run's reports; empty until `Start` has succeeded.
     std::set<std::string> reported_;
 };
 

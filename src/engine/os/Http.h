@@ -20,6 +20,9 @@ struct Progress {
 /// under way when the engine ends is abandoned.
 Task<std::string> Get(std::string url, std::shared_ptr<Progress> progress = nullptr);
 
+/// A text as one piece of an address's path: spaces, '#' and what is not ASCII become percent codes.
+std::string Escape(const std::string& text);
+
 /// How long, in real time, a server may keep silent: 20 seconds unless set. A slow download that keeps coming may
 /// take longer.
 void SetTimeLimit(std::chrono::milliseconds limit);

@@ -8,13 +8,11 @@ namespace rt {
 /// The names of bundles and the order in which they load. Each answer is worked out once and kept for the run.
 class AssetBundleHelper {
 public:
-    /// The bundle that holds the manifest: the only one without the extension, and with capitals.
-    static constexpr const char* kManifestBundle = "ShippedData";
-
     /// The name of the bundle that is called after an asset.
     static const std::string& StringToAB(const std::string& assetName);
     static const std::string& IntToString(int value);
     static const std::string& IntToAB(int value) { return StringToAB(IntToString(value)); }
+    /// The manifest's bundle alone keeps its capitals.
     static const std::string& BundleNameToLower(const std::string& name);
 
     /// Direct and indirect.

@@ -31,7 +31,6 @@ private:
     void DeleteStaleFiles() const;
     void QueueChangedBundles(const VersionConfig& packaged);
     Task<> DownloadWithRetries(FileVersionInfo bundle);
-    Task<> DownloadOnce(FileVersionInfo bundle);
 
     VersionConfig remoteVersionConfig;
     std::deque<std::string> bundles;

@@ -41,13 +41,18 @@ public:
     void Dispose() override;
 
 private:
+    struct Load {
+        Task<> task;
+        int sharers = 0;  ///< The calls that joined after the first.
+    };
+
     Task<> LoadFromFile(std::string name);
     Instance& FindAsset(const std::string& bundleName, const std::string& assetName) const;
     [[noreturn]] static void ThrowWrongKind(const std::string& assetName, const std::type_info& wanted);
 
     std::map<std::string, ABInfo> bundles;
     std::unordered_map<std::string, std::unordered_map<std::string, Ref<Instance>>> resourceCache;
-    std::unordered_map<std::string, Task<>> loading_;
+    std::unordered_map<std::string, Load> loading_;
 };
 
 }  // namespace rt
