@@ -13,7 +13,7 @@ Scene::Scene() : root_(new Object), templates_(new Object) {
     engine.OnPhase(Phase::kUpdate, [this] { RunHook(updates_, &Component::OnUpdate); });
     engine.OnPhase(Phase::kLateUpdate, [this] { RunHook(lateUpdates_, &Component::OnLateUpdate); });
     engine.OnPhase(Phase::kDestroy, [this] { DestroyDoomed(); });
-    engine.OnPhase(Phase::kReclaim, [this] { remains_.clear(); });
+    engine.OnPhase(Phase::kReclaim, [this] { Reclaim(); });
     engine.OnShutdown([this] { Shutdown(); });
 }
 
@@ -167,6 +167,11 @@ void Scene::ExpireSubtree(Object& object) {
     for (const auto& child : object.children_) ExpireSubtree(*child);
 }
 
+// Freeing one thing may destroy others: a component that holds a bundle takes the bundle's assets with it.
+void Scene::Reclaim() {
+    while (!remains_.empty()) std::exchange(remains_, {}).clear();
+}
+
 // Everything is disabled, then told of its end, and only then expires: no hook meets a neighbour that is gone.
 void Scene::Shutdown() {
     root_->SetActive(false);
@@ -176,7 +181,7 @@ void Scene::Shutdown() {
     for (Object* top : {root_.get(), templates_.get()}) {
         for (const Ref<Object>& object : top->Children()) DestroyNow(object);
     }
-    remains_.clear();
+    Reclaim();
     assets_.clear();
 }
 

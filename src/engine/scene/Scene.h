@@ -60,6 +60,7 @@ private:
     /// Runs `OnDisable` and `OnDestroy` as far as they are owed. False when that has been done before.
     bool TakeLeave(Component& component);
     void ExpireSubtree(Object& object);
+    void Reclaim();
     void Shutdown();
 
     std::string name_;

@@ -39,10 +39,13 @@ std::string ConfigHelper::GetGlobal() {
 }
 
 void ConfigHelper::Parse(std::string_view text, const std::function<void(FieldVisitor&)>& visit) {
-    const auto dropNullMembers = [](int depth, Json::parse_event_t event, Json& parsed) {
-        return !(depth == 1 && event == Json::parse_event_t::value && parsed.is_null());
-    };
-    detail::LoadFields(visit, Json::parse(text, dropNullMembers), {});
+    Json stored = Json::parse(text);
+    if (stored.is_object()) {
+        for (auto member = stored.begin(); member != stored.end();) {
+            member = member->is_null() ? stored.erase(member) : std::next(member);
+        }
+    }
+    detail::LoadFields(visit, stored, {});
 }
 
 }  // namespace rt
