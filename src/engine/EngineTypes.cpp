@@ -7,6 +7,10 @@
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/LineRenderer.h"
@@ -45,6 +49,7 @@ void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {
     types.Add<Animator, ParticleSystem, SkeletonAnimation, VideoPlayer>();
 
     // Physics
+    types.Add<BoxCollider2D, CircleCollider2D, PolygonCollider2D, Rigidbody2D>();
 
     // Sound
     types.AddAsset<AudioClip>("sound");

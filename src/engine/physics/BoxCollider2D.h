@@ -12,7 +12,7 @@ public:
 
     /// With this on, the box is the rectangle of its object's sliced or tiled sprite, whatever size that is given.
     bool IsAutoTiling() const { return autoTiling_; }
-    void SetAutoTiling(bool autoTiling) { autoTiling_ = autoTiling; }
+    void SetAutoTiling(bool autoTiling);
 
     void Fields(FieldVisitor& field) override;
 
