@@ -60,6 +60,7 @@ protected:
     virtual void Visit(std::int64_t& value) = 0;
     virtual void Visit(std::string& value) = 0;
     virtual void Visit(float& value) = 0;
+    virtual void Visit(double& value) = 0;
     virtual void Visit(Color& value) = 0;
     virtual void Visit(Payload& value) = 0;
     virtual void VisitFloats(std::span<float> values) = 0;

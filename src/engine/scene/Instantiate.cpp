@@ -35,6 +35,7 @@ private:
     void Visit(std::int64_t& value) override { Carry(value); }
     void Visit(std::string& value) override { Carry(value); }
     void Visit(float& value) override { Carry(value); }
+    void Visit(double& value) override { Carry(value); }
     void Visit(Color& value) override { Carry(value); }
     void Visit(Payload& value) override { Carry(value); }
     void VisitChoice(std::int64_t& index, std::span<const std::string_view>) override { Carry(index); }
@@ -51,7 +52,7 @@ private:
         if (const auto copy = copyOf.find(target.Get()); copy != copyOf.end()) target = copy->second;
     }
 
-    std::vector<std::variant<bool, std::int64_t, std::size_t, std::string, float, Color, Payload, Ref<Instance>,
+    std::vector<std::variant<bool, std::int64_t, std::size_t, std::string, float, double, Color, Payload, Ref<Instance>,
                              std::vector<std::string>>>
         values_;
     std::size_t next_ = 0;

@@ -87,6 +87,11 @@ private:
         value = Here().get<float>();
     }
 
+    void Visit(double& value) override {
+        Expect(Here().is_number(), "a number");
+        value = Here().get<double>();
+    }
+
     void Visit(std::string& value) override { value = Text(); }
 
     void Visit(Color& value) override {
