@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include "app/Types.h"
+#include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/TypeRegistry.h"
+#include "framework/assets/NamedReferences.h"
 #include "pack/Packer.h"
 #include "support/EngineTest.h"
+#include "tools/UnitComponents.h"
 
 namespace rt::pack {
 
@@ -14,7 +16,9 @@ namespace rt::pack {
 class PackTest : public EngineTest {
 protected:
     PackTest() {
-        RegisterTypes(TypeRegistry::Current());
+        RegisterEngineTypes(TypeRegistry::Current());
+        TypeRegistry::Current().Add<NamedReferences>();
+        RegisterUnitComponents(TypeRegistry::Current());
         const fs::path root = tempDir;
         settings = {.content = root / "content",
                     .output = engine->Settings().packagedDataDir,

@@ -167,7 +167,10 @@ void BuildLayout(Content& content, Mistakes& mistakes, const Json& declaration, 
     if (kind == "set") return;
 
     const std::string bundle = isSection ? fmt::format("Main_{}", index) : key;
-    if (!content.tables.try_emplace(bundle).second) throw std::runtime_error("repeated bundle name " + bundle);
+    for (const auto& [other, entries] : content.tables) {
+        if (ToLower(other) == ToLower(bundle)) throw std::runtime_error("repeated bundle name " + bundle);
+    }
+    content.tables.try_emplace(bundle);
     for (const int64_t id : layout.Units()) content.ListUnit(bundle, id, origin);
 }
 

@@ -22,6 +22,12 @@ public:
         (AddComponent(typeid(Components), Component::ClassOf<Components>()), ...);
     }
 
+    /// Lists a component under another name than its class's.
+    template <class T>
+    void AddAs(std::string name) {
+        components_[std::move(name)] = &Component::ClassOf<T>();
+    }
+
     template <class T>
     void AddAsset(std::string kind) {
         assets_[std::move(kind)] = []() -> std::unique_ptr<Asset> { return std::make_unique<T>(); };
