@@ -4,6 +4,16 @@
 #include "engine/scene/TypeRegistry.h"
 #include "framework/assets/NamedReferences.h"
 #include "nodegraph/TreeComponent.h"
+#include "framework/core/CrashReportBootstrap.h"
+#include "framework/core/Init.h"
+#include "framework/ui/BeginPlay.h"
+#include "framework/ui/LoadScene_MainUIControl.h"
+#include "framework/ui/LoadingComponent.h"
+#include "framework/ui/LoadiongUI.h"
+#include "framework/ui/QuitRoomComponent.h"
+#include "framework/ui/RestControl.h"
+#include "framework/ui/SettingControl.h"
+#include "framework/ui/UI.h"
 
 namespace rt {
 
@@ -16,6 +26,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<TreeComponent>();
 
     // Start-up and screens
+    types.Add<Init, CrashReportBootstrap, BeginPlay, LoadScene_MainUIControl, LoadiongUI>();
+    types.Add<SettingControl, RestControl, LoadingComponent, QuitRoomComponent, UI>();
 
     // Units and surfaces
 
