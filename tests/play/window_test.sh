@@ -35,7 +35,8 @@ eventually() {
 }
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Roundtown$'); }
-reset() { click 1264 182 && click 667 551 && [[ ! -e $work/roundtown/GameData ]]; }
+# The upper edge of "Yes" is clear of Play, which a click would hit if the first one only skipped the intro.
+reset() { click 1264 182 && click 667 508 && [[ ! -e $work/roundtown/GameData ]]; }
 play() { click 667 660 && grep -q 'Start-up is complete' "$work/log"; }
 
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 XDG_DATA_HOME=$work
