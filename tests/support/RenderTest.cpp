@@ -77,8 +77,3 @@ int RenderTest::CountPixels(Bounds screenRect, Color color, float tolerance) con
 }
 
 }  // namespace rt
-
-#ifdef __SANITIZE_ADDRESS__
-// Closing a window unloads the graphics driver, and whatever its globals pointed to would then count as leaked.
-extern "C" int dlclose(void*) { return 0; }
-#endif

@@ -110,3 +110,8 @@ Vec2 Window::ToScreen(Vec2 windowPoint) const {
 void Window::Present() { SDL_GL_SwapWindow(window_); }
 
 }  // namespace rt
+
+#ifdef __SANITIZE_ADDRESS__
+// Closing a window unloads the graphics driver, and whatever its globals pointed to would then count as leaked.
+extern "C" int dlclose(void*) { return 0; }
+#endif
