@@ -114,4 +114,8 @@ void Window::Present() { SDL_GL_SwapWindow(window_); }
 #ifdef __SANITIZE_ADDRESS__
 // Closing a window unloads the graphics driver, and whatever its globals pointed to would then count as leaked.
 extern "C" int dlclose(void*) { return 0; }
+
+// The system's message bus library, which the window library opens on an X display, keeps a buffer for the life of
+// the process and never frees it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 #endif
