@@ -3,7 +3,6 @@
 #include "engine/EngineTypes.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/assets/NamedReferences.h"
-#include "nodegraph/TreeComponent.h"
 #include "framework/core/CrashReportBootstrap.h"
 #include "framework/core/Init.h"
 #include "framework/ui/BeginPlay.h"
@@ -14,6 +13,12 @@
 #include "framework/ui/RestControl.h"
 #include "framework/ui/SettingControl.h"
 #include "framework/ui/UI.h"
+#include "framework/units/ColliderPoints.h"
+#include "framework/units/Item.h"
+#include "framework/units/Unit.h"
+#include "framework/units/UnitManager.h"
+#include "framework/units/UnitsAll.h"
+#include "nodegraph/TreeComponent.h"
 
 namespace rt {
 
@@ -30,6 +35,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<SettingControl, RestControl, LoadingComponent, QuitRoomComponent, UI>();
 
     // Units and surfaces
+    types.Add<Item, ItemStateComponent, Unit, UnitsAll, UnitManager, ColliderPoints>();
 
     // Rooms
 

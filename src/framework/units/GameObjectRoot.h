@@ -4,29 +4,13 @@
 
 namespace rt {
 
-/// The objects that units live under. Each is made on first use, and again if it was destroyed.
+/// The two content roots, under `GameObjectPool::Parent()`. Each is made on first use, and again if it was destroyed.
 class GameObjectRoot {
 public:
-    /// The parent of the two below.
-    static Object& Pool() {
-        static Ref<Object> root;
-        if (!root) root = Object::Create("GameObjectPool");
-        return *root;
-    }
-
-    /// Holds the room.
-    static Object& RootScene() {
-        static Ref<Object> root;
-        if (!root) root = Object::Create("rootScene", Pool());
-        return *root;
-    }
-
-    /// Holds the main map.
-    static Object& RootMainScene() {
-        static Ref<Object> root;
-        if (!root) root = Object::Create("rootMainScene", Pool());
-        return *root;
-    }
+    /// "rootScene": every unit placed in a room lies below it.
+    static Object& RootScene();
+    /// "rootMainScene": the main map's content.
+    static Object& RootMainScene();
 };
 
 }  // namespace rt
