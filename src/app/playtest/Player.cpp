@@ -1,0 +1,196 @@
+#include "app/playtest/Player.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/input/Feed.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/units/GameObjectRoot.h"
+#include "framework/units/UnitManager.h"
+
+namespace rt {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr float kLongestStart = 120;  ///< Seconds of game time that the intro, start-up and the map may take.
+
+float Number(const std::vector<std::string>& words, std::size_t index) {
+    if (index >= words.size()) throw Player::Refusal{"expected a number after " + words.back()};
+    const std::optional<float> number = ParseFloat(words[index]);
+    if (!number || !std::isfinite(*number)) throw Player::Refusal{"not a number: " + words[index]};
+    return static_cast<float>(*number);
+}
+
+void ExpectWords(const std::vector<std::string>& words, std::size_t count, const char* usage) {
+    if (words.size() != count) throw Player::Refusal{std::string("usage: ") + usage};
+}
+
+Ref<Object> FindShown(std::string_view name) {
+    for (const Ref<Object>& object : Scene::Current().Root().Subtree(Inactive::kSkip)) {
+        if (object->Name() == name) return object;
+    }
+    return nullptr;
+}
+
+nlohmann::ordered_json Triple(Vec3 v) { return {v.x, v.y, v.z}; }
+
+/// Where a unit is, as the dump names it.
+std::string WhereIs(const Object& object) {
+    if (object.IsWithin(GameObjectRoot::RootScene())) return "room";
+    if (object.IsWithin(GameObjectRoot::RootMainScene())) return "map";
+    return "other";
+}
+
+}  // namespace
+
+Player::Player(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {
+    const auto bind = [this](void (Player::*method)(const Words&)) {
+        return [this, method](const Words& words) { (this->*method)(words); };
+    };
+    commands_ = {
+        {"start", bind(&Player::Start)}, {"down", bind(&Player::Down)}, {"move", bind(&Player::Move)},
+        {"up", bind(&Player::Up)},       {"wait", bind(&Player::Wait)}, {"dump", bind(&Player::Dump)},
+        {"shot", bind(&Player::Shot)},
+    };
+    engine_.OnUncaught([this](const std::exception_ptr& failure) { uncaught_.push_back(log::Describe(failure)); });
+}
+
+bool Player::Run(std::istream& script, std::ostream& errors) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        try {
+            Execute(line);
+            if (!uncaught_.empty()) throw Refusal{"the game failed: " + uncaught_.front()};
+        } catch (const Refusal& refusal) {
+            errors << "playtest: line " << number << ": " << Trim(line) << ": " << refusal.why << '\n';
+            return false;
+        } catch (...) {
+            errors << "playtest: line " << number << ": " << Trim(line) << ": "
+                   << log::Describe(std::current_exception()) << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+void Player::Execute(const std::string& line) {
+    const std::string text(Trim(std::string_view(line).substr(0, line.find('#'))));
+    if (text.empty()) return;
+    Words words;
+    for (const std::string& word : Split(text, ' ')) {
+        if (!word.empty()) words.push_back(word);
+    }
+    const auto command = commands_.find(words.front());
+    if (command == commands_.end()) throw Refusal{"unknown command " + words.front()};
+    command->second(words);
+}
+
+void Player::Frames(int count) {
+    for (int i = 0; i < count && uncaught_.empty(); ++i) engine_.Frame();
+}
+
+void Player::WaitFor(const std::function<bool()>& done, float seconds, const std::string& why) {
+    for (int frame = 0; !done(); ++frame) {
+        if (frame > seconds * kFramesPerSecond) throw Refusal{why};
+        Frames(1);
+        if (!uncaught_.empty()) return;
+    }
+}
+
+Vec2 Player::FromTopLeft(float x, float y) { return {x, static_cast<float>(screen::Height()) - y}; }
+Vec2 Player::ToTopLeft(Vec2 screenPoint) {
+    return {screenPoint.x, static_cast<float>(screen::Height()) - screenPoint.y};
+}
+
+void Player::Start(const Words& words) {
+    ExpectWords(words, 1, "start");
+    WaitFor([] { return FindShown("UIGame") || FindShown("Play"); }, kLongestStart, "the intro did not end");
+    // A tap skips the intro, once it has begun; the title's Play button then takes the next one.
+    while (!FindShown("Play")) {
+        input::feed::FingerDown(0, FromTopLeft(10, 10));
+        input::feed::FingerUp(0);
+        Frames(3);
+    }
+    Frames(1);
+    const Vec2 play = Placement::Of(*FindShown("Play")).ScreenBounds().Center();
+    input::feed::FingerDown(0, play);
+    input::feed::FingerUp(0);
+    Frames(3);
+    WaitFor(
+        [] {
+            return GameObjectRoot::RootMainScene().IsActiveInHierarchy() &&
+                   GameObjectRoot::RootMainScene().ChildCount() > 0;
+        },
+        kLongestStart, "the map did not show");
+}
+
+void Player::Down(const Words& words) {
+    ExpectWords(words, 3, "down X Y");
+    input::feed::FingerDown(0, FromTopLeft(Number(words, 1), Number(words, 2)));
+    fingerDown_ = true;
+    Frames(1);
+}
+
+void Player::Move(const Words& words) {
+    ExpectWords(words, 3, "move X Y");
+    if (!fingerDown_) throw Refusal{"no finger is down"};
+    input::feed::FingerMove(0, FromTopLeft(Number(words, 1), Number(words, 2)));
+    Frames(1);
+}
+
+void Player::Up(const Words& words) {
+    ExpectWords(words, 1, "up");
+    if (!fingerDown_) throw Refusal{"no finger is down"};
+    input::feed::FingerUp(0);
+    fingerDown_ = false;
+    Frames(1);
+}
+
+void Player::Wait(const Words& words) {
+    ExpectWords(words, 2, "wait SECONDS");
+    const float seconds = Number(words, 1);
+    if (seconds < 0) throw Refusal{"a wait cannot be negative"};
+    Frames(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
+}
+
+void Player::Dump(const Words& words) {
+    ExpectWords(words, 1, "dump");
+    if (!UnitManager::Inst) return;
+    const Ref<Camera> camera = Camera::Main();
+    Object& room = GameObjectRoot::RootScene();
+    for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
+        if (!unit) continue;
+        Object& object = unit->Entity();
+        const Ref<Object> parent = object.Parent();
+        const Ref<Unit> carrier = parent ? parent->GetComponentInParent<Unit>() : nullptr;
+        nlohmann::ordered_json line = {
+            {"assetID", unit->assetId},
+            {"active", object.IsActiveInHierarchy()},
+            {"position", Triple(room.InverseTransformPoint(object.Position()))},
+            {"scale", Triple(object.WorldScale())},
+            {"screen", nullptr},
+            {"on", carrier ? nlohmann::ordered_json(carrier->assetId) : nullptr},
+            {"where", WhereIs(object)},
+        };
+        if (camera) {
+            const Vec2 screenPoint = ToTopLeft(camera->WorldToScreen(object.Position()));
+            line["screen"] = {screenPoint.x, screenPoint.y};
+        }
+        out_ << line.dump() << '\n';
+    }
+    out_.flush();
+}
+
+void Player::Shot(const Words& words) {
+    ExpectWords(words, 2, "shot FILE");
+    Renderer::Current().Screenshot().SavePng(words[1]);
+}
+
+}  // namespace rt
