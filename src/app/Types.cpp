@@ -5,6 +5,7 @@
 #include "framework/assets/NamedReferences.h"
 #include "framework/core/CrashReportBootstrap.h"
 #include "framework/core/Init.h"
+#include "framework/rooms/BackgroundComponent.h"
 #include "framework/ui/BeginPlay.h"
 #include "framework/ui/LoadScene_MainUIControl.h"
 #include "framework/ui/LoadingComponent.h"
@@ -38,6 +39,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Item, ItemStateComponent, Unit, UnitsAll, UnitManager, ColliderPoints>();
 
     // Rooms
+    types.Add<BackgroundComponent, BackgroundSkyComponent>();
+    types.AddAs<Model::BackgroundComponent>("Model.BackgroundComponent");
 
     // The main map
 }
