@@ -31,7 +31,7 @@ std::vector<FieldInfo> AbstractNode::DescribeFields() {
 void AbstractNode::DeclareAll(NodeFields& field) {
     field("input", input, kIn, kHidden);
     field("output", output, kOut);
-    field("position", position);
+    field("position", position, kUnstored);
     field("guid", guid);
     field("ports", *ports);
     DeclareBranches(field);

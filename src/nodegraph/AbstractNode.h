@@ -23,7 +23,7 @@ public:
     virtual ~AbstractNode() = default;
 
     Connect input, output;
-    Vec2 position{0};  ///< On the editing canvas.
+    Vec2 position{0};  ///< On the editing canvas. Not stored: the game never draws a graph.
     std::string guid;
     /// Shared with the node's copies.
     std::shared_ptr<std::vector<Port>> ports = std::make_shared<std::vector<Port>>();

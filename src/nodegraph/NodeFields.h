@@ -41,18 +41,21 @@ struct HeaderAttribute {
 };
 /// Not shown in the inspector.
 struct HiddenAttribute {};
+/// Kept in memory and copied with its node, but left out of the stored graph.
+struct UnstoredAttribute {};
 
 inline constexpr InputAttribute kIn;
 inline constexpr OutputAttribute kOut{true};
 inline constexpr GameObjectNameAttribute kChildName;
 inline constexpr HiddenAttribute kHidden;
+inline constexpr UnstoredAttribute kUnstored;
 
 /// One field of a node type, with its marks.
 struct FieldInfo {
     std::string_view name;
     std::type_index type;
     std::optional<PortDirection> port;  ///< Nothing for a setting.
-    bool isMulti = false, isHidden = false, isChildName = false;
+    bool isMulti = false, isHidden = false, isChildName = false, isStored = true;
     std::string_view label, header;
 
     void Mark(InputAttribute) { port = PortDirection::kInput; }
@@ -66,6 +69,7 @@ struct FieldInfo {
     void Mark(GameObjectNameAttribute) { isChildName = true; }
     void Mark(HeaderAttribute mark) { header = mark.text; }
     void Mark(HiddenAttribute) { isHidden = true; }
+    void Mark(UnstoredAttribute) { isStored = false; }
 };
 
 /// Takes a node's declarations, `field("value", value, kIn);`, and lists them or hands them to a visitor.
@@ -79,7 +83,8 @@ public:
     void operator()(std::string_view name, T& value, Marks... marks) {
         infos.push_back({name, typeid(T)});
         (infos.back().Mark(marks), ...);
-        if constexpr (!std::is_same_v<T, Connect>) {
+        // A marker port carries no value, so there is nothing of it to store.
+        if constexpr (!std::is_same_v<T, Connect> && !(std::is_same_v<Marks, UnstoredAttribute> || ...)) {
             if (visitor_) (*visitor_)(name, value);
         }
     }

@@ -6,6 +6,9 @@ namespace rt::nodegraph {
 
 /// A node with its links and the values that have reached it. It lasts as long as its `RuntimeTree`.
 class RuntimeNode {
+    /// Reused for every key, since a key is built each time a value moves.
+    mutable std::string keyBuilder_;
+
 public:
     explicit RuntimeNode(AbstractNode& source)
         : node(source), inputs(source, PortDirection::kInput), outputs(source, PortDirection::kOutput) {}
@@ -16,7 +19,10 @@ public:
     RuntimePort inputs, outputs;
 
     /// Where the value of one of this node's input ports is stored.
-    std::string GetKey(std::string_view name) const { return node.guid + std::string(name); }
+    std::string GetKey(std::string_view name) const {
+        keyBuilder_.assign(node.guid).append(name);
+        return keyBuilder_;
+    }
     std::any GetInputValue(std::string_view field) const { return inputs.GetRuntimeValue()->GetValue(GetKey(field)); }
     /// `fallback` while nothing is linked to the port, whatever is stored.
     template <class T>

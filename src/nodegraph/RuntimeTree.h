@@ -18,6 +18,10 @@ public:
     /// Throws `GraphError` for a repeated id, a link to no port, two ports of one name or a missing root.
     explicit RuntimeTree(const Tree& tree);
 
+    /// The private copy that the runtime nodes wrap.
+    const Tree& GetTree() const { return *tree_; }
+    /// A store for the whole graph, for a walker's own use: the runtime neither reads nor writes it.
+    RuntimeValue& GetRuntimeValue() { return runtimeValue_; }
     const std::vector<Group>& Groups() const { return runtimeNodes_; }
 
     /// Walks every group. `action` is what the nodes do; for a condition node it sets `result`.
@@ -31,6 +35,7 @@ private:
     void Link();
 
     std::unique_ptr<Tree> tree_;
+    RuntimeValue runtimeValue_;
     std::map<std::string, RuntimeNode> nodesByGuid_;
     std::vector<Group> runtimeNodes_;
 };

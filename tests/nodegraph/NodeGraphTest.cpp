@@ -18,8 +18,8 @@ using testing::HasSubstr;
 
 class NodeGraphTest : public EngineTest {
 protected:
-    /// Loads a graph from links such as "R>A A.value>B.value". R is the root and C a condition, unless `nodes` says
-    /// otherwise; a port without a name is the generic one.
+    /// Loads a graph from links such as "R>A A.value>B.value". R is the root and C, C2... are conditions, unless
+    /// `nodes` says otherwise; a port without a name is the generic one.
     static Tree& Load(std::string_view links, Json nodes = Json::object()) {
         const auto port = [&](const std::string& end, PortDirection direction) -> Json& {
             const auto parts = Split(end, '.');
@@ -28,7 +28,7 @@ protected:
             Json& node = nodes[id];
             node["guid"] = id;
             if (!node.contains("class"))
-                node["class"] = id == "R" ? "Root" : id == "C" ? "IntConditionNode" : "LogNode";
+                node["class"] = id == "R" ? "Root" : id.starts_with('C') ? "IntConditionNode" : "LogNode";
             for (Json& known : node["ports"]) {
                 if (known["guid"] == guid) return known;
             }
@@ -79,6 +79,7 @@ TEST_F(NodeGraphTest, ValuesFlowAlongEdgesAndChooseTheBranch) {
 
 TEST_F(NodeGraphTest, OrdersAndPrunes) {
     const std::pair<const char*, const char*> cases[] = {
+        {"R>A A.out>B.in", "AB"},
         {"R>A A>B A>D B>E", "ABDE"},
         {"R>A V>A.value W>V", "WVA"},
         {"R>A A>B B>A", "BA"},
@@ -86,7 +87,10 @@ TEST_F(NodeGraphTest, OrdersAndPrunes) {
         {"R>A R>A.value R>B", "AAB"},
         {"R>C C.trueResult>T C.falseResult>F F>G T>U", "CTU"},
         {"R>C C.trueResult>T C.falseResult>F V>T.value V>F.value", "C"},
+        {"R>V V>C.value C.trueResult>T C.falseResult>F V>F.value", "VCT"},
         {"R>A A>C C.trueResult>T T>A C.falseResult>F", "CTA"},
+        // C2 is skipped, yet still prunes by its unset result, and through C that reaches T.
+        {"R>C C.falseResult>C2 C.trueResult>Z C2.trueResult>Z C.trueResult>T", "C"},
     };
     for (const auto& [links, walked] : cases) EXPECT_EQ(Walk(RuntimeTree(Load(links))), walked) << links;
 }
@@ -128,14 +132,23 @@ TEST_F(NodeGraphTest, ABadGraphNamesItsCulprit) {
         EXPECT_THAT(FailureOf([&] { RuntimeTree graph(tree); }), HasSubstr(message));
     }
     EXPECT_THAT(FailureOf([] { Load("R>A", {{"A", {{"class", "Teapot"}}}}); }), HasSubstr("Teapot"));
+    EXPECT_THAT(FailureOf([] {
+                    Load("R>A", {{"A", {{"position", {1, 2}}}}});
+                }),
+                HasSubstr("unknown field \"position\""));
 }
 
 TEST_F(NodeGraphTest, ACloneHasItsOwnValuesButSharesPorts) {
     Tree& tree = Load("R>A", {{"A", {{"class", "InputDoubleNode"}, {"value", 0.1}}}});
+    tree.nodes[0]->position = {3, 4};
     const auto clone = tree.Clone();
     EXPECT_NE(clone->nodes[0], tree.nodes[0]);
+    EXPECT_EQ(clone->nodes[0]->guid, "A");
     EXPECT_EQ(dynamic_cast<InputDoubleNode&>(*clone->nodes[0]).value, 0.1);
+    EXPECT_EQ(clone->nodes[0]->position, Vec2(3, 4));  // Copied, though never stored.
+    clone->nodes[0]->ports->at(0).childs.push_back("B.input");
     EXPECT_EQ(clone->nodes[0]->ports, tree.nodes[0]->ports);
+    EXPECT_THAT(tree.nodes[0]->ports->at(0).childs, ElementsAre("B.input"));
     EXPECT_EQ(clone->root, clone->nodes[1]);
 }
 
