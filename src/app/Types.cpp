@@ -3,9 +3,9 @@
 #include "engine/EngineTypes.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/assets/NamedReferences.h"
-#include "nodegraph/TreeComponent.h"
 #include "framework/core/CrashReportBootstrap.h"
 #include "framework/core/Init.h"
+#include "framework/ui/BackLoginComponent.h"
 #include "framework/ui/BeginPlay.h"
 #include "framework/ui/LoadScene_MainUIControl.h"
 #include "framework/ui/LoadingComponent.h"
@@ -14,6 +14,7 @@
 #include "framework/ui/RestControl.h"
 #include "framework/ui/SettingControl.h"
 #include "framework/ui/UI.h"
+#include "nodegraph/TreeComponent.h"
 
 namespace rt {
 
@@ -27,7 +28,7 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Start-up and screens
     types.Add<Init, CrashReportBootstrap, BeginPlay, LoadScene_MainUIControl, LoadiongUI>();
-    types.Add<SettingControl, RestControl, LoadingComponent, QuitRoomComponent, UI>();
+    types.Add<SettingControl, RestControl, LoadingComponent, QuitRoomComponent, UI, BackLoginComponent>();
 
     // Units and surfaces
 
