@@ -6,6 +6,7 @@
 #include "framework/core/CrashReportBootstrap.h"
 #include "framework/core/Init.h"
 #include "framework/rooms/BackgroundComponent.h"
+#include "framework/ui/BackLoginComponent.h"
 #include "framework/ui/BeginPlay.h"
 #include "framework/ui/LoadScene_MainUIControl.h"
 #include "framework/ui/LoadingComponent.h"
@@ -33,7 +34,7 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Start-up and screens
     types.Add<Init, CrashReportBootstrap, BeginPlay, LoadScene_MainUIControl, LoadiongUI>();
-    types.Add<SettingControl, RestControl, LoadingComponent, QuitRoomComponent, UI>();
+    types.Add<SettingControl, RestControl, LoadingComponent, QuitRoomComponent, UI, BackLoginComponent>();
 
     // Units and surfaces
     types.Add<Item, ItemStateComponent, Unit, UnitsAll, UnitManager, ColliderPoints>();

@@ -7,9 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/assets/BundleHelper.h"
+#include "framework/assets/NamedReferences.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/config/ConfigRecords.h"
-#include "framework/assets/NamedReferences.h"
 #include "framework/core/Game.h"
 #include "framework/core/GlobalConfigComponent.h"
 #include "framework/core/Init.h"
@@ -18,6 +18,7 @@
 #include "framework/ui/LoadiongUI.h"
 #include "framework/ui/UIComponent.h"
 #include "play/PlayTest.h"
+#include "support/LoopbackServer.h"
 
 namespace rt {
 namespace {
@@ -57,6 +58,21 @@ TEST_F(StartUpTest, PlayRunsStartUpOnceHoweverOftenItIsPressed) {
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
+TEST_F(StartUpTest, ASecondQuickPlayShowsTheMapWhileStartUpGoesOn) {
+    const std::string list = "/Android/ShippedData/Version.txt";
+    LoopbackServer server;
+    server.Serve(list, "", LoopbackServer::Manner::kNeverAnswer);
+    BootToTitle({.debug = true, .server = server.Url()});
+    Tap("Play");
+    Tap("Play");
+    RunSeconds(0.5f);
+    EXPECT_EQ(server.RequestsFor(list), 1);
+    EXPECT_EQ(Completions(), 0);
+    EXPECT_FALSE(IsShown("UIGame"));
+    EXPECT_FALSE(IsShown("LoadGame"));
+    EXPECT_TRUE(IsShown("rootMainScene"));
+}
+
 TEST_F(StartUpTest, AFailedStepIsLoggedAndLeavesTheLoadingViewUp) {
     DamageTheConfiguration();
     BootToTitle();
@@ -89,7 +105,8 @@ TEST_F(StartUpTest, OverridesReachTheSettingsAndAnUnknownMapMeansTheWholeOne) {
 
 TEST_F(StartUpTest, TheRoomLoadingViewShowsProgressForAsLongAsItLives) {
     Boot();
-    Object& view = Instantiate(*resources::Load<Object>("KV")->GetComponent<NamedReferences>()->Get<Object>("UILoading"));
+    Object& view =
+        Instantiate(*resources::Load<Object>("KV")->GetComponent<NamedReferences>()->Get<Object>("UILoading"));
     const Ref<LoadingComponent> loading = view.GetComponent<LoadingComponent>();
     const ProgressSink report = loading->GetPgoress();
     report(0.999f);

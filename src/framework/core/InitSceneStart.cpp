@@ -18,7 +18,6 @@ Task<> InitSceneStart::Test() {
     loading->SetLoadTrue();
     loading->SetText("正在加载主场景");
     loading->SetLoadFalse();
-    loading->ReturnToTitleIfMapIsEmpty();
     log::Debug("Start-up is complete");
     co_return;
 }
