@@ -4,20 +4,24 @@
 #include "engine/os/Prefs.h"
 #include "framework/core/Game.h"
 #include "framework/ui/LoadiongUI.h"
+#include "interaction/touch/TouchEvent.h"
 
 namespace rt {
 
 Task<> InitSceneStart::Run() {
+    Game::Scene().AddComponent<TouchEvent>();
     Test();
     co_return;
 }
 
 Task<> InitSceneStart::Test() {
     prefs::SetInt(kMainSceneIndexKey, 0);
+    TouchEvent::Inst->SetEnabled(false);
     const Ref<LoadiongUI> loading = LoadiongUI::TT;
     loading->SetLoadTrue();
     loading->SetText("正在加载主场景");
     loading->SetLoadFalse();
+    TouchEvent::Inst->SetEnabled(true);
     loading->ReturnToTitleIfMapIsEmpty();
     log::Debug("Start-up is complete");
     co_return;
