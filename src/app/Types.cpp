@@ -20,6 +20,10 @@
 #include "framework/units/Unit.h"
 #include "framework/units/UnitManager.h"
 #include "framework/units/UnitsAll.h"
+#include "interaction/touch/MouseEvent.h"
+#include "interaction/touch/ObjectStateComponent.h"
+#include "interaction/touch/ObjectStateRealComponent.h"
+#include "interaction/touch/TouchEvent.h"
 #include "nodegraph/TreeComponent.h"
 
 namespace rt {
@@ -38,6 +42,9 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Units and surfaces
     types.Add<Item, ItemStateComponent, Unit, UnitsAll, UnitManager, ColliderPoints>();
+
+    // Touch
+    types.Add<TouchEvent, MouseEvent, ObjectStateComponent, ObjectStateRealComponent>();
 
     // Rooms
     types.Add<BackgroundComponent, BackgroundSkyComponent>();

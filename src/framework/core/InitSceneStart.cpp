@@ -4,20 +4,27 @@
 #include "engine/os/Prefs.h"
 #include "framework/core/Game.h"
 #include "framework/ui/LoadiongUI.h"
+#include "framework/units/UnitManager.h"
+#include "interaction/touch/TouchEvent.h"
 
 namespace rt {
 
 Task<> InitSceneStart::Run() {
+    Object& root = Game::Scene();
+    root.AddComponent<UnitManager>();
+    root.AddComponent<TouchEvent>();
     Test();
     co_return;
 }
 
 Task<> InitSceneStart::Test() {
     prefs::SetInt(kMainSceneIndexKey, 0);
+    TouchEvent::Inst->SetEnabled(false);
     const Ref<LoadiongUI> loading = LoadiongUI::TT;
     loading->SetLoadTrue();
     loading->SetText("正在加载主场景");
     loading->SetLoadFalse();
+    TouchEvent::Inst->SetEnabled(true);
     log::Debug("Start-up is complete");
     co_return;
 }
