@@ -5,6 +5,7 @@
 #include "framework/assets/NamedReferences.h"
 #include "framework/core/CrashReportBootstrap.h"
 #include "framework/core/Init.h"
+#include "framework/fx/EffectsManager.h"
 #include "framework/ui/BeginPlay.h"
 #include "framework/ui/LoadScene_MainUIControl.h"
 #include "framework/ui/LoadingComponent.h"
@@ -38,6 +39,9 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Item, ItemStateComponent, Unit, UnitsAll, UnitManager, ColliderPoints>();
 
     // Rooms
+
+    // Effects and sounds
+    types.Add<EffectsManager>();
 
     // The main map
 }

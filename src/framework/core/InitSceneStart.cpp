@@ -3,13 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/os/Prefs.h"
 #include "framework/core/Game.h"
+#include "framework/fx/EffectsManager.h"
 #include "framework/ui/LoadiongUI.h"
 
 namespace rt {
 
 Task<> InitSceneStart::Run() {
+    co_await Game::Scene().AddComponent<EffectsManager>().OnAwake();
     Test();
-    co_return;
 }
 
 Task<> InitSceneStart::Test() {
