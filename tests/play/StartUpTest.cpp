@@ -7,13 +7,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/assets/BundleHelper.h"
+#include "framework/assets/NamedReferences.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/config/ConfigRecords.h"
-#include "framework/assets/NamedReferences.h"
 #include "framework/core/Game.h"
 #include "framework/core/GlobalConfigComponent.h"
 #include "framework/core/Init.h"
 #include "framework/core/InitSceneStart.h"
+#include "framework/fx/EffectsManager.h"
 #include "framework/ui/LoadingComponent.h"
 #include "framework/ui/LoadiongUI.h"
 #include "framework/ui/UIComponent.h"
@@ -45,6 +46,7 @@ TEST_F(StartUpTest, PlayRunsStartUpOnceHoweverOftenItIsPressed) {
     EXPECT_FALSE(IsShown("LoadGame"));
     EXPECT_EQ(prefs::GetInt(kMainSceneIndexKey, -1), 0);
     EXPECT_TRUE(Game::Manager<ConfigComponent>()->GetCategory<UnitConfig>());
+    EXPECT_TRUE(EffectsManager::Inst) << "the effects are loaded";
     EXPECT_THAT(Game::Manager<ResourcesComponent>()->DebugString(), testing::HasSubstr("config.vbundle:1"));
 
     LoadiongUI::TT->SetLoginTrue();
@@ -89,7 +91,8 @@ TEST_F(StartUpTest, OverridesReachTheSettingsAndAnUnknownMapMeansTheWholeOne) {
 
 TEST_F(StartUpTest, TheRoomLoadingViewShowsProgressForAsLongAsItLives) {
     Boot();
-    Object& view = Instantiate(*resources::Load<Object>("KV")->GetComponent<NamedReferences>()->Get<Object>("UILoading"));
+    Object& view =
+        Instantiate(*resources::Load<Object>("KV")->GetComponent<NamedReferences>()->Get<Object>("UILoading"));
     const Ref<LoadingComponent> loading = view.GetComponent<LoadingComponent>();
     const ProgressSink report = loading->GetPgoress();
     report(0.999f);
