@@ -9,6 +9,7 @@
 #include "framework/fx/EffectsManager.h"
 #include "framework/fx/FxNames.h"
 #include "framework/fx/GameObjectAudio.h"
+#include "framework/fx/ParticalManager.h"
 #include "support/RenderTest.h"
 
 namespace rt {
@@ -75,6 +76,17 @@ TEST_F(ShippedFeedbackTest, EveryEffectThatTheRulesNameShowsAndThenGoesBack) {
     EXPECT_LT(InkAround(places.front()), 50) << "nothing is left behind";
     EXPECT_GT(InkAround(places.back()), 500) << "the snore goes on";
     EXPECT_EQ(snore->FirstAnimationName(), "animation") << "the pets play it by that name";
+}
+
+TEST_F(ShippedFeedbackTest, SteamRisesOverItsCupAndGoesWithTheWait) {
+    Object& cup = Object::Create("cup");
+    const Ref<Object> steam = ParticalManager::Play("ParticalEffect/Smoke", cup, {0, 0.5f, -0.1f}, 2, false).Entity();
+    RunSeconds(1.2f);
+    Shoot();
+    EXPECT_GT(InkAround({0, 1.2f}), 1500) << "the steam shows above the cup";
+    EXPECT_LT(InkAround({0, -1}), 50) << "and never below it";
+    RunSeconds(1);
+    EXPECT_FALSE(steam);
 }
 
 TEST_F(ShippedFeedbackTest, TheSharedSoundsAreThereAndShort) {
