@@ -5,6 +5,7 @@
 #include "framework/assets/NamedReferences.h"
 #include "framework/core/CrashReportBootstrap.h"
 #include "framework/core/Init.h"
+#include "framework/fx/EffectsManager.h"
 #include "framework/rooms/BackgroundComponent.h"
 #include "framework/ui/BackLoginComponent.h"
 #include "framework/ui/BeginPlay.h"
@@ -49,6 +50,9 @@ void RegisterTypes(TypeRegistry& types) {
     // Rooms
     types.Add<BackgroundComponent, BackgroundSkyComponent>();
     types.AddAs<Model::BackgroundComponent>("Model.BackgroundComponent");
+
+    // Effects and sounds
+    types.Add<EffectsManager>();
 
     // The main map
 }

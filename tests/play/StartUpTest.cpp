@@ -14,6 +14,7 @@
 #include "framework/core/GlobalConfigComponent.h"
 #include "framework/core/Init.h"
 #include "framework/core/InitSceneStart.h"
+#include "framework/fx/EffectsManager.h"
 #include "framework/ui/LoadingComponent.h"
 #include "framework/ui/LoadiongUI.h"
 #include "framework/ui/UIComponent.h"
@@ -46,6 +47,7 @@ TEST_F(StartUpTest, PlayRunsStartUpOnceHoweverOftenItIsPressed) {
     EXPECT_FALSE(IsShown("LoadGame"));
     EXPECT_EQ(prefs::GetInt(kMainSceneIndexKey, -1), 0);
     EXPECT_TRUE(Game::Manager<ConfigComponent>()->GetCategory<UnitConfig>());
+    EXPECT_TRUE(EffectsManager::Inst) << "the effects are loaded";
     EXPECT_THAT(Game::Manager<ResourcesComponent>()->DebugString(), testing::HasSubstr("config.vbundle:1"));
 
     LoadiongUI::TT->SetLoginTrue();

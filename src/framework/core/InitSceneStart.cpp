@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/os/Prefs.h"
 #include "framework/core/Game.h"
+#include "framework/fx/EffectsManager.h"
 #include "framework/ui/LoadiongUI.h"
 #include "framework/units/UnitManager.h"
 #include "interaction/touch/TouchEvent.h"
@@ -11,10 +12,10 @@ namespace rt {
 
 Task<> InitSceneStart::Run() {
     Object& root = Game::Scene();
+    co_await root.AddComponent<EffectsManager>().OnAwake();
     root.AddComponent<UnitManager>();
     root.AddComponent<TouchEvent>();
     Test();
-    co_return;
 }
 
 Task<> InitSceneStart::Test() {
