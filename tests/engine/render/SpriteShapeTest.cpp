@@ -65,6 +65,13 @@ TEST_F(SpriteShapeTest, SlicedAndTiledSpritesKeepTheirBordersAndStretchOrRepeatT
         }
         EXPECT_TRUE(Near(ColorAtWorld({1.6f, 0}), kBlack)) << mode << " is no wider than its size";
     }
+
+    // Seen from close by, the pixels on either side of the line where two rows of tiles meet.
+    Camera::Main()->orthographicSize /= 8;
+    Shoot();
+    const Vec2 seam = Camera::Main()->WorldToScreen({0.575f, 0, 0});  // In a white column.
+    EXPECT_TRUE(Near(ColorAt(seam - Vec2(0, 0.5f)), kWhite, 0.05f)) << "below the seam";
+    EXPECT_TRUE(Near(ColorAt(seam + Vec2(0, 0.5f)), kWhite, 0.05f)) << "above the seam";
 }
 
 struct MirrorCase {
