@@ -16,8 +16,8 @@ struct Slice {
     float from, to, spriteFrom, spriteTo;
 };
 
-/// Cuts one axis into its two borders and a stretched or repeated middle. All lengths are in logical pixels, the
-/// sprite's texels too.
+/// Cuts one axis into its two borders and a stretched or repeated middle. All lengths, that of one of the sprite's
+/// texels among them, are in logical pixels.
 std::vector<Slice> SliceAxis(float length, float spriteLength, float texel, float low, float high, DrawMode mode) {
     std::vector<Slice> slices;
     const auto add = [&](float from, float to, float spriteFrom, float spriteTo) {

@@ -112,7 +112,7 @@ TEST_F(ColliderPointerTest, TheNearestThenTheLastDrawnHearsAndEveryRelayOnItsObj
     EXPECT_EQ(Heard(), " later:exit later:exit near:enter near:down near:up");
 }
 
-TEST_F(ColliderPointerTest, ScreenElementsInactiveObjectsAndSwitchedOffPartsShieldNothingAndHearNothing) {
+TEST_F(ColliderPointerTest, ScreenElementsShieldItAndSwitchedOffPartsHearNothing) {
     Object& panel = AddPanel(AddCanvas(), Bounds::Around(OnScreen(kOnBox), {50, 50}));
     Press(kOnBox);
     Lift();
