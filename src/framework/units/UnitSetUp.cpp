@@ -2,9 +2,12 @@
 // file of its own and keeps their headers out of Unit.h.
 #include "engine/core/Log.h"
 #include "engine/render/SortingGroup.h"
+#include "framework/assets/NamedReferences.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/core/Game.h"
 #include "framework/units/Unit.h"
+#include "interaction/surfaces/UnitPlacePlatformComponent.h"
+#include "interaction/surfaces/UnitPlatformComponent.h"
 
 namespace rt {
 
@@ -18,8 +21,12 @@ void Unit::Init(bool isDrag) {
     }
     // A unit is drawn in its surface's order, not as a block of its own.
     if (const Ref<SortingGroup> group = GetComponent<SortingGroup>()) DestroyNow(group);
-    if (!stateComponent) return;
-    if (!stateComponent->isNotTouch) stateComponent->isSceneDrag = isDrag;
+    if (stateComponent && !stateComponent->isNotTouch) stateComponent->isSceneDrag = isDrag;
+    // A unit that offers surfaces remembers the surface that it lies on itself.
+    if (const Ref<NamedReferences> table = GetComponent<NamedReferences>(); table && table->ContainsKey("Platform")) {
+        Entity().GetOrAddComponent<UnitPlacePlatformComponent>();
+    }
+    if (const Ref<UnitPlatformComponent> surfaces = GetComponent<UnitPlatformComponent>()) surfaces->Init();
 }
 
 }  // namespace rt
