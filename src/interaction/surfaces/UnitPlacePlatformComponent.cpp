@@ -62,7 +62,8 @@ void UnitPlacePlatformComponent::Reset() {
         parent = nullptr;
     }
     if (self) ClearLoad();
-    Entity().SetParent(nullptr, Keep::kWorldPose);
+    // A unit that is switched off, such as one never placed, would wake for a moment at the top of the scene.
+    if (Entity().IsActiveInHierarchy()) Entity().SetParent(nullptr, Keep::kWorldPose);
 }
 
 void UnitPlacePlatformComponent::ClearLoad() {
