@@ -1,6 +1,8 @@
 // A crowd that fills a room three screens wide, seen through a camera that pans across it: what drawing many small
 // sprites costs, and how far that lies above what the same pictures cost when drawn with no engine at all.
 #include <chrono>
+#include <cstdlib>
+#include <stdexcept>
 
 #include "Figure.h"
 #include "Programs.h"
@@ -71,7 +73,15 @@ double MeasureCrowd() {
 }
 
 const Registration crowd{{"crowd", "ms", MeasureCrowd}};
-const Registration crowdFloor{{"crowd_floor", "ms", [] { return RunForNumber("crowd_floor"); }}};
+/// The floor program in a window of the same display. Without one it would draw into memory, unlike the engine.
+double MeasureCrowdFloor() {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        throw std::runtime_error("crowd_floor needs a display, as crowd does");
+    }
+    return RunForNumber("crowd_floor");
+}
+
+const Registration crowdFloor{{"crowd_floor", "ms", MeasureCrowdFloor}};
 
 }  // namespace
 }  // namespace rt::bench
