@@ -30,9 +30,9 @@ local shut(surface) = surface { active: false };
   rt.furniture(11002, 'home/rug-striped', touch=false),
   rt.furniture(11003, 'home/bath-mat', touch=false),
 
-  // On the walls.
-  rt.furniture(11004, 'home/curtains-pink'),
-  rt.furniture(11005, 'home/curtains-coral'),
+  // On the walls. The curtains take no touch, so that the sill and the sun or moon behind them can be reached.
+  rt.furniture(11004, 'home/curtains-pink', touch=false),
+  rt.furniture(11005, 'home/curtains-coral', touch=false),
   rt.furniture(11006, 'home/picture-rainbow'),
   rt.furniture(11007, 'home/picture-cat'),
   rt.furniture(11008, 'home/picture-boat'),

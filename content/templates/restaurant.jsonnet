@@ -17,8 +17,8 @@ local sills = [
   rt.furniture(12001, 'restaurant/doormat', touch=false),
   rt.furniture(12002, 'restaurant/rug', touch=false),
 
-  // On the walls.
-  rt.furniture(12003, 'restaurant/awning'),
+  // On the walls. An awning takes no touch, so that the sun or moon below it can be reached.
+  rt.furniture(12003, 'restaurant/awning', touch=false),
   rt.furniture(12004, 'restaurant/picture-burger'),
   rt.furniture(12005, 'restaurant/picture-pizza'),
   rt.furniture(12006, 'restaurant/picture-ice-cream'),

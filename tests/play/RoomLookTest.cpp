@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ constexpr float kRoomWidth = 40;  ///< World units.
 constexpr float kFloorBottom = -3.75f, kFloorTop = -1.75f;
 constexpr float kTolerance = 0.01f;
 constexpr int kShots = 6;
+constexpr int kProbes = 5;                             ///< Points tried across a touch area, either way.
 constexpr Color kNight{0.2007f, 0.5833f, 0.7736f, 1};  ///< The global light after dark.
 constexpr const char* kRoomTable = "SceneManager";
 
@@ -93,6 +95,30 @@ protected:
         return found;
     }
 
+    /// Whether a finger can take the unit: somewhere in its touch area, no touch area drawn after it lies over it.
+    bool Reachable(const Object& unit) const {
+        struct Area {
+            Bounds bounds;
+            Ref<Object> unit;
+        };
+        std::vector<Area> frontToBack;  // Later in the hierarchy takes a touch first.
+        for (const Ref<Object> node : root->Subtree(Inactive::kSkip)) {
+            if (node->Name() == "drag" && node->GetComponent<Collider2D>()) {
+                frontToBack.insert(frontToBack.begin(),
+                                   {node->GetComponent<Collider2D>()->WorldBounds(), node->Parent()});
+            }
+        }
+        const Bounds own = unit.GetComponent<NamedReferences>()->Get<Collider2D>("drag")->WorldBounds();
+        for (int i = 0; i < kProbes * kProbes; ++i) {
+            const Vec2 share((i % kProbes + 0.5f) / kProbes, (i / kProbes + 0.5f) / kProbes);
+            const Vec2 point = own.min + share * own.Size();
+            const auto taker =
+                std::ranges::find_if(frontToBack, [&](const Area& area) { return area.bounds.Contains(point); });
+            if (taker != frontToBack.end() && taker->unit.Get() == &unit) return true;
+        }
+        return false;
+    }
+
     /// Checks that everything stands on something, and takes shots from one end of the room to the other, by day and
     /// by night.
     void Look(const std::string& room) {
@@ -108,6 +134,9 @@ protected:
             if (!table->ContainsKey("drag")) continue;  // Flat on the floor, or the walls.
             const Bounds body = table->Get<Collider2D>("drag")->WorldBounds();
             EXPECT_TRUE(inside.Contains(body.min) && inside.Contains(body.max)) << name << " sticks out of the room";
+            if (thing.line["isDrag"]) {
+                EXPECT_TRUE(Reachable(unit)) << name << " is covered by what stands in front";
+            }
             if (thing.surface) {
                 const Bounds surface = thing.surface->GetComponent<Collider2D>()->WorldBounds();
                 EXPECT_GE(body.min.x, surface.min.x - kTolerance) << name << " overhangs the left of its surface";
