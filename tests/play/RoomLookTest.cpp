@@ -109,12 +109,14 @@ protected:
             }
         }
         const Bounds own = unit.GetComponent<NamedReferences>()->Get<Collider2D>("drag")->WorldBounds();
-        for (int i = 0; i < kProbes * kProbes; ++i) {
-            const Vec2 share((i % kProbes + 0.5f) / kProbes, (i / kProbes + 0.5f) / kProbes);
-            const Vec2 point = own.min + share * own.Size();
-            const auto taker =
-                std::ranges::find_if(frontToBack, [&](const Area& area) { return area.bounds.Contains(point); });
-            if (taker != frontToBack.end() && taker->unit.Get() == &unit) return true;
+        for (int column = 0; column < kProbes; ++column) {
+            for (int row = 0; row < kProbes; ++row) {
+                const Vec2 share(float(column) + 0.5f, float(row) + 0.5f);
+                const Vec2 point = own.min + share / float(kProbes) * own.Size();
+                const auto taker =
+                    std::ranges::find_if(frontToBack, [&](const Area& area) { return area.bounds.Contains(point); });
+                if (taker != frontToBack.end() && taker->unit.Get() == &unit) return true;
+            }
         }
         return false;
     }
