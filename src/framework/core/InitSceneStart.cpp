@@ -3,13 +3,16 @@
 #include "engine/core/Log.h"
 #include "engine/os/Prefs.h"
 #include "framework/core/Game.h"
+#include "framework/rooms/SceneManager.h"
 #include "framework/ui/LoadiongUI.h"
+#include "framework/units/UnitManager.h"
 
 namespace rt {
 
 Task<> InitSceneStart::Run() {
+    co_await Game::Scene().AddComponent<SceneManager>().OnAwake();
+    Game::Scene().AddComponent<UnitManager>();
     Test();
-    co_return;
 }
 
 Task<> InitSceneStart::Test() {
