@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Json.h"
 #include "engine/input/Feed.h"
 #include "engine/os/Files.h"
@@ -20,6 +21,7 @@
 #include "framework/rooms/LoadScene.h"
 #include "framework/rooms/SceneManager.h"
 #include "framework/rooms/WolrdMoveComponent.h"
+#include "framework/ui/LoadiongUI.h"
 #include "framework/ui/QuitRoomComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/units/GameObjectRoot.h"
@@ -117,6 +119,20 @@ TEST_F(RoomPlayTest, EveryShippedRoomOpensAndItsBackButtonLeavesAndSavesIt) {
         EXPECT_EQ(SavedWithoutIds(room), saved) << room << " changed on a visit without a touch";
     }
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(RoomPlayTest, TheTitleMusicRestsInARoomAndComesBackOnlyIfThePlayerWantsIt) {
+    PlayToTheMap();
+    if (SceneManager::Inst->dict.empty()) GTEST_SKIP() << "no room is shipped";
+    const std::string room = SceneManager::Inst->dict.begin()->first;
+    const AudioSource& music = *LoadiongUI::TT->audio;
+    for (const bool wanted : {true, false}) {
+        LoadiongUI::TT->SetAudio(wanted);
+        ASSERT_TRUE(Enter(room));
+        EXPECT_FALSE(music.IsPlaying());
+        Leave();
+        EXPECT_EQ(music.IsPlaying(), wanted);
+    }
 }
 
 TEST_F(RoomPlayTest, TheLeavePictureCoversTheRoomAndItsPanel) {

@@ -110,7 +110,12 @@ Task<> SceneManager::Abandon() {
     }
     Hide();
     isVisiting = false;
+    co_await ClearRoom();
+}
+
+Task<> SceneManager::ClearRoom() {
     co_await UnitManager::Inst->Clear();
+    for (const Ref<Object>& leftover : GameObjectRoot::RootScene().Children()) Destroy(leftover);
 }
 
 void SceneManager::Show() {

@@ -31,6 +31,8 @@ public:
     Task<> Load(std::string name, ProgressSink progress = nullptr);
     /// Takes down what a failed `Load` left, and saves nothing.
     Task<> Abandon();
+    /// Gives every unit back and drops the room's pools; what was no unit, such as the sun's holder, goes too.
+    static Task<> ClearRoom();
 
     /// The camera and the sun or moon, and the order of the walls, the sun and the sky.
     void Show();

@@ -9,7 +9,6 @@
 #include "framework/ui/LoadiongUI.h"
 #include "framework/ui/QuitRoomComponent.h"
 #include "framework/ui/UIRoomFactory.h"
-#include "framework/units/UnitManager.h"
 
 namespace rt {
 namespace {
@@ -23,6 +22,8 @@ void ShowLeavePicture(bool shown) {
 UnLoadScene& UnLoadScene::Inst() { return Service<UnLoadScene>(); }
 
 void UnLoadScene::Run() {
+    // Outside a room there is nothing to leave, and nothing to save over the room's file.
+    if (!SceneManager::Inst || !SceneManager::Inst->isVisiting) return;
     log::Debug("Run");
     Leave();
     log::Debug("Runend");
@@ -37,7 +38,7 @@ Task<> UnLoadScene::Leave() {
     tween::KillAll();
     UIRoomFactory::Remove();
     SceneManager::Inst->UnLoad();
-    co_await UnitManager::Inst->Clear();
+    co_await SceneManager::ClearRoom();
     log::Debug("leave: cleared");
     co_await ReturnToMap();
 }

@@ -47,6 +47,7 @@ protected:
     /// The player is back where the map would be: nothing of the room is left, and nothing covers the screen.
     void ExpectOutOfTheRoom() {
         EXPECT_TRUE(UnitManager::Inst->GetAll().empty());
+        EXPECT_EQ(Room().ChildCount(), 0);
         EXPECT_FALSE(SceneManager::Inst->isVisiting);
         EXPECT_FALSE(WolrdMoveComponent::Inst);
         EXPECT_FALSE(Game::Manager<UIComponent>()->Get("UIRoom"));
