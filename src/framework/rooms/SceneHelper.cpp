@@ -72,7 +72,7 @@ std::string SceneHelper::SaveData(const std::string& name, const std::string& ro
         if (damaged) KeepDamagedCopy(kHumanDataKey);
     }
 
-    const std::string roomPath = GetDataPath(name);
+    std::string roomPath = GetDataPath(name);
     log::Debug("savePath:{}", roomPath);
     files::ReplaceTogether(SaveFolder(), {
                                              {name + kFileEnd, room},

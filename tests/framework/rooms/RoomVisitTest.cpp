@@ -79,6 +79,7 @@ TEST_F(RoomVisitTest, TheFirstVisitIsBuiltFromTheDefinitionAndLeavingSavesIt) {
     ExpectOutOfTheRoom();
     const std::vector<Json> rows = WithoutIds(Saved("home"));
     std::vector<std::int64_t> ids;
+    ids.reserve(rows.size());
     for (const Json& row : rows) ids.push_back(row["assetID"]);
     EXPECT_THAT(ids, testing::ElementsAre(kSky, kWalls, kTable, kCup, kShelf, kMug))
         << "the camera and sun are not saved";
