@@ -270,7 +270,7 @@ struct Doorman final : TriggerListener {
     void OnTriggerExit(Collider2D& other) override { heard += "-" + other.Entity().Name(); }
 };
 
-TEST_F(PhysicsTest, ATriggerReportsCollidersWithoutABody) {
+TEST_F(PhysicsTest, ATriggerReportsCollidersWithOrWithoutABody) {
     auto& zone = Box("zone", {0, 0});
     auto& doorman = zone.Entity().AddComponent<Doorman>();
     Object &a = Box("a", {0, 0}).Entity(), &b = Box("b", {5, 0}).Entity();
@@ -287,6 +287,12 @@ TEST_F(PhysicsTest, ATriggerReportsCollidersWithoutABody) {
     DestroyNow(b);
     RunFrames(4);
     EXPECT_EQ(doorman.heard, "+a-a+b");
+
+    auto& rider = Box("rider", {-3, 0}).Entity().AddComponent<Rigidbody2D>();
+    rider.bodyType = BodyType::kKinematic;
+    rider.velocity = {6, 0};
+    RunSeconds(1);
+    EXPECT_EQ(doorman.heard, "+a-a+b+rider-rider");
 }
 
 }  // namespace
