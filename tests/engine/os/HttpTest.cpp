@@ -83,7 +83,8 @@ TEST_F(HttpTest, AnUntrustedCertificateIsRefused) {
     const SelfSigned credentials;
     httplib::SSLServer secure(credentials.certificate.get(), credentials.key.get());
     ASSERT_TRUE(secure.is_valid());
-    secure.Get("/page", [](const httplib::Request&, httplib::Response& reply) { reply.set_content("hi", "text/plain"); });
+    secure.Get("/page",
+               [](const httplib::Request&, httplib::Response& reply) { reply.set_content("hi", "text/plain"); });
     const int port = secure.bind_to_any_port("127.0.0.1");
     const std::jthread serving([&] { secure.listen_after_bind(); });
     while (!secure.is_running()) std::this_thread::sleep_for(1ms);
