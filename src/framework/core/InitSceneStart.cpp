@@ -6,6 +6,7 @@
 #include "framework/fx/EffectsManager.h"
 #include "framework/ui/LoadiongUI.h"
 #include "framework/units/UnitManager.h"
+#include "functions/cases/FunctionManager.h"
 #include "interaction/touch/TouchEvent.h"
 
 namespace rt {
@@ -13,6 +14,7 @@ namespace rt {
 Task<> InitSceneStart::Run() {
     Object& root = Game::Scene();
     co_await root.AddComponent<EffectsManager>().OnAwake();
+    root.AddComponent<FunctionManager>();
     root.AddComponent<UnitManager>();
     root.AddComponent<TouchEvent>();
     Test();
