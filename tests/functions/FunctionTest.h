@@ -74,7 +74,7 @@ protected:
 class DeviceTest : public EngineTest {
 protected:
     DeviceTest() {
-        Object& device = Object::Create("device");
+        Object& device = Object::Create("device", Object::Create("room"));
         device.SetActive(false);
         sprite = Object::Create("sprite", device);
         sprite->AddComponent<SpriteRenderer>();

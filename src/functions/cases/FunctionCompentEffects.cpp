@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "functions/cases/FunctionCompent.h"
+#include "functions/cases/Metronome.h"
 #include "functions/devices/FunctionSprite.h"
 
 namespace rt {
@@ -226,10 +227,9 @@ Routine FunctionCompent::WaitNextPen() {
 }
 
 Routine FunctionCompent::EffectPlayWait(float seconds) {
-    // The checks keep to their moments whatever the frame rate, so the effect ends after `seconds`.
-    const double start = time::Elapsed();
+    const Metronome checks(seconds / kEndChecks);
     for (int check = 1; check <= kEndChecks; ++check) {
-        while (time::Elapsed() - start < seconds * check / kEndChecks) co_await NextFrame();
+        while (!checks.Due(check)) co_await NextFrame();
         if (!PlayingPrefeb) co_return;
     }
     EndEffect();

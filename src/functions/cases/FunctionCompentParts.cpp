@@ -11,6 +11,7 @@
 #include "framework/units/Unit.h"
 #include "functions/cases/Case.h"
 #include "functions/cases/FunctionCompent.h"
+#include "functions/cases/Metronome.h"
 #include "functions/devices/ColorContainer.h"
 #include "functions/devices/FunctionSprite.h"
 
@@ -162,8 +163,9 @@ Routine FunctionCompent::PlayWatrerDown(Ref<Object> drop, std::function<void(Vec
                                         std::function<void(Color, Object&)> tint) {
     const Ref<Camera> camera = Camera::Main();
     const float fallHeight = camera ? camera->ScreenToWorld(kDropMeasurePoint).y : 0;
+    const Metronome steps(kDropStepSeconds);
     for (int step = 0; step < kDropSteps && drop; ++step) {
-        co_await Seconds(kDropStepSeconds);
+        while (!steps.Due(step + 1)) co_await NextFrame();
         if (!drop) break;
         Vec3 at = drop->Position();
         at.y += kDropFallPerStep * fallHeight;
@@ -191,21 +193,24 @@ Routine FunctionCompent::PlayWatrerDown(Ref<Object> drop, std::function<void(Vec
 
 Routine FunctionCompent::WaitPenwu(float seconds) {
     const Ref<Object> sprite = Part("sprite");
-    for (int turn = 0; turn < kSprayTurns; ++turn) {
+    const Metronome down(kSprayDownSeconds);
+    for (int turn = 1; turn <= kSprayTurns; ++turn) {
         if (sprite) TurnZ(*sprite, -kSprayTurnDegrees);
-        co_await Seconds(kSprayDownSeconds);
+        while (!down.Due(turn)) co_await NextFrame();
     }
     SetEffectPlayLoop(false);
     PlayMusic(false, Case::kSpray);
-    for (int turn = 0; turn < kSprayTurns; ++turn) {
+    const Metronome up(kSprayUpSeconds);
+    for (int turn = 1; turn <= kSprayTurns; ++turn) {
         if (sprite) TurnZ(*sprite, kSprayTurnDegrees);
-        co_await Seconds(kSprayUpSeconds);
+        while (!up.Due(turn)) co_await NextFrame();
     }
+    const Metronome hold(kSprayHoldStep);
     float held = 0;
-    for (bool first = true; held < seconds && (first || IsPlayingOwn()); first = false) {
+    for (int beat = 1; held < seconds && (beat == 1 || IsPlayingOwn()); ++beat) {
         log::Debug("IsHere: {}", held);
         held += kSprayHoldStep;
-        co_await Seconds(kSprayHoldStep);
+        while (!hold.Due(beat)) co_await NextFrame();
     }
     SetIsPlayingOwn(false);
 }
