@@ -103,7 +103,7 @@ void FunctionCompent::SetChangeGame(Ref<Object> game, bool active) {
     if (const Ref<Item> item = GetComponent<Item>(); item && item->assetId == kFirstPlantStage) {
         NowPlay = kAnimatorLocked;
     }
-    ChangeGame = std::move(game);
+    ChangeGame = game;
     if (!ChangeGame) return;
     ChangeGame->SetActive(active);
     if (active) {
@@ -142,7 +142,7 @@ void FunctionCompent::SwapInChangeGame(const std::function<void(Object&)>* hadAc
 }
 
 void FunctionCompent::SetChildGame(Ref<Object> game, bool active) {
-    ChildGame = std::move(game);
+    ChildGame = game;
     if (ChildGame) ChildGame->SetActive(active);
 }
 
@@ -157,12 +157,12 @@ void FunctionCompent::SetGameActive(Vec3 distance) {
 }
 
 void FunctionCompent::SetGiftGame(Ref<Object> game, bool active) {
-    GifGame = std::move(game);
+    GifGame = game;
     if (GifGame) GifGame->SetActive(active);
 }
 
 void FunctionCompent::SetIceGame(Ref<Object> game, bool active) {
-    IceGame = std::move(game);
+    IceGame = game;
     if (IceGame) IceGame->SetActive(active);
 }
 

@@ -143,7 +143,7 @@ void FunctionCompent::PlayAnimatorColor(Ref<Object> receiver, Color color) {
 
 void FunctionCompent::PlayAnimator(int, Ref<Object> receiver, Color color) {
     PlayAnimator();
-    PlayAnimatorColor(std::move(receiver), color);
+    PlayAnimatorColor(receiver, color);
 }
 
 void FunctionCompent::SetWaterPlay(std::function<void(Vec3)> splash, std::function<void(Color, Object&)> tint) {

@@ -24,7 +24,7 @@ public:
     /// Hides the effects, then the liquid.
     void HideColor();
     void ChangeEffect();
-    void AddEffect(Ref<ParticleSystem> particles) { effects.push_back(std::move(particles)); }
+    void AddEffect(Ref<ParticleSystem> particles) { effects.push_back(particles); }
     int GetEffectLength() const { return static_cast<int>(effects.size()); }
 
 private:

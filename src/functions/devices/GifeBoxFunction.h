@@ -11,7 +11,7 @@ public:
 
     void Fields(FieldVisitor& field) override { field("TargetGame", TargetGame); }
 
-    void SetAwake(Ref<Object> target) { TargetGame = std::move(target); }
+    void SetAwake(Ref<Object> target) { TargetGame = target; }
     /// The thing inside takes the box's place, and the box hides.
     void ChangeToTarget();
 };
