@@ -5,6 +5,14 @@
 #include "framework/assets/NamedReferences.h"
 #include "framework/core/CrashReportBootstrap.h"
 #include "framework/core/Init.h"
+#include "framework/mainmap/CarComponent.h"
+#include "framework/mainmap/Drifters.h"
+#include "framework/mainmap/FarBackComponent.h"
+#include "framework/mainmap/Lights.h"
+#include "framework/mainmap/MainCameraComponent.h"
+#include "framework/mainmap/MapMarkers.h"
+#include "framework/mainmap/Motions.h"
+#include "framework/mainmap/SunMoonComponent.h"
 #include "framework/rooms/BackgroundComponent.h"
 #include "framework/ui/BeginPlay.h"
 #include "framework/ui/LoadScene_MainUIControl.h"
@@ -43,6 +51,9 @@ void RegisterTypes(TypeRegistry& types) {
     types.AddAs<Model::BackgroundComponent>("Model.BackgroundComponent");
 
     // The main map
+    types.Add<MainCameraComponent, HouseComponent, WayLightComponent, FarHouseComponent, FarBackComponent>();
+    types.Add<SunMoonComponent, LuminComponent, LightComponent, LampLight, CarComponent>();
+    types.Add<AutoSwingComponent, JumpComponent, WobbleComponent, LeafComponent, FlyComponent>();
 }
 
 }  // namespace rt

@@ -1,15 +1,39 @@
 #include "framework/core/InitSceneStart.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/os/Prefs.h"
 #include "framework/core/Game.h"
+#include "framework/core/Init.h"
+#include "framework/mainmap/MainSceneManager.h"
 #include "framework/ui/LoadiongUI.h"
+#include "framework/units/UnitManager.h"
 
 namespace rt {
+namespace {
+
+/// A section of the main map and its place on the wheel.
+struct SectionAt {
+    int index;
+    int angle;
+};
+
+/// What `Init::gameConfigData` puts on the map at start: the whole wheel round section 0, or one section alone.
+std::vector<SectionAt> SectionsAtStart(const std::string& gameConfigData) {
+    if (gameConfigData == "1") return {{0, 0}};
+    if (gameConfigData == "2") return {{1, 0}};
+    if (gameConfigData == "3") return {{2, 0}};
+    return {{2, 45}, {0, 0}, {1, -45}};
+}
+
+}  // namespace
 
 Task<> InitSceneStart::Run() {
+    co_await Game::Scene().AddComponent<MainSceneManager>().OnAwake();
+    Game::Scene().AddComponent<UnitManager>();
     Test();
-    co_return;
 }
 
 Task<> InitSceneStart::Test() {
@@ -17,10 +41,13 @@ Task<> InitSceneStart::Test() {
     const Ref<LoadiongUI> loading = LoadiongUI::TT;
     loading->SetLoadTrue();
     loading->SetText("正在加载主场景");
+    const Ref<MainSceneManager> map = Game::Manager<MainSceneManager>();
+    for (const SectionAt section : SectionsAtStart(Init::Inst->gameConfigData)) {
+        co_await map->LoadAsync(section.index, section.angle);
+    }
     loading->SetLoadFalse();
-    loading->ReturnToTitleIfMapIsEmpty();
+    map->Show();
     log::Debug("Start-up is complete");
-    co_return;
 }
 
 }  // namespace rt
