@@ -5,6 +5,7 @@
 #include "framework/assets/NamedReferences.h"
 #include "framework/core/CrashReportBootstrap.h"
 #include "framework/core/Init.h"
+#include "framework/fx/EffectsManager.h"
 #include "framework/mainmap/CarComponent.h"
 #include "framework/mainmap/Drifters.h"
 #include "framework/mainmap/FarBackComponent.h"
@@ -14,6 +15,7 @@
 #include "framework/mainmap/Motions.h"
 #include "framework/mainmap/SunMoonComponent.h"
 #include "framework/rooms/BackgroundComponent.h"
+#include "framework/ui/BackLoginComponent.h"
 #include "framework/ui/BeginPlay.h"
 #include "framework/ui/LoadScene_MainUIControl.h"
 #include "framework/ui/LoadingComponent.h"
@@ -27,6 +29,10 @@
 #include "framework/units/Unit.h"
 #include "framework/units/UnitManager.h"
 #include "framework/units/UnitsAll.h"
+#include "interaction/touch/MouseEvent.h"
+#include "interaction/touch/ObjectStateComponent.h"
+#include "interaction/touch/ObjectStateRealComponent.h"
+#include "interaction/touch/TouchEvent.h"
 #include "nodegraph/TreeComponent.h"
 
 namespace rt {
@@ -41,14 +47,20 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Start-up and screens
     types.Add<Init, CrashReportBootstrap, BeginPlay, LoadScene_MainUIControl, LoadiongUI>();
-    types.Add<SettingControl, RestControl, LoadingComponent, QuitRoomComponent, UI>();
+    types.Add<SettingControl, RestControl, LoadingComponent, QuitRoomComponent, UI, BackLoginComponent>();
 
     // Units and surfaces
     types.Add<Item, ItemStateComponent, Unit, UnitsAll, UnitManager, ColliderPoints>();
 
+    // Touch
+    types.Add<TouchEvent, MouseEvent, ObjectStateComponent, ObjectStateRealComponent>();
+
     // Rooms
     types.Add<BackgroundComponent, BackgroundSkyComponent>();
     types.AddAs<Model::BackgroundComponent>("Model.BackgroundComponent");
+
+    // Effects and sounds
+    types.Add<EffectsManager>();
 
     // The main map
     types.Add<MainCameraComponent, HouseComponent, WayLightComponent, FarHouseComponent, FarBackComponent>();

@@ -21,6 +21,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ColliderPointer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layouts.h"
@@ -57,7 +58,7 @@ void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {
 
     // Controls
     types.Add<Canvas, CanvasGroup, RectTransform, AspectFitter, ColumnLayout, Image, RawImage, Text>();
-    types.Add<Button, Toggle, Slider, InputField, ScrollView>();
+    types.Add<Button, Toggle, Slider, InputField, ScrollView, ColliderPointer>();
 }
 
 }  // namespace rt

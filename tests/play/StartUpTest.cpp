@@ -7,17 +7,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/assets/BundleHelper.h"
+#include "framework/assets/NamedReferences.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/config/ConfigRecords.h"
-#include "framework/assets/NamedReferences.h"
 #include "framework/core/Game.h"
 #include "framework/core/GlobalConfigComponent.h"
 #include "framework/core/Init.h"
 #include "framework/core/InitSceneStart.h"
+#include "framework/fx/EffectsManager.h"
 #include "framework/ui/LoadingComponent.h"
 #include "framework/ui/LoadiongUI.h"
 #include "framework/ui/UIComponent.h"
 #include "play/PlayTest.h"
+#include "support/LoopbackServer.h"
 
 namespace rt {
 namespace {
@@ -45,6 +47,7 @@ TEST_F(StartUpTest, PlayRunsStartUpOnceHoweverOftenItIsPressed) {
     EXPECT_FALSE(IsShown("LoadGame"));
     EXPECT_EQ(prefs::GetInt(kMainSceneIndexKey, -1), 0);
     EXPECT_TRUE(Game::Manager<ConfigComponent>()->GetCategory<UnitConfig>());
+    EXPECT_TRUE(EffectsManager::Inst) << "the effects are loaded";
     EXPECT_THAT(Game::Manager<ResourcesComponent>()->DebugString(), testing::HasSubstr("config.vbundle:1"));
 
     LoadiongUI::TT->SetLoginTrue();
@@ -55,6 +58,21 @@ TEST_F(StartUpTest, PlayRunsStartUpOnceHoweverOftenItIsPressed) {
     EXPECT_FALSE(IsShown("LoadGame"));
     EXPECT_NE(IsShown("UIGame"), IsShown("rootMainScene")) << "the player must see the title or the map";
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(StartUpTest, ASecondQuickPlayShowsTheMapWhileStartUpGoesOn) {
+    const std::string list = "/Android/ShippedData/Version.txt";
+    LoopbackServer server;
+    server.Serve(list, "", LoopbackServer::Manner::kNeverAnswer);
+    BootToTitle({.debug = true, .server = server.Url()});
+    Tap("Play");
+    Tap("Play");
+    RunSeconds(0.5f);
+    EXPECT_EQ(server.RequestsFor(list), 1);
+    EXPECT_EQ(Completions(), 0);
+    EXPECT_FALSE(IsShown("UIGame"));
+    EXPECT_FALSE(IsShown("LoadGame"));
+    EXPECT_TRUE(IsShown("rootMainScene"));
 }
 
 TEST_F(StartUpTest, AFailedStepIsLoggedAndLeavesTheLoadingViewUp) {
@@ -89,7 +107,8 @@ TEST_F(StartUpTest, OverridesReachTheSettingsAndAnUnknownMapMeansTheWholeOne) {
 
 TEST_F(StartUpTest, TheRoomLoadingViewShowsProgressForAsLongAsItLives) {
     Boot();
-    Object& view = Instantiate(*resources::Load<Object>("KV")->GetComponent<NamedReferences>()->Get<Object>("UILoading"));
+    Object& view =
+        Instantiate(*resources::Load<Object>("KV")->GetComponent<NamedReferences>()->Get<Object>("UILoading"));
     const Ref<LoadingComponent> loading = view.GetComponent<LoadingComponent>();
     const ProgressSink report = loading->GetPgoress();
     report(0.999f);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -9,7 +11,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "framework/core/SaveFolder.h"
+#include "framework/ui/BackLoginComponent.h"
 #include "framework/ui/LoadiongUI.h"
+#include "framework/units/GameObjectRoot.h"
 #include "play/PlayTest.h"
 
 namespace rt {
@@ -77,6 +81,26 @@ TEST_F(TitleTest, TheWheelKeepsTurningAndATapAddsOneSpinAtATime) {
     LoadiongUI::TT->SetLoginTrue();
     TapAt(kOnTheWheel);
     EXPECT_NEAR(DegreesTurnedIn(1), 200, 1);
+}
+
+TEST_F(TitleTest, TheMapsReturnButtonLeadsBackToTheTurningTitle) {
+    BootToTitle();
+    Tap("Play");
+    RunUntil([] { return LoadiongUI::TT->IsFitst && !IsShown("LoadGame"); });
+    Object& map = GameObjectRoot::RootMainScene();
+    map.SetActive(true);
+    Object& unit = Object::Create("back", map);
+    Object& button = Object::Create("btn", unit);
+    BackLoginComponent& back = unit.AddComponent<BackLoginComponent>();
+    std::vector<bool> mapShownByHook;
+    back.onBtn = {back, [&] { mapShownByHook.push_back(map.IsActiveSelf()); }};
+
+    EXPECT_EQ(back.btn, &button);
+    back.OnBtn();
+    EXPECT_THAT(mapShownByHook, testing::ElementsAre(true)) << "the hook runs once, first";
+    EXPECT_FALSE(map.IsActiveSelf());
+    EXPECT_TRUE(IsShown("UIGame"));
+    EXPECT_NEAR(DegreesTurnedIn(1), 20, 1);
 }
 
 TEST_F(TitleTest, OneDialogIsOpenAtATimeAndItCoversPlay) {

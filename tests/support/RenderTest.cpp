@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Text.h"
@@ -40,6 +41,10 @@ testing::AssertionResult Near(Color actual, Color expected, float tolerance) {
 }
 
 RenderTest::RenderTest(PixelSize windowSize) : window({.size = windowSize, .offscreen = true}) {
+    // As the game does, the screen takes the window's shape as far as it may.
+    const PixelSize screen = LogicalScreenFor(windowSize);
+    engine->Settings().screenWidth = screen.width;
+    engine->Settings().screenHeight = screen.height;
     Renderer::Start(window, Renderer::Pace::kOnRequest);
     UseSystemFont();
 }
@@ -52,7 +57,9 @@ Camera& RenderTest::AddCamera() { return Object::Create("Camera").AddComponent<C
 void RenderTest::Shoot() {
     shot = Renderer::Current().Screenshot();
     if (const char* folder = std::getenv("ROUNDTOWN_SHOTS")) {
-        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        // A parameterised test's name holds a slash.
+        std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ranges::replace(test, '/', '-');
         shot.SavePng(std::string(folder) + "/" + test + "-" + ToText(++shotsTaken_) + ".png");
     }
 }
@@ -74,6 +81,24 @@ int RenderTest::CountPixels(Bounds screenRect, Color color, float tolerance) con
         }
     }
     return count;
+}
+
+Bounds RenderTest::Extent(Color color, float tolerance) const {
+    const Vec2 screenPerPixel = Vec2(screen::Width(), screen::Height()) / Vec2(shot.width, shot.height);
+    std::optional<Bounds> extent;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            if (Difference(shot.At(x, y).ToColor(), color) > tolerance) continue;
+            const Vec2 min = Vec2(x, shot.height - 1 - y) * screenPerPixel;
+            const Bounds pixel{min, min + screenPerPixel};
+            if (extent) {
+                extent->Enclose(pixel);
+            } else {
+                extent = pixel;
+            }
+        }
+    }
+    return extent.value_or(Bounds{});
 }
 
 }  // namespace rt

@@ -18,8 +18,9 @@ Sprite& SolidSprite(Color color, Vec2 pixelSize = {100, 100});
 /// `EXPECT_TRUE(Near(ColorAt({10, 10}), kWhite));`
 testing::AssertionResult Near(Color actual, Color expected, float tolerance = 0.02f);
 
-/// An engine that draws off screen, on request, and has a default font. When the environment variable
-/// ROUNDTOWN_SHOTS names a folder, every picture taken is saved there under the test's name.
+/// An engine that draws off screen, on request, and has a default font. Its screen has the shape that the game would
+/// choose for the window. When the environment variable ROUNDTOWN_SHOTS names a folder, every picture taken is saved
+/// there under the test's name.
 class RenderTest : public EngineTest {
 protected:
     explicit RenderTest(PixelSize windowSize = WindowSettings().size);
@@ -36,6 +37,9 @@ protected:
     Color ColorAtWorld(Vec2 worldPoint) const;
     /// How many pixels of the last shot within a rectangle of the screen are near that colour.
     int CountPixels(Bounds screenRect, Color color, float tolerance = 0.25f) const;
+    /// The smallest rectangle of the screen that holds every pixel of the last shot near that colour; empty at the
+    /// origin when there is none.
+    Bounds Extent(Color color, float tolerance = 0.25f) const;
 
     Window window;
     Bitmap shot;

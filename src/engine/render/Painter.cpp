@@ -16,8 +16,9 @@ struct Slice {
     float from, to, spriteFrom, spriteTo;
 };
 
-/// Cuts one axis into its two borders and a stretched or repeated middle. All lengths are in logical pixels.
-std::vector<Slice> SliceAxis(float length, float spriteLength, float low, float high, DrawMode mode) {
+/// Cuts one axis into its two borders and a stretched or repeated middle. All lengths, that of one of the sprite's
+/// texels among them, are in logical pixels.
+std::vector<Slice> SliceAxis(float length, float spriteLength, float texel, float low, float high, DrawMode mode) {
     std::vector<Slice> slices;
     const auto add = [&](float from, float to, float spriteFrom, float spriteTo) {
         if (to > from) {
@@ -30,9 +31,12 @@ std::vector<Slice> SliceAxis(float length, float spriteLength, float low, float 
 
     add(0, start, 0, low);
     if (mode == DrawMode::kTiled && tile >= 1) {
+        // Where a tile meets another, smooth filtering would blend in the border's texels beyond the middle and draw
+        // a seam; there the tile keeps half a texel away from its edge.
+        const float inset = std::min(texel, tile) / 2;
         for (float from = start; from < end; from += tile) {
             const float to = std::min(from + tile, end);
-            add(from, to, low, low + to - from);
+            add(from, to, low + (from > start ? inset : 0), low + to - from - (to < end ? inset : 0));
         }
     } else {
         add(start, end, low, low + tile);
@@ -116,9 +120,10 @@ void Painter::DrawSprite(const Sprite& sprite, Bounds rect, Color color, DrawMod
     if (mode == DrawMode::kSimple) return DrawRect(rect, color, texture, uv);
 
     const Vec2 size = glm::abs(rect.Size()) / unitsPerPixel, spriteSize = sprite.PixelSize();
+    const Vec2 texel = spriteSize / glm::max(uv.Size() * Vec2(texture->Width(), texture->Height()), Vec2(1));
     const Sprite::Border border = sprite.GetBorder();
-    const std::vector<Slice> columns = SliceAxis(size.x, spriteSize.x, border.left, border.right, mode);
-    for (const Slice& row : SliceAxis(size.y, spriteSize.y, border.bottom, border.top, mode)) {
+    const std::vector<Slice> columns = SliceAxis(size.x, spriteSize.x, texel.x, border.left, border.right, mode);
+    for (const Slice& row : SliceAxis(size.y, spriteSize.y, texel.y, border.bottom, border.top, mode)) {
         for (const Slice& column : columns) {
             DrawRect(PartOf(rect, {column.from, row.from}, {column.to, row.to}), color, texture,
                      PartOf(uv, {column.spriteFrom, row.spriteFrom}, {column.spriteTo, row.spriteTo}));

@@ -7,9 +7,11 @@
 #include "engine/os/Prefs.h"
 #include "framework/core/Game.h"
 #include "framework/core/Init.h"
+#include "framework/fx/EffectsManager.h"
 #include "framework/mainmap/MainSceneManager.h"
 #include "framework/ui/LoadiongUI.h"
 #include "framework/units/UnitManager.h"
+#include "interaction/touch/TouchEvent.h"
 
 namespace rt {
 namespace {
@@ -31,13 +33,17 @@ std::vector<SectionAt> SectionsAtStart(const std::string& gameConfigData) {
 }  // namespace
 
 Task<> InitSceneStart::Run() {
-    co_await Game::Scene().AddComponent<MainSceneManager>().OnAwake();
-    Game::Scene().AddComponent<UnitManager>();
+    Object& root = Game::Scene();
+    co_await root.AddComponent<MainSceneManager>().OnAwake();
+    co_await root.AddComponent<EffectsManager>().OnAwake();
+    root.AddComponent<UnitManager>();
+    root.AddComponent<TouchEvent>();
     Test();
 }
 
 Task<> InitSceneStart::Test() {
     prefs::SetInt(kMainSceneIndexKey, 0);
+    TouchEvent::Inst->SetEnabled(false);
     const Ref<LoadiongUI> loading = LoadiongUI::TT;
     loading->SetLoadTrue();
     loading->SetText("正在加载主场景");
@@ -46,6 +52,7 @@ Task<> InitSceneStart::Test() {
         co_await map->LoadAsync(section.index, section.angle);
     }
     loading->SetLoadFalse();
+    TouchEvent::Inst->SetEnabled(true);
     map->Show();
     log::Debug("Start-up is complete");
 }

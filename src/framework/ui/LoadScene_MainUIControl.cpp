@@ -74,7 +74,7 @@ void LoadScene_MainUIControl::LoadMain() {
     WakeLoadingScreen();
 }
 
-Routine LoadScene_MainUIControl::WakeLoadingScreen() {
+Task<> LoadScene_MainUIControl::WakeLoadingScreen() {
     co_await Seconds(kPlayDelaySeconds);
     LoadiongUI::TT->SetAwake();
     log::Debug("~~~");

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/scene/Routine.h"
+#include "engine/core/Task.h"
+#include "engine/scene/Object.h"
 
 namespace rt {
 
@@ -33,7 +34,9 @@ public:
 private:
     void OnStart() override;
     void OnEnable() override { PlayTween(); }
-    Routine WakeLoadingScreen();
+    /// A task, not a routine: a second quick press must still wake the loading screen after the first has hidden the
+    /// title, and with it this component's object.
+    Task<> WakeLoadingScreen();
 };
 
 }  // namespace rt

@@ -30,7 +30,6 @@ void LoadiongUI::SetAwake() {
     if (IsFitst) {
         SetLoadFalse();
         GameObjectRoot::RootMainScene().SetActive(true);
-        ReturnToTitleIfMapIsEmpty();
         return;
     }
     Base->GetComponent<Init>()->SetAwake();
@@ -42,10 +41,6 @@ void LoadiongUI::SetLoginTrue() {
     Entity().SetActive(true);
     UIGame->SetActive(true);
     LoadScene_MainUIControl::TT->PlayTween();
-}
-
-void LoadiongUI::ReturnToTitleIfMapIsEmpty() {
-    if (GameObjectRoot::RootMainScene().ChildCount() == 0) SetLoginTrue();
 }
 
 void LoadiongUI::SetLoadTrue() {

@@ -29,8 +29,6 @@ public:
     void SetAwake();
     /// Goes back from the main map to the title screen.
     void SetLoginTrue();
-    /// A main map with nothing on it has no return button either, and would strand the player on a blank screen.
-    void ReturnToTitleIfMapIsEmpty();
 
     /// Show and hide the loading view.
     void SetLoadTrue();

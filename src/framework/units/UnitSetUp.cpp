@@ -2,11 +2,27 @@
 // file of its own and keeps their headers out of Unit.h.
 #include "engine/core/Log.h"
 #include "engine/render/SortingGroup.h"
+#include "framework/assets/NamedReferences.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/core/Game.h"
 #include "framework/units/Unit.h"
+#include "interaction/touch/ObjectStateComponent.h"
+#include "interaction/touch/ObjectStateRealComponent.h"
 
 namespace rt {
+namespace {
+
+/// The state machine on the drag collider, then its companion on the unit, unless the template brought them.
+void AddTouch(Unit& unit) {
+    const Ref<NamedReferences> parts = unit.GetComponent<NamedReferences>();
+    if (unit.GetComponent<ObjectStateRealComponent>() || !parts || !parts->ContainsKey("drag")) return;
+    const Ref<Object> drag = parts->Get<Object>("drag");
+    if (!drag) return;
+    drag->GetOrAddComponent<ObjectStateComponent>();
+    unit.Entity().AddComponent<ObjectStateRealComponent>();
+}
+
+}  // namespace
 
 void Unit::Init(bool isDrag) {
     log::Debug("Init=======>>{}", Entity().Name());
@@ -19,7 +35,10 @@ void Unit::Init(bool isDrag) {
     // A unit is drawn in its surface's order, not as a block of its own.
     if (const Ref<SortingGroup> group = GetComponent<SortingGroup>()) DestroyNow(group);
     if (!stateComponent) return;
-    if (!stateComponent->isNotTouch) stateComponent->isSceneDrag = isDrag;
+    if (!stateComponent->isNotTouch) {
+        AddTouch(*this);
+        stateComponent->isSceneDrag = isDrag;
+    }
 }
 
 }  // namespace rt

@@ -74,6 +74,17 @@ TEST_F(BundleUpdateTest, FetchesAChangedBundleOnceAndPrefersIt) {
     EXPECT_EQ(LoadedFlavour(), "lemon");
 }
 
+TEST_F(BundleUpdateTest, FetchesABundleThatTheGameWasNotShippedWith) {
+    const std::string pie = TextBundle({{"pie", "apple"}});
+    Json list = Json::parse(ListOf(Cake("plain")));
+    list["FileInfoDict"]["pie.vbundle"] = {{"File", "pie.vbundle"}, {"MD5", Md5(pie)}, {"Size", pie.size()}};
+    server.Serve(kList, list.dump());
+    server.Serve("/Android/ShippedData/pie.vbundle", pie);
+    StartUp();
+    EXPECT_EQ(server.RequestsFor(kCake), 0);
+    EXPECT_EQ(Await(BundleHelper::LoadAsset<TextAsset>("pie"))->text, "apple");
+}
+
 TEST_F(BundleUpdateTest, DeletesStaleDownloadsOnlyAndOnlyWithNetworking) {
     Publish("plain");
     PutDownloaded("stale.vbundle", "old");

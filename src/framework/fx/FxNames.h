@@ -1,0 +1,25 @@
+#pragma once
+
+namespace rt {
+
+/// The effects that the game's own code plays, by their keys in the effects bundle. Cases and item settings name
+/// further ones.
+struct Effect {
+    static constexpr const char* kSparkle = "1002";        ///< Something changes by magic: wrapped, frozen, cured.
+    static constexpr const char* kSplash = "1016";         ///< A drop lands; a camera flashes.
+    static constexpr const char* kSleep = "1019";          ///< Drifting z's over a sleeper's head, kept and looped.
+    static constexpr const char* kChangeClothes = "1021";  ///< A character's outfit is swapped.
+    static constexpr const char* kGiftOpens = "1023";      ///< A gift box bursts open.
+    static constexpr const char* kCombine = "1024";        ///< Two foods meet, or make a third.
+    static constexpr const char* kTransform = "1054";      ///< A thing turns into its other form.
+};
+
+/// The clips that many rules share, by their names below "music/".
+struct Sound {
+    static constexpr const char* kPickUp = "通用-提起道具";
+    static constexpr const char* kPutDown = "通用-放下道具";
+    static constexpr const char* kEat = "通用-吃";
+    static constexpr const char* kDrink = "通用-喝";
+};
+
+}  // namespace rt

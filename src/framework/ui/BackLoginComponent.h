@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "framework/core/BaseBehaviour.h"
+
+namespace rt {
+
+/// The main map's button back to the title screen. It sits on the map's return unit; its child "btn" takes the press.
+class BackLoginComponent final : public BaseBehaviour {
+public:
+    Ref<Object> btn;
+    Callback<> onBtn;  ///< Runs before the title screen comes back, when set.
+
+    /// What a release on `btn` does.
+    void OnBtn();
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace rt

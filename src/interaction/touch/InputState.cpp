@@ -1,0 +1,21 @@
+#include "interaction/touch/InputState.h"
+
+#include <array>
+
+namespace rt {
+namespace {
+
+constexpr std::array<std::string_view, 8> kEventNames = {"None", "Down",    "Up",         "DragBegin",
+                                                         "Drag", "DragEnd", "UpdateNone", "UpdateDrag"};
+constexpr std::size_t kStateCount = 6;
+
+}  // namespace
+
+std::span<const std::string_view> EnumNames(ObjectStateType) { return kEventNames; }
+
+std::string_view NameOf(InputState state) {
+    const auto index = static_cast<std::size_t>(state);
+    return index < kStateCount ? kEventNames[index] : "out of range";
+}
+
+}  // namespace rt
