@@ -21,6 +21,10 @@ public:
     void OnExit(Object&);
     /// The finger lifts: the room opens if it is still on the house.
     void OnUp(Object&);
+
+private:
+    /// Hangs the three handlers on the house's drag collider. It reads the touch layer, so it stands in MapTouch.cpp.
+    void OnCreate() override;
 };
 
 }  // namespace rt

@@ -144,6 +144,7 @@ Task<> MainSceneManager::BuildSection(int index, int angle, ProgressSink progres
 }
 
 void MainSceneManager::PlaceRow(int index, Object& root, Unit& unit, const MainSceneData& row, int angle) {
+    KeepStill(unit);
     if (const Ref<WobbleComponent> wobble = unit.GetComponent<WobbleComponent>()) wobbleDict[index].push_back(wobble);
     if (const Ref<FarHouseComponent> farHouse = unit.GetComponent<FarHouseComponent>()) farHouseDict[index] = farHouse;
     if (const Ref<HouseComponent> house = unit.GetComponent<HouseComponent>()) {

@@ -85,6 +85,8 @@ private:
     /// Brings one row's unit to life on the section.
     void PlaceRow(int index, Object& root, Unit& unit, const MainSceneData& row, int angle);
     void LoadBase();
+    /// Takes the touch state machine off a map unit: nothing on the map is dragged. It stands in MapTouch.cpp.
+    static void KeepStill(Unit& unit);
     /// Ends the load of a section, if one is running, and lets whoever waits for it go on.
     void StopLoading(int index);
     void SwitchLights(bool on);

@@ -55,6 +55,7 @@ void SunMoonComponent::OnCreate() {
 
 void SunMoonComponent::OnEnable() {
     try {
+        AddTouch();
         log::Debug("onenable");
         ShowFace();
         seq = tween::NewSequence(this)
@@ -70,6 +71,7 @@ void SunMoonComponent::OnEnable() {
 }
 
 void SunMoonComponent::OnDisable() {
+    RemoveTouch();
     log::Debug("ondisable====>summon");
     currentTwwen.Kill();
     seq.Kill();

@@ -55,6 +55,9 @@ private:
 
     /// The disc and eyes of the time of day.
     void ShowFace();
+    /// Lets a tap on the child "touch" reach `OnUp`, and stops it again. They stand in MapTouch.cpp.
+    void AddTouch();
+    void RemoveTouch();
     void StartTurn();
 };
 

@@ -51,6 +51,8 @@ public:
 
 private:
     void OnStart() override;
+    /// Follows the single pointer. It reads the touch layer, so it stands in MapTouch.cpp.
+    void OnUpdate() override;
     /// The slot in the middle at that angle.
     int IndexAt(float zDegrees) const;
 };
