@@ -26,6 +26,7 @@
 #include "framework/mainmap/MapMarkers.h"
 #include "framework/mainmap/Motions.h"
 #include "framework/mainmap/SunMoonComponent.h"
+#include "framework/mainmap/UpdateMainSceneComponent.h"
 #include "framework/mainmap/WorldRotationComponent.h"
 #include "framework/units/GameObjectPool.h"
 #include "framework/units/GameObjectRoot.h"
@@ -168,14 +169,14 @@ private:
         return text;
     }
 
-    static Json Unit(std::int64_t id, Json components, Json children = Json::array()) {
+    static Json UnitNode(std::int64_t id, Json components, Json children = Json::array()) {
         components.push_back({{"class", "Item"}, {"assetId", id}});
         components.push_back({{"class", "ItemStateComponent"}, {"isNotTouch", true}});
         return {{"name", "unit-" + std::to_string(id)}, {"components", components}, {"children", children}};
     }
 
     static Json House(std::int64_t id, const std::string& room) {
-        return Unit(
+        return UnitNode(
             id,
             {{{"class", "NamedReferences"}, {"data", {{{"key", "drag"}, {"value", "#drag"}}}}},
              {{"class", "HouseComponent"}, {"sceneName", room}},
@@ -186,18 +187,18 @@ private:
     }
 
     static Json Lit(std::int64_t id, const std::string& marker) {
-        return Unit(id,
-                    {{{"class", "LuminComponent"}, {"goLight", "#lit"}}, {{"class", marker}, {"luminCompoent", "#"}}},
-                    {{{"name", "lit"}, {"active", false}}});
+        return UnitNode(
+            id, {{{"class", "LuminComponent"}, {"goLight", "#lit"}}, {{"class", marker}, {"luminCompoent", "#"}}},
+            {{{"name", "lit"}, {"active", false}}});
     }
 
     static std::string SectionBundle(int index) {
         const std::map<std::int64_t, Json> templates = {
             {kHome, House(kHome, "home")},
             {kShop, House(kShop, "shop")},
-            {kTree, Unit(kTree, {{{"class", "WobbleComponent"}}})},
-            {kCloud, Unit(kCloud, {{{"class", "LeafComponent"}}})},
-            {kBird, Unit(kBird, {{{"class", "FlyComponent"}}})},
+            {kTree, UnitNode(kTree, {{{"class", "WobbleComponent"}}})},
+            {kCloud, UnitNode(kCloud, {{{"class", "LeafComponent"}}})},
+            {kBird, UnitNode(kBird, {{{"class", "FlyComponent"}}})},
             {kStreetLight, Lit(kStreetLight, "WayLightComponent")},
             {kFarTown, Lit(kFarTown, "FarHouseComponent")},
         };
