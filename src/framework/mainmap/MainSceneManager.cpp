@@ -138,8 +138,9 @@ Task<> MainSceneManager::BuildSection(int index, int angle, ProgressSink progres
     }
 
     root->SetLocalEulerAngles({0, 0, static_cast<float>(angle)});
-    // A section that comes in at night has its lights on, like the others.
-    if (!GlobalLight::Inst().isSun) SwitchSectionLights(index, true, 0);
+    // It shows the time of day like the rest: on at night, and off by day even if its units were lit when they went
+    // back to their pools.
+    SwitchSectionLights(index, !GlobalLight::Inst().isSun, 0);
     log::Debug("加载>{}完成", key);
 }
 

@@ -98,19 +98,24 @@ TEST_F(DayNightTest, TheNightLastsThroughAHiddenMapAndComesBackWithIt) {
     EXPECT_TRUE(NightSky());
 }
 
-TEST_F(DayNightTest, ASectionThatComesInAtNightHasItsLightsOn) {
+TEST_F(DayNightTest, ASectionThatComesInShowsTheTimeOfDay) {
     TapTheSun();
     RunSeconds(SunMoonComponent::kTurnSeconds);
-    // Past half a slot: section 2 comes in on the far side.
-    input::feed::FingerDown(0, {1000, 375});
-    RunFrames();
-    input::feed::FingerMove(0, {400, 375});
-    RunFrames();
-    input::feed::FingerUp(0);
+    // Past half a slot: section 2 comes in on the far side, at night.
+    Swipe({1000, 375}, {400, 375}, 1);
     RunSeconds(2);
     EXPECT_THAT(SectionsOnWheel(), testing::Contains(testing::Pair(2, 270)));
     EXPECT_TRUE(LampsLit());
     EXPECT_THAT(LitHouses(), testing::Each(true));
+
+    // Its lamps go back to their pool lit, and come out again by day.
+    map->UnLoad(2);
+    TapTheSun();
+    RunSeconds(SunMoonComponent::kTurnSeconds);
+    Await(map->LoadAsync(2, -90));
+    RunFrames();
+    EXPECT_FALSE(LampsLit());
+    EXPECT_THAT(LitHouses(), testing::Each(false));
 }
 
 }  // namespace
