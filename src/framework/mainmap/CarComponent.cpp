@@ -20,16 +20,15 @@ void CarComponent::PlayMove() {
 
 void CarComponent::Face(Vec3 from, Vec3 to) {
     const float degrees = std::atan2(to.y - from.y, to.x - from.x) * kDegreesPerRadian;
-    if (degrees >= 90) {
+    // Leftwards the side view is mirrored; steeply up or down the map a car shows its back or its front.
+    if (degrees >= 90 || degrees < -150) {
         ShowSide(true);
     } else if (degrees >= 30) {
         ShowEnd(spUp);
     } else if (degrees >= -90) {
         ShowSide(false);
-    } else if (degrees >= -150) {
-        ShowEnd(spBottom);
     } else {
-        ShowSide(true);
+        ShowEnd(spBottom);
     }
 }
 

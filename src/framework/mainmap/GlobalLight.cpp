@@ -9,15 +9,15 @@ namespace rt {
 GlobalLight& GlobalLight::Inst() { return Service<GlobalLight>(); }
 
 GlobalLight::GlobalLight() {
-    Light2D& light = Object::Create("globalLight").AddComponent<Light2D>();
-    light.type = LightType::kGlobal;
-    light.color = kDay;
-    _Light = light;
+    Light2D& made = Object::Create("globalLight").AddComponent<Light2D>();
+    made.type = LightType::kGlobal;
+    made.color = kDay;
+    light = made;
 }
 
 void GlobalLight::SetColor(Color value) {
-    _Light->color = {std::clamp(value.r, minBright.r, _maxBright.r), std::clamp(value.g, minBright.g, _maxBright.g),
-                     std::clamp(value.b, minBright.b, _maxBright.b), 1};
+    light->color = {std::clamp(value.r, minBright.r, _maxBright.r), std::clamp(value.g, minBright.g, _maxBright.g),
+                    std::clamp(value.b, minBright.b, _maxBright.b), 1};
 }
 
 void GlobalLight::AddBright(Color bright) {

@@ -20,7 +20,7 @@ public:
     Color _minBright = kNight;  ///< The night, and the darkest the light may be.
     Color minBright = kNight;   ///< The darkest it may be now: lit lamps raise it.
 
-    Color color() const { return _Light->color; }
+    Color color() const { return light->color; }
     /// Each of red, green and blue is kept between `minBright` and `_maxBright`; alpha is 1.
     void SetColor(Color value);
 
@@ -30,7 +30,8 @@ public:
     /// Lowers the lower bound, down to `_minBright`.
     void SubBright(Color bright);
 
-    Ref<Light2D> _Light;
+    /// The light itself. (A leading underscore and a capital would make a name that C++ keeps for itself.)
+    Ref<Light2D> light;
 };
 
 }  // namespace rt
