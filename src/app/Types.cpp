@@ -15,6 +15,8 @@
 #include "framework/mainmap/Motions.h"
 #include "framework/mainmap/SunMoonComponent.h"
 #include "framework/rooms/BackgroundComponent.h"
+#include "framework/rooms/CameraComponent.h"
+#include "framework/rooms/JumpSceneComponent.h"
 #include "framework/ui/BackLoginComponent.h"
 #include "framework/ui/BeginPlay.h"
 #include "framework/ui/LoadScene_MainUIControl.h"
@@ -24,11 +26,18 @@
 #include "framework/ui/RestControl.h"
 #include "framework/ui/SettingControl.h"
 #include "framework/ui/UI.h"
+#include "framework/ui/UIRoomFactory.h"
 #include "framework/units/ColliderPoints.h"
 #include "framework/units/Item.h"
 #include "framework/units/Unit.h"
 #include "framework/units/UnitManager.h"
 #include "framework/units/UnitsAll.h"
+#include "interaction/surfaces/MaskComponent.h"
+#include "interaction/surfaces/MoveComponent.h"
+#include "interaction/surfaces/PlatformComponent.h"
+#include "interaction/surfaces/RotationComponent.h"
+#include "interaction/surfaces/UnitPlacePlatformComponent.h"
+#include "interaction/surfaces/UnitPlatformComponent.h"
 #include "interaction/touch/MouseEvent.h"
 #include "interaction/touch/ObjectStateComponent.h"
 #include "interaction/touch/ObjectStateRealComponent.h"
@@ -51,12 +60,14 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Units and surfaces
     types.Add<Item, ItemStateComponent, Unit, UnitsAll, UnitManager, ColliderPoints>();
+    types.Add<PlatformComponent, UnitPlatformComponent, UnitPlacePlatformComponent, MoveComponent, RotationComponent>();
+    types.Add<MaskComponent>();
 
     // Touch
     types.Add<TouchEvent, MouseEvent, ObjectStateComponent, ObjectStateRealComponent>();
 
     // Rooms
-    types.Add<BackgroundComponent, BackgroundSkyComponent>();
+    types.Add<BackgroundComponent, BackgroundSkyComponent, CameraComponent, JumpSceneComponent, UIRoomComponent>();
     types.AddAs<Model::BackgroundComponent>("Model.BackgroundComponent");
 
     // Effects and sounds

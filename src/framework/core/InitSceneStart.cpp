@@ -9,6 +9,7 @@
 #include "framework/core/Init.h"
 #include "framework/fx/EffectsManager.h"
 #include "framework/mainmap/MainSceneManager.h"
+#include "framework/rooms/SceneManager.h"
 #include "framework/ui/LoadiongUI.h"
 #include "framework/units/UnitManager.h"
 #include "interaction/touch/TouchEvent.h"
@@ -33,9 +34,11 @@ std::vector<SectionAt> SectionsAtStart(const std::string& gameConfigData) {
 }  // namespace
 
 Task<> InitSceneStart::Run() {
+    // In the order that the managers depend on one another.
     Object& root = Game::Scene();
     co_await root.AddComponent<MainSceneManager>().OnAwake();
     co_await root.AddComponent<EffectsManager>().OnAwake();
+    co_await root.AddComponent<SceneManager>().OnAwake();
     root.AddComponent<UnitManager>();
     root.AddComponent<TouchEvent>();
     Test();
