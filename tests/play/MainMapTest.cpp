@@ -46,6 +46,15 @@ protected:
         return angles;
     }
 
+    /// The map's house that opens `room`.
+    static Ref<Unit> HouseOf(const std::string& room) {
+        for (const Ref<Unit>& unit : Game::Manager<UnitManager>()->GetAll()) {
+            const Ref<HouseComponent> house = unit->GetComponent<HouseComponent>();
+            if (house && house->sceneName == room) return unit;
+        }
+        return nullptr;
+    }
+
     /// Whether every picture below `object` that the night must not darken glows.
     static bool Glows(Object& object) {
         const Layer glow(kGlowLayer);
@@ -83,6 +92,30 @@ TEST_F(MainMapTest, PlayShowsTheWheelRoundSectionZeroWithTwelveHousesThatOpenTwe
         EXPECT_TRUE(Glows(*lamp->luminCompoent->goLight));
     }
     EXPECT_TRUE(Glows(*map->farHouseDict.at(0)->luminCompoent->goLight));
+}
+
+TEST_F(MainMapTest, AHouseOpensItsRoomAndTheWayBackBringsTheWheelBackAsItWas) {
+    PlayToTheMap();
+    const Ref<MainSceneManager> map = Game::Manager<MainSceneManager>();
+    // Night falls before the visit.
+    TapAt(Camera::Main()->WorldToScreen(map->unitSun->Position()));
+    RunSeconds(SunMoonComponent::kTurnSeconds);
+    const Ref<Unit> home = HouseOf("home");
+    ASSERT_TRUE(home);
+    TapAt(Camera::Main()->WorldToScreen(
+        Vec3(home->Entity().Find("drag")->GetComponent<Collider2D>()->WorldBounds().Center(), 0)));
+    RunUntil([] { return IsShown("back"); }, 600);
+    EXPECT_THAT(SectionsOnWheel(), testing::IsEmpty()) << "the map goes while the room is shown";
+    EXPECT_FALSE(MainCameraComponent::Inst().Entity().IsActiveInHierarchy());
+    EXPECT_EQ(SunMoonComponent::Inst->spSunMoon->sprite, SunMoonComponent::Inst->imgMoon) << "night in the room too";
+
+    Tap("back");
+    RunUntil([] { return !SectionsOnWheel().empty() && !IsShown("QuitRoom"); }, 600);
+    RunSeconds(1);
+    EXPECT_THAT(SectionsOnWheel(), ElementsAre(Pair(0, 0), Pair(1, 315), Pair(2, 45)));
+    EXPECT_EQ(Camera::Main(), MainCameraComponent::Inst().GetComponent<Camera>());
+    EXPECT_TRUE(HouseOf("home")->GetComponent<LuminComponent>()->goLight->IsActiveSelf()) << "still night on the map";
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
 TEST_F(MainMapTest, AMapOfOneSectionShowsThatSectionAlone) {

@@ -2,10 +2,10 @@
 // keep its headers out of the map's.
 #include "engine/core/Log.h"
 #include "framework/assets/NamedReferences.h"
-#include "framework/mainmap/JumpSceneComponent.h"
 #include "framework/mainmap/MainSceneManager.h"
 #include "framework/mainmap/SunMoonComponent.h"
 #include "framework/mainmap/WorldRotationComponent.h"
+#include "framework/rooms/JumpSceneComponent.h"
 #include "interaction/touch/InputHelper.h"
 #include "interaction/touch/MouseEvent.h"
 #include "interaction/touch/ObjectStateComponent.h"

@@ -1,5 +1,5 @@
-#include "framework/mainmap/JumpSceneComponent.h"
 #include "framework/mainmap/MapTest.h"
+#include "framework/rooms/JumpSceneComponent.h"
 
 namespace rt {
 namespace {
@@ -7,6 +7,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
+
+/// Long enough for a house to squash under the finger or spring back.
+constexpr float kSquashSeconds = 0.3f;
 
 class SectionsTest : public MapTest {
 protected:
@@ -148,18 +151,15 @@ TEST_F(SectionsTest, AHouseSquashesUnderTheFingerAndLetsGoWhenTheFingerSlidesOff
     const Vec2 onHouse = OnScreen(home->Position() + Vec3(0, 1, 0));
 
     input::feed::FingerDown(0, onHouse);
-    RunSeconds(JumpSceneComponent::kPressSeconds + 0.1f);
+    RunSeconds(kSquashSeconds);
     EXPECT_TRUE(door.isSelect);
-    EXPECT_NEAR(home->LocalScale().x, JumpSceneComponent::kPressed.x, 0.05f);
+    EXPECT_NEAR(home->LocalScale().x, 1.2f, 0.05f);
     input::feed::FingerMove(0, onHouse + Vec2(400, 0));
     RunFrames();
     input::feed::FingerUp(0);
-    RunSeconds(JumpSceneComponent::kPressSeconds + 0.1f);
+    RunSeconds(kSquashSeconds);
     EXPECT_FALSE(door.isSelect) << "let go elsewhere, it opens nothing";
     EXPECT_NEAR(home->LocalScale().x, 1, 0.05f);
-
-    TapAt(onHouse);
-    EXPECT_TRUE(door.isSelect) << "let go on it, it opens its room";
 }
 
 }  // namespace
