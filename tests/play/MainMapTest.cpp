@@ -118,6 +118,17 @@ TEST_F(MainMapTest, AHouseOpensItsRoomAndTheWayBackBringsTheWheelBackAsItWas) {
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
+TEST_F(MainMapTest, TheReturnButtonLeadsBackToTheTitle) {
+    PlayToTheMap();
+    TapAt(Camera::Main()->WorldToScreen(Game::Manager<MainSceneManager>()->unitReturn->Position()));
+    EXPECT_TRUE(IsShown("UIGame"));
+    EXPECT_FALSE(IsShown("rootMainScene"));
+    Tap("Play");
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("rootMainScene")) << "and Play leads back to the map";
+    EXPECT_THAT(SectionsOnWheel(), ElementsAre(Pair(0, 0), Pair(1, 315), Pair(2, 45)));
+}
+
 TEST_F(MainMapTest, AMapOfOneSectionShowsThatSectionAlone) {
     PlayToTheMap({.debug = true, .map = 3});
     EXPECT_THAT(SectionsOnWheel(), ElementsAre(Pair(2, 0)));

@@ -6,6 +6,7 @@
 #include "framework/mainmap/SunMoonComponent.h"
 #include "framework/mainmap/WorldRotationComponent.h"
 #include "framework/rooms/JumpSceneComponent.h"
+#include "framework/ui/BackLoginComponent.h"
 #include "interaction/touch/InputHelper.h"
 #include "interaction/touch/MouseEvent.h"
 #include "interaction/touch/ObjectStateComponent.h"
@@ -46,6 +47,15 @@ void SunMoonComponent::RemoveTouch() {
     if (const Ref<Object> touch = Entity().Find(kSunMoonTouch)) {
         for (const Ref<MouseEvent>& relay : touch->GetComponents<MouseEvent>()) DestroyNow(relay);
     }
+}
+
+void BackLoginComponent::OnEnable() {
+    if (btn) btn->AddComponent<MouseEvent>().onUpEvent = {this, [this](Object&) { OnBtn(); }};
+}
+
+void BackLoginComponent::OnDisable() {
+    if (!btn) return;
+    for (const Ref<MouseEvent>& relay : btn->GetComponents<MouseEvent>()) DestroyNow(relay);
 }
 
 void MainSceneManager::KeepStill(Unit& unit) {
