@@ -171,6 +171,7 @@ protected:
 
 TEST_F(RoomLookTest, Home) { Look("home"); }
 TEST_F(RoomLookTest, Restaurant) { Look("restaurant"); }
+TEST_F(RoomLookTest, Shop) { Look("shop"); }
 
 }  // namespace
 }  // namespace rt
