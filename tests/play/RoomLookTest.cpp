@@ -172,6 +172,7 @@ protected:
 TEST_F(RoomLookTest, Home) { Look("home"); }
 TEST_F(RoomLookTest, Restaurant) { Look("restaurant"); }
 TEST_F(RoomLookTest, Shop) { Look("shop"); }
+TEST_F(RoomLookTest, Salon) { Look("salon"); }
 
 }  // namespace
 }  // namespace rt
