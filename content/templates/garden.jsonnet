@@ -4,13 +4,6 @@
 // Ids: 15000-15099 walls and furniture (loose things are in garden/things.jsonnet).
 local rt = import 'lib/rt.libsonnet';
 
-// The fence and the sky are drawn whole and shown in pieces of a thousand pixels, each small enough for one texture.
-local pieceWidth = 1000, roomHeight = 750;
-local pieces(picture, count) = [
-  rt.svg(pieceWidth, roomHeight, rt.use(picture, -pieceWidth * i, roomHeight / 2), pivot=[0, roomHeight / 2])
-  for i in std.range(0, count - 1)
-];
-
 // The shed's flower box is painted on the walls.
 local flowerBox = [rt.surface('flower box', 282, 466, 346)];
 
@@ -18,8 +11,8 @@ local flowerBox = [rt.surface('flower box', 282, 466, 346)];
 local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
 
 [
-  rt.background(15000, 'garden-walls', pieces('garden/walls', 4), sunHeight=620, surfaces=flowerBox),
-  rt.sky(15001, 'garden-sky', pieces('garden/sky', 4)),
+  rt.background(15000, 'garden-walls', rt.pieces('garden/walls'), sunHeight=620, surfaces=flowerBox),
+  rt.sky(15001, 'garden-sky', rt.pieces('garden/sky')),
 
   rt.furniture(15002, 'garden/potting-bench', [
     rt.rail('hooks', -90, 90, 262, hooks),

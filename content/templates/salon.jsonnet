@@ -3,13 +3,6 @@
 // Ids: 14000-14099 walls and furniture (loose things are in salon/things.jsonnet).
 local rt = import 'lib/rt.libsonnet';
 
-// The walls are drawn whole and shown in pieces of a thousand pixels, each small enough for one texture.
-local pieceWidth = 1000, roomHeight = 750;
-local pieces(picture, count) = [
-  rt.svg(pieceWidth, roomHeight, rt.use(picture, -pieceWidth * i, roomHeight / 2), pivot=[0, roomHeight / 2])
-  for i in std.range(0, count - 1)
-];
-
 // The windows' sills are painted on the walls.
 local sills = [
   rt.surface('window sill', 340, 680, 460),
@@ -20,7 +13,7 @@ local sills = [
 local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
 
 [
-  rt.background(14000, 'salon-walls', pieces('salon/walls', 4), sunHeight=590, surfaces=sills),
+  rt.background(14000, 'salon-walls', rt.pieces('salon/walls'), sunHeight=590, surfaces=sills),
   rt.sky(14001, 'salon-sky', ['salon/sky', 'salon/sky', 'salon/sky', 'salon/sky']),
 
   // On the walls. The curtains take no touch, so that the sill and the sun or moon behind them can be reached.

@@ -3,13 +3,6 @@
 // Ids: 13000-13099 walls and furniture (loose things are in shop/things.jsonnet).
 local rt = import 'lib/rt.libsonnet';
 
-// The walls are drawn whole and shown in pieces of a thousand pixels, each small enough for one texture.
-local pieceWidth = 1000, roomHeight = 750;
-local pieces(picture, count) = [
-  rt.svg(pieceWidth, roomHeight, rt.use(picture, -pieceWidth * i, roomHeight / 2), pivot=[0, roomHeight / 2])
-  for i in std.range(0, count - 1)
-];
-
 // The windows' sills are painted on the walls.
 local sills = [
   rt.surface('window sill', 300, 880, 470),
@@ -33,7 +26,7 @@ local coral = rt.recolor('shop/shelf-unit', {
 });
 
 [
-  rt.background(13000, 'shop-walls', pieces('shop/walls', 4), sunHeight=590, surfaces=sills),
+  rt.background(13000, 'shop-walls', rt.pieces('shop/walls'), sunHeight=590, surfaces=sills),
   rt.sky(13001, 'shop-sky', ['shop/sky', 'shop/sky', 'shop/sky', 'shop/sky']),
 
   rt.furniture(13002, 'shop/door', name='shop-door'),
