@@ -21,6 +21,9 @@ public:
 
 private:
     static constexpr Vec3 kPressedScale{1.2f, 0.8f, 1};
+
+    /// Hangs the three handlers on a pointer relay of the house's "drag" part.
+    void OnCreate() override;
     static constexpr float kSquashSeconds = 0.2f;
 };
 

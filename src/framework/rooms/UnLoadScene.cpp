@@ -61,11 +61,15 @@ void UnLoadScene::PackUp() {
 }
 
 Task<> UnLoadScene::ReturnToMap() {
-    if (const Ref<LoadiongUI> loading = LoadiongUI::TT) {
+    // No touch from the loading screen until the map is there to take it.
+    const Ref<LoadiongUI> loading = LoadiongUI::TT;
+    if (loading) {
         loading->SetLoadTrue();
         loading->SetText("正在加载主场景");
-        loading->SetLoadFalse();
     }
+    SceneManager::SetTouch(false);
+    if (loading) loading->SetLoadFalse();
+    SceneManager::SetTouch(true);
     ShowLeavePicture(false);
     log::Debug("leave: the map");
     co_return;
