@@ -49,7 +49,16 @@ void JumpSceneComponent::OnCreate() {
 }
 
 void SceneManager::SetTouch(bool on) {
-    if (const Ref<TouchEvent> picker = TouchEvent::Inst) picker->SetEnabled(on);
+    const Ref<TouchEvent> picker = TouchEvent::Inst;
+    if (!picker) return;
+    // A press that the load cut off is over: its release went unseen, as the back button's does when the room's
+    // camera goes in the frame of the click. Kept, it would swallow the next press.
+    if (on && !picker->IsEnabled()) {
+        picker->IsTouching = false;
+        picker->NowTouch = nullptr;
+        picker->unit = nullptr;
+    }
+    picker->SetEnabled(on);
 }
 
 void SceneManager::StopTaps(Object& sky) {

@@ -262,7 +262,7 @@ TEST_F(RoomVisitTest, WhatLiesOnASurfaceComesBackOnItInTheSameOrderAfterARestart
 }
 
 TEST_F(RoomVisitTest, AHouseOpensItsRoomOnlyWhenTheFingerIsLiftedOnIt) {
-    Object::Create("map camera").AddComponent<Camera>();
+    Camera& mapCamera = Object::Create("map camera").AddComponent<Camera>();
     Object& house = Object::Create("house");
     house.AddComponent<Unit>();
     Object& door = Object::Create("drag", house);
@@ -281,12 +281,19 @@ TEST_F(RoomVisitTest, AHouseOpensItsRoomOnlyWhenTheFingerIsLiftedOnIt) {
     EXPECT_TRUE(Near(house.LocalScale(), {1, 1, 1}));
     EXPECT_FALSE(IsShown("UILoading")) << "slid off, it opens nothing";
 
-    input::feed::FingerDown(0, middle);
-    RunFrames();
-    input::feed::FingerUp(0);
-    RunUntil([] { return static_cast<bool>(WolrdMoveComponent::Inst); }, 300);
-    EXPECT_EQ(SceneManager::Inst->NowScene, "home");
-    EXPECT_TRUE(TouchEvent::Inst->IsEnabled());
+    for (int visit = 0; visit < 2; ++visit) {
+        // The second time, just after the back button: its release went unseen, for the room's camera went with the
+        // click. One tap must still do.
+        input::feed::FingerDown(0, middle);
+        RunFrames();
+        input::feed::FingerUp(0);
+        RunUntil([] { return static_cast<bool>(WolrdMoveComponent::Inst); }, 300);
+        EXPECT_EQ(SceneManager::Inst->NowScene, "home");
+        EXPECT_TRUE(TouchEvent::Inst->IsEnabled());
+        mapCamera.SetEnabled(false);  // As the map is hidden.
+        Leave();
+        mapCamera.SetEnabled(true);
+    }
 }
 
 }  // namespace
