@@ -6,6 +6,14 @@
 #include "framework/core/CrashReportBootstrap.h"
 #include "framework/core/Init.h"
 #include "framework/fx/EffectsManager.h"
+#include "framework/mainmap/CarComponent.h"
+#include "framework/mainmap/Drifters.h"
+#include "framework/mainmap/FarBackComponent.h"
+#include "framework/mainmap/Lights.h"
+#include "framework/mainmap/MainCameraComponent.h"
+#include "framework/mainmap/MapMarkers.h"
+#include "framework/mainmap/Motions.h"
+#include "framework/mainmap/SunMoonComponent.h"
 #include "framework/rooms/BackgroundComponent.h"
 #include "framework/rooms/CameraComponent.h"
 #include "framework/rooms/JumpSceneComponent.h"
@@ -24,6 +32,11 @@
 #include "framework/units/Unit.h"
 #include "framework/units/UnitManager.h"
 #include "framework/units/UnitsAll.h"
+#include "functions/cases/FunctionCompent.h"
+#include "functions/cases/FunctionManager.h"
+#include "functions/devices/ColorContainer.h"
+#include "functions/devices/FunctionSprite.h"
+#include "functions/devices/GifeBoxFunction.h"
 #include "interaction/surfaces/MaskComponent.h"
 #include "interaction/surfaces/MoveComponent.h"
 #include "interaction/surfaces/PlatformComponent.h"
@@ -65,7 +78,13 @@ void RegisterTypes(TypeRegistry& types) {
     // Effects and sounds
     types.Add<EffectsManager>();
 
+    // The function system
+    types.Add<FunctionManager, FunctionCompent, FunctionSprite, ColorContainer, GifeBoxFunction>();
+
     // The main map
+    types.Add<MainCameraComponent, HouseComponent, WayLightComponent, FarHouseComponent, FarBackComponent>();
+    types.Add<SunMoonComponent, LuminComponent, LightComponent, LampLight, CarComponent>();
+    types.Add<AutoSwingComponent, JumpComponent, WobbleComponent, LeafComponent, FlyComponent>();
 }
 
 }  // namespace rt

@@ -1,13 +1,9 @@
-// How the room and the houses that open rooms hear the finger, and when touch is switched off around a load. They
-// reach up into the touch layer, so they stand in a file of their own and keep its headers out of the rooms'.
-#include "engine/core/Log.h"
-#include "framework/assets/NamedReferences.h"
+// How the room hears the finger, and when touch is switched off around a load. They reach up into the touch layer, so
+// they stand in a file of their own and keep its headers out of the rooms'.
 #include "framework/rooms/CameraComponent.h"
-#include "framework/rooms/JumpSceneComponent.h"
 #include "framework/rooms/SceneManager.h"
 #include "framework/rooms/WolrdMoveComponent.h"
 #include "interaction/touch/InputHelper.h"
-#include "interaction/touch/MouseEvent.h"
 #include "interaction/touch/ObjectStateRealComponent.h"
 #include "interaction/touch/TouchEvent.h"
 
@@ -33,19 +29,6 @@ void CameraComponent::SetIsRun(bool run) {
     speed = Vec3(0);
     worldPos = InputHelper::GetWorldPoint();
     isRun_ = run;
-}
-
-void JumpSceneComponent::OnCreate() {
-    const Ref<NamedReferences> parts = GetComponent<NamedReferences>();
-    const Ref<Object> drag = parts && parts->ContainsKey("drag") ? parts->Get<Object>("drag") : nullptr;
-    if (!drag) {
-        log::Error("the house of {} has no \"drag\" part to be pressed", scene);
-        return;
-    }
-    MouseEvent& relay = drag->AddComponent<MouseEvent>();
-    relay.onDownEvent = {this, &JumpSceneComponent::OnDown};
-    relay.onExitEvent = {this, &JumpSceneComponent::OnExit};
-    relay.onUpEvent = {this, &JumpSceneComponent::OnUp};
 }
 
 void SceneManager::SetTouch(bool on) {
