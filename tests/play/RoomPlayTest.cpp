@@ -21,8 +21,10 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/assets/NamedReferences.h"
 #include "framework/core/SaveFolder.h"
+#include "framework/mainmap/SunMoonComponent.h"
 #include "framework/mainmap/WorldRotationComponent.h"
 #include "framework/rooms/AssetIds.h"
+#include "framework/rooms/BackgroundComponent.h"
 #include "framework/rooms/CameraComponent.h"
 #include "framework/rooms/LoadScene.h"
 #include "framework/rooms/SceneManager.h"
@@ -124,9 +126,14 @@ TEST_F(RoomPlayTest, EveryShippedRoomOpensAndItsBackButtonLeavesAndSavesIt) {
         EXPECT_NEAR(back.Size().x, kButtonPixels * Canvas::Scale(), 1) << "a child's finger finds it";
         EXPECT_TRUE(IsShown("back"));
         const int units = UnitsInTheRoom();
+        // The sun or moon travels along the room more slowly than the room pans, at the height the walls give it.
+        const BackgroundComponent& walls = *BackgroundComponent::Inst;
+        const SunMoonComponent& sun = *SceneManager::Inst->unitSunMoon->GetComponent<SunMoonComponent>();
+        EXPECT_TRUE(Near(sun.Pos(), {walls.sunMinX, walls.sunY, 0})) << room;
         Shot("room-" + room + "-left");
         WolrdMoveComponent::Inst->SetPos({WolrdMoveComponent::Inst->minX, 0, 0});
         RunFrames();
+        EXPECT_TRUE(Near(sun.Pos(), {walls.sunMaxX, walls.sunY, 0})) << room;
         Shot("room-" + room + "-right");
 
         Leave();
