@@ -12,6 +12,7 @@
 namespace rt {
 
 class Engine;
+class Unit;
 
 /// Plays the running game from a script, one command a line, through touches alone.
 class Player {
@@ -46,6 +47,7 @@ private:
     void Down(const Words& words);
     void Move(const Words& words);
     void Up(const Words& words);
+    void Tap(const Words& words);
     void Wait(const Words& words);
     void Dump(const Words& words);
     void Shot(const Words& words);
@@ -54,6 +56,11 @@ private:
     void TapAt(Vec2 screenPoint);
     /// A finger that sweeps across the top of the map, which turns it by one place.
     void TurnTheMap();
+    /// Drags empty parts of the room until the unit stands near the middle of the screen, or the room can go no
+    /// further.
+    void PanTo(const Unit& unit);
+    /// A finger that lands on `from`, moves by `by` and comes to rest before it is lifted, so that nothing glides.
+    void Swipe(Vec2 from, Vec2 by);
 
     Engine& engine_;
     std::ostream& out_;

@@ -42,12 +42,19 @@ public:
     /// Lets the surfaces take what lies on them; half a second after the room is built.
     void AddToPlatform();
 
+    /// Switches the touch picker on or off: it sees nothing while a room or the map loads.
+    static void SetTouch(bool on);
+
 private:
     static constexpr float kSurfacesWaitSeconds = 0.5f;
     static constexpr Vec3 kSunMoonStart{-5, 1.5f, 0};
 
     void OnCreate() override;
     void OnQuitting();
+    /// The sky takes no taps: they would start its cases.
+    static void StopTaps(Object& sky);
+    /// Tells the drops how large the room is, in world units.
+    static void FitDropsTo(Vec2 roomSize);
 
     Ref<Object> loadingView_;
 };

@@ -23,6 +23,11 @@
 #include "framework/ui/UIRoomFactory.h"
 #include "framework/units/UnitManager.h"
 #include "framework/units/UnitsAll.h"
+#include "interaction/surfaces/PlatformComponent.h"
+#include "interaction/surfaces/UnitPlatformComponent.h"
+#include "interaction/touch/ObjectStateComponent.h"
+#include "interaction/touch/ObjectStateRealComponent.h"
+#include "interaction/touch/TouchEvent.h"
 
 namespace rt {
 namespace {
@@ -79,10 +84,12 @@ Object& MakeThing(std::int64_t id) {
 /// Furniture with one surface, "top", a unit above its origin.
 Object& MakeFurniture(std::int64_t id) {
     Object& furniture = MakeUnit(id);
+    furniture.AddComponent<UnitPlatformComponent>();
     Object& top = Object::Create("top", Part(furniture, "Platform", "Default"));
     top.SetLocalPosition({0, 1, 0});
     top.SetLayer(Layer("Platform"));
     top.AddComponent<BoxCollider2D>().SetSize({2, 0.6f});
+    top.AddComponent<PlatformComponent>();
     return furniture;
 }
 
@@ -98,9 +105,14 @@ Object& MakeWalls() {
     return walls;
 }
 
+/// A sky that brings its own touch, as a template may.
 Object& MakeSky() {
     Object& sky = MakeUnit(RoomTest::kSky);
     sky.AddComponent<BackgroundSkyComponent>();
+    Object& touch = Part(sky, "drag", "Drag");
+    touch.AddComponent<BoxCollider2D>().SetSize({24, 7.5f});
+    touch.AddComponent<ObjectStateComponent>();
+    sky.AddComponent<ObjectStateRealComponent>();
     return sky;
 }
 
@@ -201,6 +213,7 @@ void RoomTest::StartGame() {
     Game::Scene().AddComponent<UIComponent>();
     Await(Game::Scene().AddComponent<SceneManager>().OnAwake());
     Game::Scene().AddComponent<UnitManager>();
+    Game::Scene().AddComponent<TouchEvent>();
 }
 
 bool RoomTest::Enter(const std::string& room) {
