@@ -21,6 +21,11 @@
 #include "framework/units/Unit.h"
 #include "framework/units/UnitManager.h"
 #include "framework/units/UnitsAll.h"
+#include "interaction/drag/ObjectDragRealComponent.h"
+#include "interaction/drag/ObjectLayDownComponent.h"
+#include "interaction/drag/ObjectMoveFunctionDetection.h"
+#include "interaction/drag/OperationUnitComponent.h"
+#include "interaction/drag/TimerFunction.h"
 #include "interaction/surfaces/MaskComponent.h"
 #include "interaction/surfaces/MoveComponent.h"
 #include "interaction/surfaces/PlatformComponent.h"
@@ -54,6 +59,10 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Touch
     types.Add<TouchEvent, MouseEvent, ObjectStateComponent, ObjectStateRealComponent>();
+
+    // Dragging and dropping
+    types.Add<ObjectDragRealComponent, ObjectLayDownComponent, TimerFunction, OperationUnitComponent>();
+    types.Add<ObjectMoveFunctionDetection>();
 
     // Rooms
     types.Add<BackgroundComponent, BackgroundSkyComponent>();

@@ -6,6 +6,9 @@
 #include "framework/fx/EffectsManager.h"
 #include "framework/ui/LoadiongUI.h"
 #include "framework/units/UnitManager.h"
+#include "interaction/drag/ObjectMoveFunctionDetection.h"
+#include "interaction/drag/OperationUnitComponent.h"
+#include "interaction/drag/TimerFunction.h"
 #include "interaction/touch/TouchEvent.h"
 
 namespace rt {
@@ -13,8 +16,11 @@ namespace rt {
 Task<> InitSceneStart::Run() {
     Object& root = Game::Scene();
     co_await root.AddComponent<EffectsManager>().OnAwake();
+    root.AddComponent<OperationUnitComponent>();
+    root.AddComponent<TimerFunction>();
     root.AddComponent<UnitManager>();
     root.AddComponent<TouchEvent>();
+    root.AddComponent<ObjectMoveFunctionDetection>();
     Test();
 }
 
