@@ -5,6 +5,7 @@
 #include "framework/rooms/BackgroundComponent.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitHelper.h"
+#include "interaction/drag/LayDownType.h"
 #include "interaction/drag/ObjectDragRealComponent.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/PlatformHelper.h"

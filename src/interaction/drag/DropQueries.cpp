@@ -2,6 +2,7 @@
 // beside the drop that is their one user.
 #include <vector>
 
+#include "interaction/drag/LayDownType.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/PlatformHelper.h"
 #include "interaction/touch/TouchEvent.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "framework/units/UnitHelper.h"
 #include "framework/units/UnitManager.h"
+#include "interaction/drag/LayDownType.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/PlatformHelper.h"
 #include "interaction/surfaces/UnitParts.h"

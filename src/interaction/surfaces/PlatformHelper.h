@@ -4,11 +4,11 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Object.h"
-#include "interaction/drag/LayDownType.h"
 
 namespace rt {
 
 class Unit;
+struct LayDownHit;  // Of the drop, which asks the two queries below.
 
 /// The draw order of landed units, and the bounds of the room that drops land in.
 class PlatformHelper {
