@@ -12,6 +12,7 @@
 #include "framework/fx/FxNames.h"
 #include "framework/fx/GameObjectAudio.h"
 #include "framework/rooms/BackgroundComponent.h"
+#include "framework/rooms/WolrdMoveComponent.h"
 #include "framework/units/GameObjectPool.h"
 #include "framework/units/UnitHelper.h"
 #include "framework/units/UnitManager.h"
@@ -69,9 +70,14 @@ Vec3 ObjectDragRealComponent::GetOffsetPos() const {
     return mousePosTransform ? mousePosTransform->Position() : Entity().Position();
 }
 
-void ObjectDragRealComponent::StateChangeNone() {}
+void ObjectDragRealComponent::StateChangeNone() {
+    if (WolrdMoveComponent::Inst) WolrdMoveComponent::Inst->SetIsRun(true);
+}
 
-void ObjectDragRealComponent::StateChangeDown() {}
+// The room holds still while a finger rests on a unit.
+void ObjectDragRealComponent::StateChangeDown() {
+    if (WolrdMoveComponent::Inst) WolrdMoveComponent::Inst->SetIsRun(false);
+}
 
 void ObjectDragRealComponent::StateChangeUp() {
     const Ref<Item> item = GetComponent<Item>();
@@ -118,9 +124,21 @@ void ObjectDragRealComponent::UpdateDrag() {
     const Vec2 target = Vec2(InputHelper::GetWorldPoint() - mouseOldPos + mousePos);
     const Vec2 followed = Lerp(Vec2(unit.Position()), target, std::clamp(t, 0.0f, 1.0f));
     unit.SetPosition({followed, kDragZ});
-
+    ScrollAtEdge(InputHelper::GetScreenPoint().x);
     speed = (target - followed) / time::Delta();
     CheckPlayer();
+}
+
+void ObjectDragRealComponent::ScrollAtEdge(float fingerX) {
+    const Ref<WolrdMoveComponent> panning = WolrdMoveComponent::Inst;
+    if (!panning) return;
+    // Near the left side the room comes in from the left, and so moves right; near the right side, left.
+    const Vec3 room = panning->Pos();
+    if (fingerX < left) {
+        panning->SetPos(Lerp(room, room + Vec3(kEdgeScrollStep, 0, 0), kEdgeScrollShare));
+    } else if (fingerX > right) {
+        panning->SetPos(Lerp(room, room - Vec3(kEdgeScrollStep, 0, 0), kEdgeScrollShare));
+    }
 }
 
 void ObjectDragRealComponent::StateChangeDragEnd() {

@@ -93,6 +93,8 @@ private:
     void StateChangeDragBegin();
     void StateChangeDragEnd();
     void UpdateDrag();
+    /// Scrolls the room a little when the finger is near a side of the screen.
+    void ScrollAtEdge(float fingerX);
 
     void Grow(float step, bool last);
     void Shrink(float step, bool last);

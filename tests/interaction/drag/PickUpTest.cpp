@@ -2,6 +2,7 @@
 
 #include "DragTest.h"
 #include "engine/render/SortingGroup.h"
+#include "framework/rooms/WolrdMoveComponent.h"
 #include "interaction/drag/ObjectLayDownComponent.h"
 #include "interaction/touch/ObjectStateComponent.h"
 
@@ -53,6 +54,37 @@ TEST_F(PickUpTest, AThingLeavesItsSurfaceGrowsAndFollowsWithItsHandleUnderTheFin
     EXPECT_FALSE(cup.GetComponent<SortingGroup>());
     EXPECT_EQ(HolderOf(cup), board.Entity().Name());
     EXPECT_TRUE(Near(cup.Position(), {target.x, LineOf(board), board.Entity().Position().z - 1}));
+}
+
+TEST_F(PickUpTest, HeldNearASideTheRoomScrollsATenthOfAUnitAFrameAsFarAsItGoes) {
+    WolrdMoveComponent& panning = Game::Scene().AddComponent<WolrdMoveComponent>();
+    panning.minX = -20;
+    panning.maxX = -3;
+    panning.SetPos({-5, 0, 0});
+    Unit& cup = Place(kCup, {0, kFloorTop, 0});
+    RunFrames();
+    const auto roomX = [] { return GameObjectRoot::RootScene().Position().x; };
+    const auto fingerAt = [&](float pixelsFromLeft) {
+        input::feed::FingerMove(0, {pixelsFromLeft, 375});
+        RunFrames();
+    };
+
+    Press(HoldOf(cup));
+    EXPECT_FALSE(panning.IsRun()) << "a finger on a unit does not pan the room";
+    fingerAt(50);
+    EXPECT_NEAR(roomX(), -4.9f, 1e-4f) << "the room comes in from the left";
+    RunFrames(9);
+    EXPECT_NEAR(roomX(), -4, 1e-3f);
+    RunFrames(20);
+    EXPECT_EQ(roomX(), -3);
+    fingerAt(1334 - 50);
+    RunFrames(4);
+    EXPECT_NEAR(roomX(), -3.5f, 1e-3f);
+    fingerAt(1334 - 150);
+    RunFrames(4);
+    EXPECT_NEAR(roomX(), -3.5f, 1e-3f) << "not beyond 100 pixels from the side";
+    Lift();
+    EXPECT_TRUE(panning.IsRun());
 }
 
 TEST_F(PickUpTest, AShrinkCutShortByTheNextPickUpStillEndsAtItsOwnSize) {
