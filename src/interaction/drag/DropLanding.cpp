@@ -14,8 +14,6 @@
 namespace rt {
 namespace {
 
-/// The cast point lies this far below the unit's foot, so that a unit let go on a surface's line finds it.
-constexpr float kCastDepth = 0.01f;
 /// The floor's type of surface, which no unit has an angle for: a unit on the floor stands upright.
 constexpr int kFloorType = -1;
 

@@ -23,6 +23,9 @@ class PlatformComponent;
 /// while it is dragged the room scrolls when the finger nears a side of the screen.
 class ObjectDragRealComponent : public BaseBehaviour {
 public:
+    /// The cast point lies this far below the unit's foot, so that a unit let go on a surface's line finds it.
+    static constexpr float kCastDepth = 0.01f;
+
     Ref<Object> mousePosTransform;  ///< The grab handle, the unit's part "mousePos".
     Vec3 mouseOldPos{0};            ///< The pointer at pick-up.
     Vec3 mousePos{0};               ///< The pointer at pick-up, moved by the offset from the grab point to the unit.
