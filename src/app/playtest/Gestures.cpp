@@ -111,8 +111,10 @@ Vec3 LandingOn(Unit& carried, Unit& target) {
             const Bounds bounds = area->WorldBounds();
             const float y = surface->isLine ? bounds.min.y + surface->linePos + kAboveLine : bounds.Center().y;
             for (int place = 0; place <= kPlaces; ++place) {
+                // The middle, then one step to the left, one to the right, two to the left, and so on.
+                const int steps = (place + 1) / 2;
                 const float side = place % 2 == 0 ? 1.0f : -1.0f;
-                const float x = bounds.Center().x + side * float((place + 1) / 2) * bounds.Size().x / (2 * kPlaces);
+                const float x = bounds.Center().x + side * float(steps) * bounds.Size().x / float(kPlaces);
                 const std::optional<LayDownHit> landing =
                     PlatformHelper::CheckPointCast({x, y - ObjectDragRealComponent::kCastDepth}, carried);
                 if (landing && landing->hit.collider == area) return {x, y, 0};

@@ -32,6 +32,7 @@ std::optional<LayDownHit> PlatformHelper::CheckPointCast(Vec2 point, Unit& unit)
         if (hit.collider->Entity().GetLayer() == PlatformLayer() && Takes(*hit.collider, unit)) kept.push_back(hit);
     }
     std::vector<Ref<Collider2D>> candidates;
+    candidates.reserve(kept.size());
     for (const RaycastHit& hit : kept) candidates.push_back(hit.collider);
     // Of overlapping surfaces the one drawn in front takes the unit, not the nearest.
     const Ref<Collider2D> front = TouchEvent::GetCheck(candidates);
