@@ -22,12 +22,11 @@
 namespace rt {
 namespace {
 
-// The home's kitchen and living room, as shipped.
-constexpr int kMug = 10106;          ///< On the lower shelf of the wall cupboard.
-constexpr int kDiningTable = 11036;  ///< With a tray on it.
-constexpr int kTray = 10103;
-constexpr int kCoffeeTable = 11032;  ///< In the living room, a screen away.
-constexpr float kKitchenMiddle = 28.5f;
+// The restaurant's counter and kitchen, as shipped.
+constexpr int kMug = 10106;                ///< On the long shelf over the counter.
+constexpr int kWorktop = 12019;            ///< In the kitchen, with a bowl on it.
+constexpr int kTray = 10103;               ///< On the trolley in the dining room, a screen away to the left.
+constexpr float kShelfToWorktop = 27.75f;  ///< Where both are on the screen.
 
 /// The shipped game in a room, played through `playtest`'s commands. With ROUNDTOWN_SHOTS set, `shot` lines of a
 /// script may save pictures there.
@@ -100,30 +99,29 @@ protected:
     Window window{{.size = {1334, 750}, .offscreen = true}};
 };
 
-TEST_F(DragPlayTest, AMugGoesFromTheShelfToATableToTheFloorOntoATrayThatIsCarriedAndStaysThere) {
-    Enter("home");
-    // The kitchen on the screen; the living room lies to its left.
-    WolrdMoveComponent::Inst->SetPos({-kKitchenMiddle, 0, 0});
+TEST_F(DragPlayTest, AMugGoesFromAShelfToATableToTheFloorOntoATrayThatIsCarriedAndStaysThere) {
+    Enter("restaurant");
+    WolrdMoveComponent::Inst->SetPos({-kShelfToWorktop, 0, 0});
     RunFrames();
     const auto mugOn = [&] { return Dumped(kMug)["on"]; };
-    ASSERT_NE(mugOn(), kDiningTable);
-    Play("drag 10106 to 11036\n" + Shots("drag-on-table"));
-    EXPECT_EQ(mugOn(), kDiningTable);
+    ASSERT_NE(mugOn(), kWorktop);
+    Play("drag 10106 to 12019\n" + Shots("drag-on-table"));
+    EXPECT_EQ(mugOn(), kWorktop);
     Play("drag 10106 to 880 730\n" + Shots("drag-on-floor"));
     EXPECT_EQ(mugOn(), nullptr);
     EXPECT_EQ(Dumped(kMug)["where"], "room");
     Play("drag 10106 to 10103\n");
     EXPECT_EQ(mugOn(), kTray);
-    Play("drag 10103 to 11032\n" + Shots("drag-tray-carried"));
-    EXPECT_EQ(Dumped(kTray)["on"], kCoffeeTable);
+    Play("drag 10103 to 12019\n" + Shots("drag-tray-carried"));
+    EXPECT_EQ(Dumped(kTray)["on"], kWorktop);
     EXPECT_EQ(mugOn(), kTray);
     const std::vector<float> scale = Dumped(kMug)["scale"];
     EXPECT_THAT(scale, testing::ElementsAre(1, 1, 1));
     EXPECT_THAT(Hanging(), testing::IsEmpty());
 
     Leave();
-    EnterAgain("home");
-    EXPECT_EQ(Dumped(kTray)["on"], kCoffeeTable);
+    EnterAgain("restaurant");
+    EXPECT_EQ(Dumped(kTray)["on"], kWorktop);
     EXPECT_EQ(mugOn(), kTray);
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }

@@ -98,18 +98,36 @@ std::optional<Vec2> TouchPointOf(const Unit& unit) {
     return std::nullopt;
 }
 
-/// Where the unit's foot goes so that it lands on `target`: on the first of its surfaces that takes the unit, at the
-/// place nearest its middle where nothing in front of it takes the unit instead, just above its line; or else in the
-/// middle of the target's touch area.
+/// Whether the unit, standing with its foot at `x`, would cover none of the units that lie on `surface`.
+bool IsFreeFor(const Unit& carried, PlatformComponent& surface, float x) {
+    const Ref<Collider2D> outline = unit_parts::DragCollider(carried.Entity());
+    if (!outline) return true;
+    const Bounds own = outline->WorldBounds();
+    const float scale = carried.LocalScale().x;
+    const float middle = x + unit_parts::Unscaled(own.Center().x - carried.Position().x, scale);
+    const float half = unit_parts::Unscaled(own.Size().x, scale) / 2;
+    for (const Ref<Unit>& laid : surface.GetAll()) {
+        const Ref<Collider2D> other = laid ? unit_parts::DragCollider(laid->Entity()) : nullptr;
+        if (!other || laid == Ref(carried)) continue;
+        const Bounds taken = other->WorldBounds();
+        if (middle + half > taken.min.x && middle - half < taken.max.x) return false;
+    }
+    return true;
+}
+
+/// Where the unit's foot goes so that it lands on `target`: on the first of its surfaces that takes the unit, just
+/// above its line, at the place nearest its middle where nothing in front of it takes the unit instead, and where it
+/// covers nothing else if there is such a place; or else in the middle of the target's touch area.
 Vec3 LandingOn(Unit& carried, Unit& target) {
     constexpr float kAboveLine = 0.05f;
-    constexpr int kPlaces = 16;  ///< Tried to either side of the middle.
+    constexpr int kPlaces = 16;  ///< Steps across the surface.
     if (const Ref<UnitPlatformComponent> surfaces = target.GetComponent<UnitPlatformComponent>()) {
         for (const Ref<PlatformComponent>& surface : surfaces->GetAll()) {
             const Ref<Collider2D> area = surface->GetComponent<Collider2D>();
             if (!area || !surface->Entity().IsActiveInHierarchy()) continue;
             const Bounds bounds = area->WorldBounds();
             const float y = surface->isLine ? bounds.min.y + surface->linePos + kAboveLine : bounds.Center().y;
+            std::optional<Vec3> crowded;
             for (int place = 0; place <= kPlaces; ++place) {
                 // The middle, then one step to the left, one to the right, two to the left, and so on.
                 const int steps = (place + 1) / 2;
@@ -117,8 +135,11 @@ Vec3 LandingOn(Unit& carried, Unit& target) {
                 const float x = bounds.Center().x + side * float(steps) * bounds.Size().x / float(kPlaces);
                 const std::optional<LayDownHit> landing =
                     PlatformHelper::CheckPointCast({x, y - ObjectDragRealComponent::kCastDepth}, carried);
-                if (landing && landing->hit.collider == area) return {x, y, 0};
+                if (!landing || landing->hit.collider != area) continue;
+                if (IsFreeFor(carried, *surface, x)) return {x, y, 0};
+                if (!crowded) crowded = Vec3(x, y, 0);
             }
+            if (crowded) return *crowded;
         }
     }
     const Ref<Collider2D> touch = unit_parts::DragCollider(target.Entity());
