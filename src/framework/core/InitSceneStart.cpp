@@ -7,6 +7,7 @@
 #include "framework/rooms/SceneManager.h"
 #include "framework/ui/LoadiongUI.h"
 #include "framework/units/UnitManager.h"
+#include "functions/cases/FunctionManager.h"
 #include "interaction/drag/ObjectMoveFunctionDetection.h"
 #include "interaction/drag/OperationUnitComponent.h"
 #include "interaction/drag/TimerFunction.h"
@@ -20,6 +21,7 @@ Task<> InitSceneStart::Run() {
     co_await root.AddComponent<EffectsManager>().OnAwake();
     co_await root.AddComponent<SceneManager>().OnAwake();
     root.AddComponent<OperationUnitComponent>();
+    root.AddComponent<FunctionManager>();
     root.AddComponent<TimerFunction>();
     root.AddComponent<UnitManager>();
     root.AddComponent<TouchEvent>();
