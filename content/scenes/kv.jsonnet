@@ -13,5 +13,9 @@ local screens = import 'screens.libsonnet';
     [rt.component('LoadingComponent', { textProgress: '#@textProgress' })],
   )),
 
-  rt.kv('MainCamera', rt.node('MainCamera', [rt.component('Camera', { orthographicSize: 3.75, background: rt.color.sky })], at=[0, 2300, -500])),
+  // The map's camera looks down on the top of the wheel, whose hub is the world's origin.
+  rt.kv('MainCamera', rt.node('MainCamera', [
+    rt.component('Camera', { orthographicSize: 3.75, background: rt.color.sky }),
+    rt.component('MainCameraComponent'),
+  ], at=[0, 2300, -500])),
 ]

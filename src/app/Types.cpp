@@ -6,6 +6,14 @@
 #include "framework/core/CrashReportBootstrap.h"
 #include "framework/core/Init.h"
 #include "framework/fx/EffectsManager.h"
+#include "framework/mainmap/CarComponent.h"
+#include "framework/mainmap/Drifters.h"
+#include "framework/mainmap/FarBackComponent.h"
+#include "framework/mainmap/Lights.h"
+#include "framework/mainmap/MainCameraComponent.h"
+#include "framework/mainmap/MapMarkers.h"
+#include "framework/mainmap/Motions.h"
+#include "framework/mainmap/SunMoonComponent.h"
 #include "framework/rooms/BackgroundComponent.h"
 #include "framework/rooms/CameraComponent.h"
 #include "framework/rooms/JumpSceneComponent.h"
@@ -83,6 +91,9 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<FunctionManager, FunctionCompent, FunctionSprite, ColorContainer, GifeBoxFunction>();
 
     // The main map
+    types.Add<MainCameraComponent, HouseComponent, WayLightComponent, FarHouseComponent, FarBackComponent>();
+    types.Add<SunMoonComponent, LuminComponent, LightComponent, LampLight, CarComponent>();
+    types.Add<AutoSwingComponent, JumpComponent, WobbleComponent, LeafComponent, FlyComponent>();
 }
 
 }  // namespace rt

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/SaveFolder.h"
+#include "framework/mainmap/WorldRotationComponent.h"
 #include "framework/rooms/AssetIds.h"
 #include "framework/rooms/CameraComponent.h"
 #include "framework/rooms/LoadScene.h"
@@ -57,8 +58,12 @@ protected:
 
     void Leave() {
         Tap("back");
+        // The leave picture goes once the map is back.
         RunUntil(
-            [] { return UnitManager::Inst->GetAll().empty() && !QuitRoomComponent::Inst->Entity().IsActiveSelf(); },
+            [] {
+                return !QuitRoomComponent::Inst->Entity().IsActiveSelf() &&
+                       GameObjectRoot::RootMainScene().GetComponent<WorldRotationComponent>();
+            },
             600);
         RunFrames();
     }

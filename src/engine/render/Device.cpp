@@ -40,6 +40,18 @@ constexpr const char* kPlainShader = R"(
     varying vec4 shade;
     void main() { gl_FragColor = texture2D(picture, texel) * shade; })";
 
+// The light map lies over the picture's viewport, so a fragment finds its light by its place in the window.
+constexpr const char* kLitShader = R"(
+    precision highp float;
+    uniform sampler2D picture, light;
+    uniform vec4 viewport;
+    varying vec2 texel;
+    varying vec4 shade;
+    void main() {
+        vec3 lighting = texture2D(light, (gl_FragCoord.xy - viewport.xy) / viewport.zw).rgb;
+        gl_FragColor = texture2D(picture, texel) * shade * vec4(lighting, 1.0);
+    })";
+
 constexpr const char* kCutOutShader = R"(
     precision highp float;
     uniform sampler2D picture;
@@ -104,7 +116,20 @@ void Device::Program::Use(Color tint) const {
     glUniform4f(glGetUniformLocation(name, "tint"), tint.r, tint.g, tint.b, tint.a);
 }
 
-Device::Device() : plain_(kPlainShader), cutOut_(kCutOutShader), lightMap_(NewGlTexture()) {
+/// The texture unit of the light map; pictures use the first.
+constexpr GLenum kLightMapUnit = GL_TEXTURE1;
+constexpr GLint kLightMapUnitIndex = 1;
+
+void Device::Program::UseLightMap(unsigned lightMap, PixelRect viewport) const {
+    glUniform1i(glGetUniformLocation(name, "light"), kLightMapUnitIndex);
+    glUniform4f(glGetUniformLocation(name, "viewport"), static_cast<float>(viewport.x), static_cast<float>(viewport.y),
+                static_cast<float>(viewport.width), static_cast<float>(viewport.height));
+    glActiveTexture(kLightMapUnit);
+    glBindTexture(GL_TEXTURE_2D, lightMap);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+Device::Device() : plain_(kPlainShader), cutOut_(kCutOutShader), lit_(kLitShader), lightMap_(NewGlTexture()) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kLightMapSize.width, kLightMapSize.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
     glGenFramebuffers(1, &lightFrame_);
@@ -152,11 +177,23 @@ void Device::DrawMasks(const Painter& masks) {
     glDisable(GL_STENCIL_TEST);
 }
 
-void Device::Draw(const Painter& painting, Color tint) {
+void Device::Draw(const Painter& painting) { Draw(painting, Lighting{}); }
+
+void Device::Draw(const Painter& painting, Lighting lighting) {
     if (painting.Batches().empty()) return;
-    plain_.Use(tint);
     Upload(painting.Vertices());
+    const Program* inUse = nullptr;
+    Color tintInUse;
     for (const Painter::Batch& batch : painting.Batches()) {
+        const bool byMap = batch.lit && lighting.byLightMap;
+        const Program& program = byMap ? lit_ : plain_;
+        const Color tint = batch.lit && !lighting.byLightMap ? lighting.ambient : kWhite;
+        if (&program != inUse || tint != tintInUse) {
+            program.Use(tint);
+            if (byMap) program.UseLightMap(lightMap_, viewport_);
+            inUse = &program;
+            tintInUse = tint;
+        }
         textures_.Bind(batch.texture);
         ApplyMasking(batch.masking);
         Clip(batch.clip);

@@ -19,8 +19,15 @@ public:
     void Begin(PixelRect viewport, Color background, std::span<const Ref<Texture>> textures);
     /// Marks where the painting is at least half opaque, for the masked shapes that follow.
     void DrawMasks(const Painter& masks);
-    void Draw(const Painter& painting, Color tint = kWhite);
-    /// Multiplies what has been drawn by `ambient` plus the painted glows.
+    /// How the lit batches of a painting are shaded; the others keep their colours.
+    struct Lighting {
+        Color ambient = kWhite;   ///< Multiplies them, unless
+        bool byLightMap = false;  ///< they take the light that `Illuminate` painted.
+    };
+    void Draw(const Painter& painting, Lighting lighting);
+    /// Unlit.
+    void Draw(const Painter& painting);
+    /// Paints the light of `ambient` plus the glows, and multiplies what has been drawn so far by it.
     void Illuminate(Color ambient, const Painter& glows);
     Bitmap ReadViewport() const;
 
@@ -33,6 +40,8 @@ private:
         ~Program();
 
         void Use(Color tint) const;
+        /// For a program that reads the light map: where the picture lies in the window.
+        void UseLightMap(unsigned lightMap, PixelRect viewport) const;
 
         unsigned name;
     };
@@ -42,7 +51,7 @@ private:
     void DrawUnclipped(const Painter& painting);
     void Clip(const Bounds& screenRect) const;
 
-    Program plain_, cutOut_;
+    Program plain_, cutOut_, lit_;
     TextureCache textures_;
     unsigned vertexBuffer_ = 0, lightMap_ = 0, lightFrame_ = 0;
     PixelRect viewport_;

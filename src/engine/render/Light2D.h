@@ -13,8 +13,11 @@ class Painter;
 enum class LightType { kGlobal, kLocal };
 std::span<const std::string_view> EnumNames(LightType);
 
+/// What stands on this layer shines by itself: a lit window, a lamp, the moon. No light darkens it.
+inline constexpr const char* kGlowLayer = "Glow";
+
 /// The world's colours are multiplied by the global light (white when there is none) plus the local lights that
-/// reach them, up to their full brightness.
+/// reach them, up to their full brightness. What stands on the layer `kGlowLayer` keeps its own colours.
 class Light2D final : public Component {
 public:
     LightType type = LightType::kLocal;

@@ -67,6 +67,7 @@ void Painter::Clear(float density) {
     density_ = density;
     view_ = toScreen_ = {};
     masking_ = MaskInteraction::kNone;
+    lit_ = true;
     clips_ = {Bounds{{0, 0}, {screen::Width(), screen::Height()}}};
     vertices_.clear();
     batches_.clear();
@@ -171,10 +172,10 @@ Painter::ScreenVertex* Painter::Extend(int count, Ref<Texture> texture) {
     const auto first = static_cast<int>(vertices_.size());
     const Bounds& clip = clips_.back();
     const auto continues = [&](const Batch& last) {
-        return last.texture == texture && last.masking == masking_ && last.clip.min == clip.min &&
+        return last.texture == texture && last.masking == masking_ && last.lit == lit_ && last.clip.min == clip.min &&
                last.clip.max == clip.max;
     };
-    if (batches_.empty() || !continues(batches_.back())) batches_.push_back({texture, masking_, clip, first, 0});
+    if (batches_.empty() || !continues(batches_.back())) batches_.push_back({texture, masking_, clip, first, 0, lit_});
     batches_.back().count += count;
     vertices_.resize(first + count);
     return &vertices_[first];

@@ -39,6 +39,7 @@ public:
         MaskInteraction masking;
         Bounds clip;
         int first, count;
+        bool lit = true;  ///< Taken by the world's light; false for what shines by itself.
     };
 
     Painter() { Clear(); }
@@ -48,6 +49,8 @@ public:
     /// From the world to screen pixels.
     void SetView(const Affine& worldToScreen);
     void SetMasking(MaskInteraction masking) { masking_ = masking; }
+    /// Whether the shapes that follow take the world's light.
+    void SetLit(bool lit) { lit_ = lit; }
     /// Until the matching `PopClip`, nothing shows outside this rectangle of screen pixels. Clips nest.
     void PushClip(Bounds screenRect);
     void PopClip() { clips_.pop_back(); }
@@ -83,6 +86,7 @@ private:
 
     Affine view_, toScreen_;
     MaskInteraction masking_ = MaskInteraction::kNone;
+    bool lit_ = true;
     std::vector<Bounds> clips_;  ///< The first is the screen.
     float density_ = 1;
     std::uint64_t painting_ = 0;

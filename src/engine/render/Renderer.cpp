@@ -21,11 +21,14 @@ struct StartedRenderer {
 };
 
 void PaintDrawables(const DrawList& list, const Camera& camera, Painter& painter) {
+    static const Layer glowing(kGlowLayer);
     painter.SetView(camera.View());
     for (Drawable* drawable : list.drawables) {
-        if (!camera.Sees(drawable->Entity().GetLayer())) continue;
+        const Layer layer = drawable->Entity().GetLayer();
+        if (!camera.Sees(layer)) continue;
         painter.SetTransform(drawable->Entity().LocalToWorld());
         painter.SetMasking(drawable->maskInteraction);
+        painter.SetLit(layer != glowing);
         Guard([&] { drawable->Draw(painter); });
     }
 }
@@ -82,14 +85,14 @@ struct Renderer::Parts {
         for (const Painter* painter : {&world, &masks, &unlit}) {
             textures.insert(textures.end(), painter->Textures().begin(), painter->Textures().end());
         }
-        // The global light alone is a tint, which is free; only local lights need a pass over the whole screen.
+        // The global light alone is a tint, which is free; local lights need a map of the light, which the lit shapes
+        // read as they are drawn, so that what shines by itself can stand among them.
         const bool hasGlows = !glows.Batches().empty();
-        const Color tint = hasGlows ? kWhite : light;
 
-        device.Begin(viewport, background * tint, textures);
-        if (HasMaskedShapes(world) || HasMaskedShapes(unlit)) device.DrawMasks(masks);
-        device.Draw(world, tint);
+        device.Begin(viewport, hasGlows ? background : background * light, textures);
         if (hasGlows) device.Illuminate(light, glows);
+        if (HasMaskedShapes(world) || HasMaskedShapes(unlit)) device.DrawMasks(masks);
+        device.Draw(world, {.ambient = light, .byLightMap = hasGlows});
         device.Draw(unlit);
     }
 

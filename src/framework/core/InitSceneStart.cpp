@@ -1,9 +1,14 @@
 #include "framework/core/InitSceneStart.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/os/Prefs.h"
 #include "framework/core/Game.h"
+#include "framework/core/Init.h"
 #include "framework/fx/EffectsManager.h"
+#include "framework/mainmap/MainSceneManager.h"
 #include "framework/rooms/SceneManager.h"
 #include "framework/ui/LoadiongUI.h"
 #include "framework/units/UnitManager.h"
@@ -14,10 +19,28 @@
 #include "interaction/touch/TouchEvent.h"
 
 namespace rt {
+namespace {
+
+/// A section of the main map and its place on the wheel.
+struct SectionAt {
+    int index;
+    int angle;
+};
+
+/// What `Init::gameConfigData` puts on the map at start: the whole wheel round section 0, or one section alone.
+std::vector<SectionAt> SectionsAtStart(const std::string& gameConfigData) {
+    if (gameConfigData == "1") return {{0, 0}};
+    if (gameConfigData == "2") return {{1, 0}};
+    if (gameConfigData == "3") return {{2, 0}};
+    return {{2, 45}, {0, 0}, {1, -45}};
+}
+
+}  // namespace
 
 Task<> InitSceneStart::Run() {
     // In the order that the managers depend on one another.
     Object& root = Game::Scene();
+    co_await root.AddComponent<MainSceneManager>().OnAwake();
     co_await root.AddComponent<EffectsManager>().OnAwake();
     co_await root.AddComponent<SceneManager>().OnAwake();
     root.AddComponent<OperationUnitComponent>();
@@ -35,10 +58,14 @@ Task<> InitSceneStart::Test() {
     const Ref<LoadiongUI> loading = LoadiongUI::TT;
     loading->SetLoadTrue();
     loading->SetText("正在加载主场景");
+    const Ref<MainSceneManager> map = Game::Manager<MainSceneManager>();
+    for (const SectionAt section : SectionsAtStart(Init::Inst->gameConfigData)) {
+        co_await map->LoadAsync(section.index, section.angle);
+    }
     loading->SetLoadFalse();
     TouchEvent::Inst->SetEnabled(true);
+    map->Show();
     log::Debug("Start-up is complete");
-    co_return;
 }
 
 }  // namespace rt

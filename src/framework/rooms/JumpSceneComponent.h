@@ -21,6 +21,10 @@ public:
 
 private:
     static constexpr Vec3 kPressedScale{1.2f, 0.8f, 1};
+
+    /// Hangs those three on the house's "drag" part. It reads the touch layer, so it stands with the rest of the
+    /// map's touches in mainmap/MapTouch.cpp.
+    void OnCreate() override;
     static constexpr float kSquashSeconds = 0.2f;
 };
 

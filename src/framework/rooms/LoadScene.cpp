@@ -3,6 +3,8 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "framework/core/Game.h"
+#include "framework/mainmap/MainSceneManager.h"
 #include "framework/rooms/SceneManager.h"
 #include "framework/rooms/UnLoadScene.h"
 
@@ -12,6 +14,7 @@ LoadScene& LoadScene::Inst() { return Service<LoadScene>(); }
 
 void LoadScene::Run(std::string name) {
     tween::KillAll();
+    if (const Ref<MainSceneManager> map = Game::Manager<MainSceneManager>()) map->Hide();
     Enter(std::move(name));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/Scene.h"
 #include "framework/assets/NamedReferences.h"
+#include "framework/mainmap/SunMoonComponent.h"
 #include "framework/rooms/AssetIds.h"
 #include "framework/rooms/BackgroundComponent.h"
 #include "framework/rooms/CameraComponent.h"
@@ -134,6 +135,7 @@ void SceneManager::Show() {
     unitSunMoon = UnitManager::Inst->Create(AssetId::kSunMoon);
     if (unitSunMoon) {
         unitSunMoon->Entity().SetParent(room);
+        if (const Ref<SunMoonComponent> sun = unitSunMoon->GetComponent<SunMoonComponent>()) sun->CreateParent();
         unitSunMoon->SetPosition(kSunMoonStart);
         BackgroundComponent::Inst->InitSunMoonPos();
     }

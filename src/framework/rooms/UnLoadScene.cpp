@@ -3,6 +3,13 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/os/Prefs.h"
+#include "framework/core/Game.h"
+#include "framework/core/Init.h"
+#include "framework/core/InitSceneStart.h"
+#include "framework/mainmap/MainSceneManager.h"
+#include "framework/mainmap/UpdateMainSceneComponent.h"
 #include "framework/rooms/GameDataControl.h"
 #include "framework/rooms/SceneManager.h"
 #include "framework/rooms/WolrdMoveComponent.h"
@@ -61,14 +68,30 @@ void UnLoadScene::PackUp() {
 }
 
 Task<> UnLoadScene::ReturnToMap() {
-    if (const Ref<LoadiongUI> loading = LoadiongUI::TT) {
+    const int centre = prefs::GetInt(kMainSceneIndexKey, 0);
+    const Ref<LoadiongUI> loading = LoadiongUI::TT;
+    const ProgressSink progress = [loading](float done) {
+        if (loading) loading->SetPercent(static_cast<int>(done * 100));
+    };
+    if (loading) {
         loading->SetLoadTrue();
         loading->SetText("正在加载主场景");
-        loading->SetLoadFalse();
     }
-    ShowLeavePicture(false);
     log::Debug("leave: the map");
-    co_return;
+    const Ref<MainSceneManager> map = Game::Manager<MainSceneManager>();
+    const std::string layout = Init::Inst ? Init::Inst->gameConfigData : Init::kWholeMap;
+    if (map && layout == Init::kWholeMap) {
+        co_await map->LoadAsync(UpdateMainSceneComponent::GetIndex(centre - 1), UpdateMainSceneComponent::kSlotDegrees,
+                                progress);
+        co_await map->LoadAsync(UpdateMainSceneComponent::GetIndex(centre), 0, progress);
+        co_await map->LoadAsync(UpdateMainSceneComponent::GetIndex(centre + 1), -UpdateMainSceneComponent::kSlotDegrees,
+                                progress);
+    } else if (const std::optional<int> alone = ParseInt(layout); map && alone && *alone >= 1 && *alone <= 3) {
+        co_await map->LoadAsync(*alone - 1, 0);
+    }
+    if (loading) loading->SetLoadFalse();
+    if (map) map->Show();
+    ShowLeavePicture(false);
 }
 
 }  // namespace rt

@@ -16,6 +16,10 @@ public:
 
 private:
     void OnCreate() override;
+    /// Hang and take down the relay on `btn`. They read the touch layer, so they stand with the rest of the map's
+    /// touches in mainmap/MapTouch.cpp.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace rt

@@ -38,6 +38,7 @@ Ref<Unit> UnitManager::Create(std::int64_t assetId) {
     unit.assetId = static_cast<int>(assetId);
     Register(instance.EngineId(), unit);
     unit.CreateChildComponents();
+    DropFunctionState(instance);
     return unit;
 }
 
@@ -127,6 +128,7 @@ GameObjectPool& UnitManager::AddPool(std::int64_t assetId, Object& unitTemplate)
 }
 
 Task<> UnitManager::LoadAsync(std::string name, ProgressSink progress) {
+    ForgetFunctionUnits();
     log::Debug("BroskLog: {}", name);
     const Ref<Object> loaded = co_await BundleHelper::LoadAssetAsync<Object>(name);
     log::Debug("Task LoadAsync{}", loaded->Name());

@@ -56,6 +56,10 @@ private:
     GameObjectPool* PoolOf(std::int64_t assetId);
     GameObjectPool& AddPool(std::int64_t assetId, Object& unitTemplate);
     void Register(int instanceId, Unit& unit);
+    /// Every unit starts without function state: a recycled instance loses what play gave it.
+    static void DropFunctionState(Object& instance);
+    /// The function system forgets the live units of the last room.
+    static void ForgetFunctionUnits();
 
     std::unordered_map<int, Ref<Unit>> dict;
     std::vector<int> registrationOrder_;  ///< The keys of `dict`, oldest first.

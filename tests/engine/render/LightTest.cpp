@@ -68,5 +68,28 @@ TEST_F(LightTest, ACameraThatDoesNotSeeTheWorldDrawsItsLayerUnlit) {
     EXPECT_TRUE(Near(ColorAtWorld({-5, 0}), kDusk));
 }
 
+TEST_F(LightTest, WhatGlowsKeepsItsColoursAndItsPlaceInTheDrawOrder) {
+    AddLight(LightType::kGlobal, kDusk);
+    const Layer glow(kGlowLayer);
+    AddSquare(kGreen, {-3, 0, 0}).Entity().SetLayer(glow);
+    // A lit square half in front of a glowing one, and a glowing one half in front of a lit one.
+    AddSquare(kGreen, {1.5f, 2, 0}).Entity().SetLayer(glow);
+    AddSquare(kWhite, {2, 2, -1});
+    AddSquare(kWhite, {-1.5f, 2, 0});
+    AddSquare(kGreen, {-1, 2, -1}).Entity().SetLayer(glow);
+
+    for (const bool withLamp : {false, true}) {
+        if (withLamp) AddLight(LightType::kLocal, {0.5f, 0.5f, 0, 1}, {3, 0}).radius = 0.5f;
+        Shoot();
+        EXPECT_TRUE(Near(ColorAtWorld({-3, 0}), kGreen)) << "glowing, lamp " << withLamp;
+        EXPECT_TRUE(Near(ColorAtWorld({0, 0}), {0.1f, 0.2f, 0.3f, 1})) << "lit, lamp " << withLamp;
+        EXPECT_TRUE(Near(ColorAtWorld({1.3f, 2}), kGreen)) << "the glowing one behind, lamp " << withLamp;
+        EXPECT_TRUE(Near(ColorAtWorld({1.8f, 2}), kDusk)) << "the lit one in front, lamp " << withLamp;
+        EXPECT_TRUE(Near(ColorAtWorld({-1.2f, 2}), kGreen)) << "the glowing one in front, lamp " << withLamp;
+        EXPECT_TRUE(Near(ColorAtWorld({-1.7f, 2}), kDusk)) << "the lit one behind, lamp " << withLamp;
+    }
+    EXPECT_TRUE(Near(ColorAtWorld({3, 0}), {0.7f, 0, 0, 1})) << "the lamp still lights what it reaches";
+}
+
 }  // namespace
 }  // namespace rt

@@ -9,6 +9,7 @@
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
 #include "framework/units/UnitsAll.h"
+#include "functions/cases/FunctionCompent.h"
 #include "support/EngineTest.h"
 
 namespace rt {
@@ -95,6 +96,13 @@ TEST_F(UnitManagerTest, ARecycledUnitComesBackAsItsTemplateMadeIt) {
     EXPECT_EQ(again.Entity().Name(), fmt::format("{}-{}-c", kCup, id));
     EXPECT_TRUE(Near(again.LocalScale(), {1, 1, 1}));
     EXPECT_TRUE(Near(again.Entity().LocalEulerAngles(), {0, 0, 0}));
+}
+
+TEST_F(UnitManagerTest, ARecycledUnitComesBackWithoutFunctionState) {
+    Unit& cup = Place(kCup);
+    cup.Entity().AddComponent<FunctionCompent>();
+    manager->Remove(cup);
+    EXPECT_FALSE(Place(kCup).GetComponent<FunctionCompent>());
 }
 
 TEST_F(UnitManagerTest, AnUnknownAssetGivesNothingAndChangesNothing) {
