@@ -11,9 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "framework/rooms/AssetIds.h"
 #include "framework/rooms/LoadScene.h"
-#include "framework/rooms/SceneManager.h"
 #include "framework/rooms/WolrdMoveComponent.h"
-#include "framework/ui/QuitRoomComponent.h"
 #include "framework/units/GameObjectPool.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
@@ -36,27 +34,17 @@ protected:
     // The renderer goes with the engine, and needs the window to the last.
     ~DragPlayTest() override { engine.reset(); }
 
+    /// Starts the game and enters the room, as a player does.
     void Enter(const std::string& room) {
-        BootToTitle();
-        Tap("Play");
-        RunUntil([&] { return CountLogged(log::Level::kDebug, "Start-up is complete") > 0; });
-        LoadScene::Inst().Run(room);
-        RunUntil([] { return static_cast<bool>(WolrdMoveComponent::Inst); }, 600);
-        RunSeconds(1);
+        Boot();
+        Play("start\nenter " + room + "\n");
     }
 
+    /// What its house does.
     void EnterAgain(const std::string& room) {
         LoadScene::Inst().Run(room);
         RunUntil([] { return static_cast<bool>(WolrdMoveComponent::Inst); }, 600);
         RunSeconds(1);
-    }
-
-    void Leave() {
-        Tap("back");
-        RunUntil(
-            [] { return UnitManager::Inst->GetAll().empty() && !QuitRoomComponent::Inst->Entity().IsActiveSelf(); },
-            600);
-        RunFrames();
     }
 
     /// Plays the script, and gives what it printed.
@@ -119,7 +107,7 @@ TEST_F(DragPlayTest, AMugGoesFromAShelfToATableToTheFloorOntoATrayThatIsCarriedA
     EXPECT_THAT(scale, testing::ElementsAre(1, 1, 1));
     EXPECT_THAT(Hanging(), testing::IsEmpty());
 
-    Leave();
+    Play("leave\n");
     EnterAgain("restaurant");
     EXPECT_EQ(Dumped(kTray)["on"], kWorktop);
     EXPECT_EQ(mugOn(), kTray);

@@ -98,7 +98,7 @@ std::optional<Vec2> TouchPointOf(const Unit& unit) {
     return std::nullopt;
 }
 
-/// Whether the unit, standing with its foot at `x`, would cover none of the units that lie on `surface`.
+/// Whether the unit, standing with its foot at `x`, would cover none of the units that stand on `surface`.
 bool IsFreeFor(const Unit& carried, PlatformComponent& surface, float x) {
     const Ref<Collider2D> outline = unit_parts::DragCollider(carried.Entity());
     if (!outline) return true;
@@ -106,9 +106,10 @@ bool IsFreeFor(const Unit& carried, PlatformComponent& surface, float x) {
     const float scale = carried.LocalScale().x;
     const float middle = x + unit_parts::Unscaled(own.Center().x - carried.Position().x, scale);
     const float half = unit_parts::Unscaled(own.Size().x, scale) / 2;
-    for (const Ref<Unit>& laid : surface.GetAll()) {
-        const Ref<Collider2D> other = laid ? unit_parts::DragCollider(laid->Entity()) : nullptr;
-        if (!other || laid == Ref(carried)) continue;
+    // What stands on it is its child, whether or not the surface lists it.
+    for (const Ref<Object>& child : surface.Entity().Children()) {
+        const Ref<Collider2D> other = child->GetComponent<Unit>() ? unit_parts::DragCollider(*child) : nullptr;
+        if (!other || child == Ref(carried.Entity())) continue;
         const Bounds taken = other->WorldBounds();
         if (middle + half > taken.min.x && middle - half < taken.max.x) return false;
     }
