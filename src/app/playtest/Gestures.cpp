@@ -39,10 +39,13 @@ constexpr int kCatchUpFrames = 25;
 constexpr float kLongestGesture = 20;
 constexpr int kFramesPerSecond = 60;
 constexpr float kLongestLanding = 2;
-/// Of the screen's height, from the top, the band in which the monkey plays: below it lies the floor's front edge.
+/// Of the screen's height, from the top, the band in which the monkey puts things down.
 constexpr float kPlayTop = 0.15f, kPlayBottom = 0.95f;
-constexpr int kProbes = 6;         ///< Points tried across a touch area, either way.
-constexpr int kSettleFrames = 15;  ///< After a landing, for the unit's turn and shrink to end.
+/// Of every ten gestures of the monkey, how many carry a unit, tap one and pan the room.
+constexpr int kDrags = 6, kTaps = 2, kPans = 2;
+constexpr float kLongestPan = 500;  ///< Pixels.
+constexpr int kProbes = 6;          ///< Points tried across a touch area, either way.
+constexpr int kSettleFrames = 15;   ///< After a landing, for the unit's turn and shrink to end.
 
 float NumberIn(const std::string& word) {
     const std::optional<float> number = ParseFloat(word);
@@ -281,13 +284,13 @@ void Player::Monkey(const Words& words) {
         for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
             if (unit && IsCarriable(*unit) && TouchPointOf(*unit)) shown.push_back(unit);
         }
-        const int kind = random::Range(0, 10);
-        if (shown.empty() || kind >= 8) {
-            PanBy(random::Range(-500.0f, 500.0f));
-        } else if (kind >= 6) {
+        const int kind = random::Range(0, kDrags + kTaps + kPans);
+        if (shown.empty() || kind >= kDrags + kTaps) {
+            PanBy(random::Range(-kLongestPan, kLongestPan));
+        } else if (kind >= kDrags) {
             FingerDownAt(*TouchPointOf(*random::Pick(shown)));
             FingerUp();
-            Frames(10);
+            Frames(kSettleFrames);
         } else {
             const Vec2 to{random::Range(kInView, float(screen::Width()) - kInView),
                           float(screen::Height()) * (1 - random::Range(kPlayTop, kPlayBottom))};
