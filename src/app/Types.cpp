@@ -37,6 +37,11 @@
 #include "functions/devices/ColorContainer.h"
 #include "functions/devices/FunctionSprite.h"
 #include "functions/devices/GifeBoxFunction.h"
+#include "interaction/drag/ObjectDragRealComponent.h"
+#include "interaction/drag/ObjectLayDownComponent.h"
+#include "interaction/drag/ObjectMoveFunctionDetection.h"
+#include "interaction/drag/OperationUnitComponent.h"
+#include "interaction/drag/TimerFunction.h"
 #include "interaction/surfaces/MaskComponent.h"
 #include "interaction/surfaces/MoveComponent.h"
 #include "interaction/surfaces/PlatformComponent.h"
@@ -70,6 +75,10 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Touch
     types.Add<TouchEvent, MouseEvent, ObjectStateComponent, ObjectStateRealComponent>();
+
+    // Dragging and dropping
+    types.Add<ObjectDragRealComponent, ObjectLayDownComponent, TimerFunction, OperationUnitComponent>();
+    types.Add<ObjectMoveFunctionDetection>();
 
     // Rooms
     types.Add<BackgroundComponent, BackgroundSkyComponent, CameraComponent, JumpSceneComponent, UIRoomComponent>();

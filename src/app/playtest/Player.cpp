@@ -141,10 +141,11 @@ Player::Player(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {
         return [this, method](const Words& words) { (this->*method)(words); };
     };
     commands_ = {
-        {"start", bind(&Player::Start)}, {"down", bind(&Player::Down)},   {"move", bind(&Player::Move)},
-        {"up", bind(&Player::Up)},       {"wait", bind(&Player::Wait)},   {"dump", bind(&Player::Dump)},
-        {"shot", bind(&Player::Shot)},   {"rooms", bind(&Player::Rooms)}, {"enter", bind(&Player::Enter)},
-        {"leave", bind(&Player::Leave)}, {"tap", bind(&Player::Tap)},
+        {"start", bind(&Player::Start)},   {"down", bind(&Player::Down)},   {"move", bind(&Player::Move)},
+        {"up", bind(&Player::Up)},         {"wait", bind(&Player::Wait)},   {"dump", bind(&Player::Dump)},
+        {"shot", bind(&Player::Shot)},     {"rooms", bind(&Player::Rooms)}, {"enter", bind(&Player::Enter)},
+        {"leave", bind(&Player::Leave)},   {"tap", bind(&Player::Tap)},     {"drag", bind(&Player::Drag)},
+        {"monkey", bind(&Player::Monkey)},
     };
     engine_.OnUncaught([this](const std::exception_ptr& failure) { uncaught_.push_back(log::Describe(failure)); });
 }

@@ -6,6 +6,7 @@
 #include "framework/config/ConfigComponent.h"
 #include "framework/core/Game.h"
 #include "framework/units/Unit.h"
+#include "interaction/drag/ObjectLayDownComponent.h"
 #include "interaction/surfaces/UnitPlacePlatformComponent.h"
 #include "interaction/surfaces/UnitPlatformComponent.h"
 #include "interaction/touch/ObjectStateComponent.h"
@@ -39,6 +40,8 @@ void Unit::Init(bool isDrag) {
     if (stateComponent && !stateComponent->isNotTouch) {
         AddTouch(*this);
         stateComponent->isSceneDrag = isDrag;
+        // Things drop by the default rules, unless the template brings a drop of its own.
+        if (isDrag && !GetComponent<ObjectDragRealComponent>()) Entity().AddComponent<ObjectLayDownComponent>();
     }
     // A unit that offers surfaces remembers the surface that it lies on itself.
     if (const Ref<NamedReferences> table = GetComponent<NamedReferences>(); table && table->ContainsKey("Platform")) {
