@@ -88,6 +88,7 @@ Task<> SceneManager::Load(std::string name, ProgressSink) {
     Morvel::SceneHelper::Load(isReload, name, [this, name] { return dict.at(name); });
 
     log::Debug("移除组件");
+    RemoveComponent();
     log::Debug("添加到平台");
     tween::NewSequence(this).AppendInterval(kSurfacesWaitSeconds).AppendCallback({this, &SceneManager::AddToPlatform});
 

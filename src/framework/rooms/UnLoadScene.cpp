@@ -52,6 +52,7 @@ Task<> UnLoadScene::Leave() {
 
 void UnLoadScene::PackUp() {
     // What hangs in mid-air still belongs to the room, and has to move with it to the origin.
+    SceneManager::LandAllInFlight();
     GameDataControl::PutLooseUnitsInRoom();
     if (const Ref<WolrdMoveComponent> panning = WolrdMoveComponent::Inst) {
         panning->ResetX();

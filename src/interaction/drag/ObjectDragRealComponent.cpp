@@ -31,8 +31,10 @@ constexpr std::array<std::int64_t, 3> kGiftBoxes = {3285, 3286, 3287};
 
 bool IsGiftBox(std::int64_t assetId) { return std::ranges::find(kGiftBoxes, assetId) != kGiftBoxes.end(); }
 
-ObjectStateComponent& MachineOf(const Unit& unit) {
-    return *unit.GetComponent<NamedReferences>()->Get<ObjectStateComponent>("drag");
+/// The state machine on the unit's drag part; nothing for a unit that has none.
+Ref<ObjectStateComponent> MachineOf(const Unit& unit) {
+    const Ref<NamedReferences> parts = unit.GetComponent<NamedReferences>();
+    return parts && parts->ContainsKey("drag") ? parts->Get<ObjectStateComponent>("drag") : nullptr;
 }
 
 }  // namespace
@@ -170,8 +172,9 @@ void ObjectDragRealComponent::LandAllInFlight() {
     const std::vector<Ref<Unit>> units = UnitManager::Inst->GetAll();
     for (const Ref<Unit>& unit : units) {
         const Ref<ObjectDragRealComponent> drag = unit ? unit->GetComponent<ObjectDragRealComponent>() : nullptr;
-        if (!drag) continue;
-        ObjectStateComponent& machine = MachineOf(*unit);
+        const Ref<ObjectStateComponent> touch = drag ? MachineOf(*unit) : nullptr;
+        if (!touch) continue;
+        ObjectStateComponent& machine = *touch;
         const InputState state = machine.Nowstate();
         if (state != InputState::kDrag && state != InputState::kDragBegin) continue;
         // The finger that holds it no longer counts: its release is not to tap what the unit has become.

@@ -53,6 +53,12 @@ Json WithSurface(Json row, int surface) {
     return row;
 }
 
+/// A thing that the room does not let the player move.
+Json Fixed(Json row) {
+    row["isDrag"] = false;
+    return row;
+}
+
 Json On(Json row, int surface) {
     row["parentPlatInstanceID"] = std::to_string(surface);
     return row;
@@ -150,7 +156,7 @@ std::string RoomTest::Definition() {
         WithSurface(Row(kTable, 3, 5, -2.75f), 4),
         On(Row(kCup, 5, 5, -1.75f), 4),
         WithSurface(Row(kShelf, 6, 12, -2.75f, -1), 7),
-        On(Row(kMug, 8, 12.5f, -1.75f), 7),
+        Fixed(On(Row(kMug, 8, 12.5f, -1.75f), 7)),
     };
     std::string text;
     for (const Json& row : rows) text += (text.empty() ? "" : "\n") + row.dump();

@@ -19,6 +19,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
+#include "interaction/drag/ObjectLayDownComponent.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/touch/ObjectStateRealComponent.h"
 #include "interaction/touch/TouchEvent.h"
@@ -87,6 +88,8 @@ TEST_F(RoomVisitTest, TheFirstVisitIsBuiltFromTheDefinitionAndLeavingSavesIt) {
     EXPECT_EQ(UnitOf(kCup).Entity().Parent(), TopOf(kTable));
     EXPECT_TRUE(Near(InRoom(kCup), {5, -1.75f, -1}));
     EXPECT_TRUE(Near(UnitOf(kMug).Entity().WorldScale(), {1, 1, 1})) << "a mirrored shelf does not mirror the mug";
+    EXPECT_TRUE(UnitOf(kCup).GetComponent<ObjectLayDownComponent>());
+    EXPECT_FALSE(UnitOf(kMug).GetComponent<ObjectDragRealComponent>()) << "the room does not let the mug move";
 
     Leave();
     ExpectOutOfTheRoom();
