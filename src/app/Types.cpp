@@ -21,6 +21,12 @@
 #include "framework/units/Unit.h"
 #include "framework/units/UnitManager.h"
 #include "framework/units/UnitsAll.h"
+#include "interaction/surfaces/MaskComponent.h"
+#include "interaction/surfaces/MoveComponent.h"
+#include "interaction/surfaces/PlatformComponent.h"
+#include "interaction/surfaces/RotationComponent.h"
+#include "interaction/surfaces/UnitPlacePlatformComponent.h"
+#include "interaction/surfaces/UnitPlatformComponent.h"
 #include "interaction/touch/MouseEvent.h"
 #include "interaction/touch/ObjectStateComponent.h"
 #include "interaction/touch/ObjectStateRealComponent.h"
@@ -43,6 +49,8 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Units and surfaces
     types.Add<Item, ItemStateComponent, Unit, UnitsAll, UnitManager, ColliderPoints>();
+    types.Add<PlatformComponent, UnitPlatformComponent, UnitPlacePlatformComponent, MoveComponent, RotationComponent>();
+    types.Add<MaskComponent>();
 
     // Touch
     types.Add<TouchEvent, MouseEvent, ObjectStateComponent, ObjectStateRealComponent>();

@@ -6,9 +6,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/assets/NamedReferences.h"
+#include "framework/units/Item.h"
+#include "interaction/surfaces/PlatformComponent.h"
+#include "interaction/surfaces/UnitPlatformComponent.h"
 #include "pack/Packer.h"
 #include "support/EngineTest.h"
-#include "tools/UnitComponents.h"
 
 namespace rt::pack {
 
@@ -18,7 +20,7 @@ protected:
     PackTest() {
         RegisterEngineTypes(TypeRegistry::Current());
         TypeRegistry::Current().Add<NamedReferences>();
-        RegisterUnitComponents(TypeRegistry::Current());
+        TypeRegistry::Current().Add<Item, ItemStateComponent, UnitPlatformComponent, PlatformComponent>();
         const fs::path root = tempDir;
         settings = {.content = root / "content",
                     .output = engine->Settings().packagedDataDir,

@@ -20,6 +20,8 @@ public:
     void Init(bool isDrag);
     /// Registers every collider below the unit with `UnitManager`, so that a touch on one finds the unit.
     void CreateChildComponents();
+    /// Before the unit goes back to its pool: takes it off its surface, and clears what it carries.
+    void ResetPlatform();
 
     /// The template's data component.
     Ref<Item> GetItem() const { return GetComponent<Item>(); }

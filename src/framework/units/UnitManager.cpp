@@ -54,6 +54,7 @@ void UnitManager::Remove(int instanceId) {
     dict.erase(entry);
     std::erase(registrationOrder_, instanceId);
     if (!unit) return;
+    unit->ResetPlatform();
     if (GameObjectPool* pool = PoolOf(unit->assetId)) {
         pool->Recycle(unit->Entity());
     } else {

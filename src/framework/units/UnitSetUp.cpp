@@ -6,6 +6,8 @@
 #include "framework/config/ConfigComponent.h"
 #include "framework/core/Game.h"
 #include "framework/units/Unit.h"
+#include "interaction/surfaces/UnitPlacePlatformComponent.h"
+#include "interaction/surfaces/UnitPlatformComponent.h"
 #include "interaction/touch/ObjectStateComponent.h"
 #include "interaction/touch/ObjectStateRealComponent.h"
 
@@ -34,11 +36,15 @@ void Unit::Init(bool isDrag) {
     }
     // A unit is drawn in its surface's order, not as a block of its own.
     if (const Ref<SortingGroup> group = GetComponent<SortingGroup>()) DestroyNow(group);
-    if (!stateComponent) return;
-    if (!stateComponent->isNotTouch) {
+    if (stateComponent && !stateComponent->isNotTouch) {
         AddTouch(*this);
         stateComponent->isSceneDrag = isDrag;
     }
+    // A unit that offers surfaces remembers the surface that it lies on itself.
+    if (const Ref<NamedReferences> table = GetComponent<NamedReferences>(); table && table->ContainsKey("Platform")) {
+        Entity().GetOrAddComponent<UnitPlacePlatformComponent>();
+    }
+    if (const Ref<UnitPlatformComponent> surfaces = GetComponent<UnitPlatformComponent>()) surfaces->Init();
 }
 
 }  // namespace rt

@@ -1,0 +1,76 @@
+#include "interaction/surfaces/PlatformHelper.h"
+
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+#include "framework/units/Item.h"
+#include "framework/units/Unit.h"
+#include "interaction/surfaces/UnitParts.h"
+
+namespace rt {
+
+namespace {
+
+/// How much wider and taller than the unit's outline the search for its neighbours reaches.
+constexpr float kNeighbourReach = 1.5f;
+/// The index that means "last": no unit has this many siblings.
+constexpr int kLastPlace = 9999;
+
+struct DropBounds {
+    Vec2 roomSize{0};
+};
+
+/// The box around the outlines of the unit and of everything that it carries.
+Bounds OutlineOfLoad(Object& unit, const Bounds& own) {
+    Bounds area = Bounds::Around(own.Center(), Vec2(0));
+    for (const Ref<Item>& item : unit.GetComponentsInChildren<Item>(Inactive::kSkip)) {
+        if (const Ref<Collider2D> outline = unit_parts::DragCollider(item->Entity())) {
+            area.Enclose(outline->WorldBounds());
+        }
+    }
+    return area;
+}
+
+}  // namespace
+
+void PlatformHelper::SortChild(Unit& unit) { SortChild(unit.Entity()); }
+
+void PlatformHelper::SortChild(Object& unit) {
+    const Ref<Collider2D> outline = unit_parts::DragCollider(unit);
+    if (!outline || !unit_parts::Sprite(unit)) return;
+    const Bounds own = outline->WorldBounds();
+    const float foot = own.Center().y - unit_parts::Unscaled(own.Size().y, unit.LocalScale().y) / 2;
+    const Bounds area = OutlineOfLoad(unit, own);
+    const auto touched = physics::OverlapBoxAll(area.Center(), area.Size() * kNeighbourReach, 0, Layer("Drag"));
+    if (touched.empty()) return;
+
+    std::optional<int> behind;  // The highest index of a sibling that stands behind the unit.
+    int inFront = kLastPlace;   // The lowest index of a sibling that stands in front of it.
+    for (const Ref<Collider2D>& collider : touched) {
+        const Ref<ItemStateComponent> state = collider->Entity().GetComponentInParent<ItemStateComponent>();
+        if (!state || state->isNotThrough) continue;
+        Object& sibling = state->Entity();
+        if (&sibling == &unit || sibling.Parent() != unit.Parent()) continue;
+        const int index = sibling.SiblingIndex();
+        if (sibling.Position().y >= foot) {
+            if (!behind || index > *behind) {
+                behind = index;
+                log::Debug("max==Zindex{}", sibling.Name());
+            }
+        } else if (index < inFront) {
+            inFront = index;
+            log::Debug("min==Zindex{}", sibling.Name());
+        }
+    }
+    const int place = behind ? *behind + 1 : inFront;
+    log::Debug("{}", place);
+    unit.SetSiblingIndex(place);
+}
+
+void PlatformHelper::Reset(float width, float height) { Service<DropBounds>().roomSize = {width, height}; }
+
+Vec2 PlatformHelper::RoomSize() { return Service<DropBounds>().roomSize; }
+
+}  // namespace rt
