@@ -21,6 +21,13 @@
 #include "framework/units/Unit.h"
 #include "framework/units/UnitManager.h"
 #include "framework/units/UnitsAll.h"
+#include "interaction/characters/FacialComponent.h"
+#include "interaction/characters/FootComponent.h"
+#include "interaction/characters/HairComponent.h"
+#include "interaction/characters/HandComponent.h"
+#include "interaction/characters/IndexComponent.h"
+#include "interaction/characters/MonsterComponent.h"
+#include "interaction/characters/PlayerComponent.h"
 #include "interaction/surfaces/MaskComponent.h"
 #include "interaction/surfaces/MoveComponent.h"
 #include "interaction/surfaces/PlatformComponent.h"
@@ -54,6 +61,10 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Touch
     types.Add<TouchEvent, MouseEvent, ObjectStateComponent, ObjectStateRealComponent>();
+
+    // Characters
+    types.Add<PlayerComponent, HandComponent, FootComponent, FacialComponent, HairComponent, IndexComponent>();
+    types.Add<MonsterComponent, MonsterHandComponent, MonsterFootComponent>();
 
     // Rooms
     types.Add<BackgroundComponent, BackgroundSkyComponent>();
