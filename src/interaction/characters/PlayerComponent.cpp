@@ -1,6 +1,7 @@
 #include "interaction/characters/PlayerComponent.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -24,10 +25,30 @@ constexpr int kOpen = 0, kHolding = 1;
 
 bool IsLeft(std::string_view hand) { return hand == Hand::kLeft; }
 
+/// What the rig finds in a character's named references.
+constexpr std::array<std::string_view, 24> kParts = {
+    "leftHand", "rightHand", "leftFoot", "rightFoot", "body",         "head",          "root",         "drag",
+    "wrinkle",  "mustache",  "mouth",    "eye",       "nose",         "blusher",       "leftHandRoot", "rightHandRoot",
+    "leftPalm", "rightPalm", "leftPos",  "rightPos",  "leftFootRoot", "rightFootRoot", "front",        "later"};
+
+/// The first part that the unit lacks; empty when it has them all.
+std::string_view MissingPart(const NamedReferences& parts) {
+    for (const std::string_view key : kParts) {
+        if (!parts.ContainsKey(key)) return key;
+    }
+    return {};
+}
+
 }  // namespace
 
 void PlayerComponent::OnCreate() {
     const NamedReferences& parts = *GetComponent<NamedReferences>();
+    if (const std::string_view missing = MissingPart(parts); !missing.empty()) {
+        // Only the unit table made this a character: it stays as it is.
+        log::Error("{} has no part \"{}\" and gets no rig", Entity().Name(), missing);
+        SetEnabled(false);
+        return;
+    }
     leftHand = parts.Get<SpriteRenderer>("leftHand");
     rightHand = parts.Get<SpriteRenderer>("rightHand");
     leftFoot = parts.Get<SpriteRenderer>("leftFoot");
