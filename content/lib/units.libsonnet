@@ -38,7 +38,7 @@ local unit(id, name, components=[], children=[], kind='thing', size=1, touch=nul
       (if touch == null then [] else touchParts(touchable(touch)))
       + children
       + (if surfaces == [] then [] else [node('Platform', children=surfaces, key=true)])
-      + (if front == null then [] else [nodes.picture('mask', front, key=true)]),
+      + (if front == null then [] else [if std.isString(front) then nodes.picture('mask', front, key=true) else front { name: 'mask', key: true }]),
   };
 
 local pictured(id, picture, size, kind, name, touch, components, parts, surfaces, front, movable) =

@@ -93,6 +93,7 @@ local leavePicture = ui.canvas('QuitRoom', fields={ sortingOrder: screens.order.
     // First, so that the log is switched before anything writes to it.
     rt.node('Init', [rt.component('Init', { isNetworking: false, isDebugEnabled: false, gameConfigData: '0' })], key=true),
     rt.node('CrashReport', [rt.component('CrashReportBootstrap')]),
+    rt.node('UnitsAll', [rt.component('UnitsAll', { Units: rt.catalogue })]),
     rt.node('Global', children=[rt.node('UICamera', [rt.component('Camera', { layers: ['UI'], depth: 1 })], layer='UI')]),
     leavePicture,
     canvas,

@@ -32,5 +32,5 @@ local turning = rt.component('Animator', { data: { inline: 'animator', fields: {
     ui.image(name + 'Band', 'ui/label', at, [width, 56], fields={ sliced: true }, children=[ui.label(name, '', size=[width, 56], fontSize=28, key=true)]),
 
   // From the back to the front. A room's own panel lies behind them all.
-  order:: { leavePicture: 10, title: 20, intro: 30, roomLoading: 40 },
+  order:: { roomPanel: 0, leavePicture: 10, title: 20, intro: 30, roomLoading: 40 },
 }

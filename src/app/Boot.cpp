@@ -36,7 +36,8 @@ void Apply(const StartUpOverrides& overrides, Init& settings) {
 std::string FindPackagedData() {
     const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "data";
     const fs::path resourceFile = folder / resources::kFileName;
-    if (!fs::exists(resourceFile)) throw std::runtime_error("the game's content is missing: no " + resourceFile.string());
+    if (!fs::exists(resourceFile))
+        throw std::runtime_error("the game's content is missing: no " + resourceFile.string());
     return folder;
 }
 

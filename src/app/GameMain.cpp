@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+
 #include <cstdlib>
 #include <iostream>
 
@@ -32,7 +33,8 @@ PixelSize ParseSize(const std::string& text) {
 void DeclareOptions(CLI::App& app, Options& options) {
     app.add_option("--data-dir", options.dataDir, "Where saves, preferences and downloads are kept")->type_name("DIR");
     app.add_option_function<std::string>(
-           "--size", [&options](const std::string& text) { options.window.size = ParseSize(text); }, "The window's size")
+           "--size", [&options](const std::string& text) { options.window.size = ParseSize(text); },
+           "The window's size")
         ->type_name("WxH");
     app.add_flag("--debug", options.overrides.debug, "Write the diagnostic log");
     app.add_option("--server", options.overrides.server, "Update the bundles from this server")->type_name("URL");

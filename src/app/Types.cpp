@@ -7,6 +7,8 @@
 #include "framework/core/Init.h"
 #include "framework/fx/EffectsManager.h"
 #include "framework/rooms/BackgroundComponent.h"
+#include "framework/rooms/CameraComponent.h"
+#include "framework/rooms/JumpSceneComponent.h"
 #include "framework/ui/BackLoginComponent.h"
 #include "framework/ui/BeginPlay.h"
 #include "framework/ui/LoadScene_MainUIControl.h"
@@ -16,6 +18,7 @@
 #include "framework/ui/RestControl.h"
 #include "framework/ui/SettingControl.h"
 #include "framework/ui/UI.h"
+#include "framework/ui/UIRoomFactory.h"
 #include "framework/units/ColliderPoints.h"
 #include "framework/units/Item.h"
 #include "framework/units/Unit.h"
@@ -67,7 +70,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<MonsterComponent, MonsterHandComponent, MonsterFootComponent>();
 
     // Rooms
-    types.Add<BackgroundComponent, BackgroundSkyComponent>();
+    types.Add<BackgroundComponent, BackgroundSkyComponent, CameraComponent, JumpSceneComponent, UIRoomComponent>();
     types.AddAs<Model::BackgroundComponent>("Model.BackgroundComponent");
 
     // Effects and sounds

@@ -2,16 +2,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/input/Feed.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/assets/BundleHelper.h"
+#include "framework/assets/NamedReferences.h"
+#include "framework/rooms/JumpSceneComponent.h"
+#include "framework/rooms/SceneManager.h"
+#include "framework/rooms/WolrdMoveComponent.h"
+#include "framework/ui/QuitRoomComponent.h"
+#include "framework/ui/UIRoomFactory.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
 
@@ -20,6 +31,9 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr float kLongestStart = 120;  ///< Seconds of game time that the intro, start-up and the map may take.
+constexpr float kLongestVisit = 30;   ///< For entering or leaving a room.
+constexpr int kMapPlaces = 8;         ///< Turning the map this often brings every house round.
+constexpr float kMapSettles = 1.5f;   ///< Seconds for the map to snap into its place and load what came into view.
 
 float Number(const std::vector<std::string>& words, std::size_t index) {
     if (index >= words.size()) throw Player::Refusal{"expected a number after " + words.back()};
@@ -41,6 +55,28 @@ Ref<Object> FindShown(std::string_view name) {
 
 nlohmann::ordered_json Triple(Vec3 v) { return {v.x, v.y, v.z}; }
 
+bool IsOnScreen(Vec2 point) {
+    return point.x > 0 && point.y > 0 && point.x < float(screen::Width()) && point.y < float(screen::Height());
+}
+
+/// Where to touch the house that opens `room`, when one is on the screen.
+std::optional<Vec2> HouseOf(const std::string& room) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !UnitManager::Inst) return std::nullopt;
+    for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
+        const Ref<JumpSceneComponent> house = unit ? unit->GetComponent<JumpSceneComponent>() : nullptr;
+        if (!house || house->scene != room || !unit->Entity().IsActiveInHierarchy()) continue;
+        const Ref<Collider2D> touch = unit->Entity().GetComponentInChildren<Collider2D>();
+        if (!touch) continue;
+        const Vec2 point = camera->WorldToScreen(Vec3(touch->WorldBounds().Center(), 0));
+        if (IsOnScreen(point)) return point;
+    }
+    return std::nullopt;
+}
+
+/// A room is being played, with its panel up.
+bool IsInRoom() { return SceneManager::Inst && SceneManager::Inst->isVisiting && WolrdMoveComponent::Inst; }
+
 /// Where a unit is, as the dump names it.
 std::string WhereIs(const Object& object) {
     if (object.IsWithin(GameObjectRoot::RootScene())) return "room";
@@ -55,9 +91,10 @@ Player::Player(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {
         return [this, method](const Words& words) { (this->*method)(words); };
     };
     commands_ = {
-        {"start", bind(&Player::Start)}, {"down", bind(&Player::Down)}, {"move", bind(&Player::Move)},
-        {"up", bind(&Player::Up)},       {"wait", bind(&Player::Wait)}, {"dump", bind(&Player::Dump)},
-        {"shot", bind(&Player::Shot)},
+        {"start", bind(&Player::Start)}, {"down", bind(&Player::Down)},   {"move", bind(&Player::Move)},
+        {"up", bind(&Player::Up)},       {"wait", bind(&Player::Wait)},   {"dump", bind(&Player::Dump)},
+        {"shot", bind(&Player::Shot)},   {"rooms", bind(&Player::Rooms)}, {"enter", bind(&Player::Enter)},
+        {"leave", bind(&Player::Leave)},
     };
     engine_.OnUncaught([this](const std::exception_ptr& failure) { uncaught_.push_back(log::Describe(failure)); });
 }
@@ -129,6 +166,75 @@ void Player::Start(const Words& words) {
                    GameObjectRoot::RootMainScene().ChildCount() > 0;
         },
         kLongestStart, "the map did not show");
+}
+
+void Player::Rooms(const Words& words) {
+    ExpectWords(words, 1, "rooms");
+    if (!Game::Manager<ResourcesComponent>()) throw Refusal{"the game has not been started"};
+    const Task<Ref<Object>> tables = BundleHelper::LoadAsset<Object>("MainManger");
+    WaitFor([&] { return tables.IsDone(); }, kLongestVisit, "the map's tables did not load");
+    const NamedReferences& sections = *tables.Result()->GetComponent<NamedReferences>();
+    std::vector<std::string> rooms;
+    for (const std::string& section : sections.GetAll()) {
+        for (const std::string& line : Split(sections.Get<TextAsset>(section)->text, '\n')) {
+            if (Trim(line).empty()) continue;
+            const std::string room = nlohmann::json::parse(line).value("scene", "");
+            if (!room.empty() && std::ranges::find(rooms, room) == rooms.end()) rooms.push_back(room);
+        }
+    }
+    for (const std::string& room : rooms) out_ << room << '\n';
+    out_.flush();
+}
+
+void Player::Enter(const Words& words) {
+    ExpectWords(words, 2, "enter ROOM");
+    if (IsInRoom()) throw Refusal{"leave the room first"};
+    const std::string& room = words[1];
+    std::optional<Vec2> house = HouseOf(room);
+    for (int turn = 0; !house && turn < kMapPlaces; ++turn) {
+        TurnTheMap();
+        house = HouseOf(room);
+    }
+    if (!house) throw Refusal{"no house on the map opens " + room};
+    TapAt(*house);
+    WaitFor(IsInRoom, kLongestVisit, room + " was not entered");
+    Wait({"wait", "1"});
+}
+
+void Player::Leave(const Words& words) {
+    ExpectWords(words, 1, "leave");
+    if (!IsInRoom() || !UIRoomComponent::Inst) throw Refusal{"not in a room"};
+    const Ref<Object> back = UIRoomComponent::Inst->Entity().Find("back");
+    if (!back) throw Refusal{"the room panel has no back button"};
+    TapAt(Placement::Of(*back).ScreenBounds().Center());
+    WaitFor(
+        [] {
+            return !SceneManager::Inst->isVisiting && !UIRoomComponent::Inst &&
+                   !(QuitRoomComponent::Inst && QuitRoomComponent::Inst->Entity().IsActiveSelf());
+        },
+        kLongestVisit, "the room was not left");
+    Frames(3);
+}
+
+void Player::TapAt(Vec2 screenPoint) {
+    input::feed::FingerDown(0, screenPoint);
+    input::feed::FingerUp(0);
+    Frames(3);
+}
+
+void Player::TurnTheMap() {
+    constexpr int kSteps = 10;
+    constexpr float kSweep = 0.6f;  ///< Of the screen's width: about 40 degrees of the map, which snaps to one place.
+    const float y = float(screen::Height()) * 0.7f, middle = float(screen::Width()) / 2;
+    const float from = middle + kSweep * float(screen::Width()) / 2;
+    input::feed::FingerDown(0, {from, y});
+    Frames(1);
+    for (int step = 1; step <= kSteps; ++step) {
+        input::feed::FingerMove(0, {from - kSweep * float(screen::Width()) * float(step) / kSteps, y});
+        Frames(1);
+    }
+    input::feed::FingerUp(0);
+    Frames(static_cast<int>(kMapSettles * kFramesPerSecond));
 }
 
 void Player::Down(const Words& words) {

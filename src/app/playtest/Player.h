@@ -40,12 +40,20 @@ private:
     static Vec2 ToTopLeft(Vec2 screenPoint);
 
     void Start(const Words& words);
+    void Rooms(const Words& words);
+    void Enter(const Words& words);
+    void Leave(const Words& words);
     void Down(const Words& words);
     void Move(const Words& words);
     void Up(const Words& words);
     void Wait(const Words& words);
     void Dump(const Words& words);
     void Shot(const Words& words);
+
+    /// A press and release at a point, in pixels from the bottom left.
+    void TapAt(Vec2 screenPoint);
+    /// A finger that sweeps across the top of the map, which turns it by one place.
+    void TurnTheMap();
 
     Engine& engine_;
     std::ostream& out_;

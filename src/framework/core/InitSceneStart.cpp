@@ -4,6 +4,7 @@
 #include "engine/os/Prefs.h"
 #include "framework/core/Game.h"
 #include "framework/fx/EffectsManager.h"
+#include "framework/rooms/SceneManager.h"
 #include "framework/ui/LoadiongUI.h"
 #include "framework/units/UnitManager.h"
 #include "interaction/touch/TouchEvent.h"
@@ -11,8 +12,10 @@
 namespace rt {
 
 Task<> InitSceneStart::Run() {
+    // In the order that the managers depend on one another.
     Object& root = Game::Scene();
     co_await root.AddComponent<EffectsManager>().OnAwake();
+    co_await root.AddComponent<SceneManager>().OnAwake();
     root.AddComponent<UnitManager>();
     root.AddComponent<TouchEvent>();
     Test();

@@ -1,5 +1,7 @@
 #include "framework/rooms/BackgroundComponent.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "framework/assets/NamedReferences.h"
 #include "framework/rooms/BackgroundMeasures.h"
@@ -25,6 +27,14 @@ void BackgroundComponent::OnCreate() {
         colidFloors = parts->Get<Object>("Floor")->GetComponents<Collider2D>();
     }
 }
+
+float BackgroundComponent::SunMoonX(float process) const {
+    return std::clamp(sunMaxX - (1 - process) * (sunMaxX - sunMinX), sunMinX, sunMaxX);
+}
+
+void BackgroundComponent::OnSunMoonChanged() {}
+
+void BackgroundComponent::InitSunMoonPos() {}
 
 void BackgroundSkyComponent::OnEnable() {
     if (const Ref<ItemStateComponent> state = GetComponent<ItemStateComponent>()) {

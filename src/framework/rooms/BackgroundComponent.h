@@ -39,6 +39,13 @@ public:
         field("sunY", sunY);
     }
 
+    /// Where the sun or moon stands across the room when the panning has come so far, from 0 at its left end to 1.
+    float SunMoonX(float process) const;
+    /// Moves the sun or moon along with the panning; called whenever the room moves.
+    virtual void OnSunMoonChanged();
+    /// Lifts the sun or moon to its height.
+    void InitSunMoonPos();
+
     /// After a unit was laid on the floor.
     virtual void AddToFloor(Unit&) {}
     /// When a unit starts being dragged.

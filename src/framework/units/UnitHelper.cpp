@@ -17,13 +17,21 @@ namespace {
 /// How far past the outline the measuring line reaches on either side.
 constexpr float kLineOverhang = 1;
 
-float Width(const ColliderPoints& outline, const std::vector<Vec3>& points) {
-    const float dockY = outline.dock->Position().y;
+/// The measuring line: the outline's resting line, from beyond its left to beyond its right.
+struct Line {
+    float left, right, y;
+};
+
+/// Read before any turn: turning the outline moves its bounds, and its resting line with them when the dock turns too.
+Line LineOf(const ColliderPoints& outline) {
+    return {outline.Min().x - kLineOverhang, outline.Max().x + kLineOverhang, outline.dock->Position().y};
+}
+
+float Width(const Line& line, const std::vector<Vec3>& points) {
     std::vector<Vec3> low;
-    std::ranges::copy_if(points, std::back_inserter(low), [&](Vec3 point) { return point.y < dockY; });
+    std::ranges::copy_if(points, std::back_inserter(low), [&](Vec3 point) { return point.y < line.y; });
     std::vector<Vec3> crossings;
-    MathfHelper::PolygonIntersect({outline.Min().x - kLineOverhang, dockY, 0},
-                                  {outline.Max().x + kLineOverhang, dockY, 0}, points, crossings);
+    MathfHelper::PolygonIntersect({line.left, line.y, 0}, {line.right, line.y, 0}, points, crossings);
     low.insert(low.end(), crossings.begin(), crossings.end());
     const std::vector<Vec3>& measured = low.empty() ? points : low;
     if (measured.empty()) return 0;
@@ -43,12 +51,13 @@ Vec2 UnitHelper::GetSize(Unit& unit) {
 }
 
 float UnitHelper::GetWidth(ColliderPoints& outline, float angle) {
+    const Line line = LineOf(outline);
     const std::vector<Vec3> points = outline.GetPoints(angle);
-    log::Debug("{}>>>>>{}", outline.dock->Position().y, points.size());
+    log::Debug("{}>>>>>{}", line.y, points.size());
     for (const Vec3 point : points) log::Debug("({}, {}, {})", point.x, point.y, point.z);
-    return Width(outline, points);
+    return Width(line, points);
 }
 
-float UnitHelper::GetWidth(const ColliderPoints& outline) { return Width(outline, outline.GetPoints()); }
+float UnitHelper::GetWidth(const ColliderPoints& outline) { return Width(LineOf(outline), outline.GetPoints()); }
 
 }  // namespace rt

@@ -48,6 +48,7 @@ void UnitsAll::OnCreate() {
             if (!AllGame.emplace(item->assetId, found).second) {
                 throw std::runtime_error(fmt::format("two unit templates have the id {}", item->assetId));
             }
+            catalogueOrder_.push_back(item->assetId);
         }
     }
 }
@@ -61,7 +62,9 @@ bool UnitsAll::GetGame(std::int64_t assetId, Ref<Object>& found) const {
 bool UnitsAll::HadGame(const Ref<Sprite>& sprite, std::int64_t& assetId) const {
     assetId = -1;
     if (!sprite) return false;
-    for (const auto& [id, unitTemplate] : AllGame) {
+    // Two templates may show one picture: the one listed first is the answer.
+    for (const std::int64_t id : catalogueOrder_) {
+        const Ref<Object>& unitTemplate = AllGame.at(id);
         if (unitTemplate && SpriteOfTemplate(*unitTemplate) == sprite) {
             assetId = id;
             return true;

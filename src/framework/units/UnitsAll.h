@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 #include "framework/core/BaseBehaviour.h"
@@ -26,6 +27,8 @@ private:
     static constexpr std::int64_t kHighestId = 300000;
 
     void OnCreate() override;
+
+    std::vector<std::int64_t> catalogueOrder_;  ///< The ids of `AllGame` as the groups list them.
 };
 
 /// The sprite that a unit template shows on its "sprite" child; nothing when it has none.

@@ -13,9 +13,9 @@ constexpr std::size_t kStateCount = 6;
 
 std::span<const std::string_view> EnumNames(ObjectStateType) { return kEventNames; }
 
-std::string_view NameOf(InputState state) {
+std::string NameOf(InputState state) {
     const auto index = static_cast<std::size_t>(state);
-    return index < kStateCount ? kEventNames[index] : "out of range";
+    return index < kStateCount ? std::string(kEventNames[index]) : std::to_string(static_cast<int>(state));
 }
 
 }  // namespace rt

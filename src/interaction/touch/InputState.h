@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace rt {
@@ -24,7 +25,7 @@ enum class ObjectStateType {
 /// "None", "Down", ... "UpdateDrag": the names under which content gives an `ObjectStateType`.
 std::span<const std::string_view> EnumNames(ObjectStateType);
 
-/// "None", "Down", ... "DragEnd"; a number for a value outside those.
-std::string_view NameOf(InputState state);
+/// "None", "Down", ... "DragEnd"; the number for a value outside those.
+std::string NameOf(InputState state);
 
 }  // namespace rt

@@ -39,6 +39,14 @@ TEST_F(BackgroundTest, TheWallsMeasureTheRoom) {
     EXPECT_THAT(background.colidFloors, testing::SizeIs(1));
 }
 
+TEST_F(BackgroundTest, TheSunCrossesTheRoomAsItPansAndStopsAtEitherEnd) {
+    Object& walls = Walls();
+    walls.SetActive(true);
+    const BackgroundComponent& background = *BackgroundComponent::Inst;
+    const std::pair<float, float> cases[] = {{0, 6}, {0.5f, 22}, {1, 38}, {-0.2f, 6}, {1.5f, 38}};
+    for (const auto& [process, x] : cases) EXPECT_FLOAT_EQ(background.SunMoonX(process), x) << process;
+}
+
 TEST_F(BackgroundTest, TheSkyTakesNoTouch) {
     Object& sky = Object::Create("sky");
     ItemStateComponent& state = sky.AddComponent<ItemStateComponent>();

@@ -52,6 +52,21 @@ TEST_F(UnitGeometryTest, ABoxMeasuresItsWidthAtItsRestingLine) {
     EXPECT_NEAR(outline.LocalEulerAngles().z, 270, 1e-3f);
 }
 
+TEST_F(UnitGeometryTest, APolygonIsMeasuredAlongTheReachThatItHadBeforeItsTurn) {
+    // A wedge, 8 wide at the top and pointed at its foot: its resting line crosses it 4 wide.
+    Object& unit = Object::Create("unit");
+    Object& outline = Object::Create("outline", unit);
+    outline.SetActive(false);
+    outline.AddComponent<PolygonCollider2D>().SetPoints({{-4, 0.5f}, {4, 0.5f}, {0, -0.5f}});
+    ColliderPoints& points = outline.AddComponent<ColliderPoints>();
+    points.dock = unit;
+    outline.SetActive(true);
+
+    EXPECT_NEAR(UnitHelper::GetWidth(points, 0), 4, 1e-4f);
+    EXPECT_NEAR(UnitHelper::GetWidth(points, 90), 4, 1e-4f)
+        << "its points do not turn, and the line reaches as far as the wedge did before its bounds turned upright";
+}
+
 TEST_F(UnitGeometryTest, DescendantsComeDepthFirstEachBeforeItsChildren) {
     Object& root = Object::Create("root");
     Object& a = Object::Create("A", root);

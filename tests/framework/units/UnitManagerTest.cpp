@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "framework/assets/NamedReferences.h"
 #include "framework/core/Game.h"
@@ -53,6 +54,21 @@ protected:
         unit->Init(true);
         unit->Entity().SetParent(GameObjectRoot::RootScene());
         return *unit;
+    }
+
+    /// A catalogue of its own, whose one group lists templates of these ids in this order.
+    Ref<UnitsAll> Catalogue(std::initializer_list<std::int64_t> ids) {
+        Object& group = Scene::Current().NewTemplate("Listed");
+        NamedReferences& table = group.AddComponent<NamedReferences>();
+        for (const std::int64_t id : ids) table.data.push_back({std::to_string(id), &MakeTemplate(id)});
+        Object& units = Scene::Current().NewTemplate("Units");
+        units.AddComponent<NamedReferences>().data.push_back({"Listed", &group});
+        Object& holder = Object::Create("catalogue");
+        holder.SetActive(false);
+        const Ref<UnitsAll> catalogue = holder.AddComponent<UnitsAll>();
+        catalogue->Units = units;
+        holder.SetActive(true);
+        return catalogue;
     }
 
     static int DragId(Unit& unit) { return unit.Entity().Find("sprite/drag")->EngineId(); }
@@ -135,20 +151,27 @@ TEST_F(UnitManagerTest, ClearingRecyclesEveryUnitAndDropsEveryPool) {
 }
 
 TEST_F(UnitManagerTest, TheCatalogueTakesIdsFromZeroTo300000) {
-    Object& group = Scene::Current().NewTemplate("Odd");
-    NamedReferences& table = group.AddComponent<NamedReferences>();
-    for (const std::int64_t id : {0, 300000, 300001}) table.data.push_back({std::to_string(id), &MakeTemplate(id)});
-    Object& units = Scene::Current().NewTemplate("Units");
-    units.AddComponent<NamedReferences>().data.push_back({"Odd", &group});
-    Object& holder = Object::Create("catalogue");
-    holder.SetActive(false);
-    const Ref<UnitsAll> catalogue = holder.AddComponent<UnitsAll>();
-    catalogue->Units = units;
-    holder.SetActive(true);
+    const Ref<UnitsAll> catalogue = Catalogue({0, 300000, 300001});
     Ref<Object> found;
     EXPECT_TRUE(catalogue->GetGame(0, found));
     EXPECT_TRUE(catalogue->GetGame(300000, found));
     EXPECT_FALSE(catalogue->GetGame(300001, found));
+}
+
+TEST_F(UnitManagerTest, APictureNamesTheFirstTemplateListedThatShowsIt) {
+    constexpr std::int64_t kRedHat = 1300, kSpareHat = 1250;
+    const Ref<UnitsAll> catalogue = Catalogue({kRedHat, kSpareHat, kCup});
+    Sprite& hat = Sprite::Create(Texture::Create(Bitmap(4, 4)), {40, 40});
+    for (const std::int64_t id : {kRedHat, kSpareHat}) {
+        Ref<Object> found;
+        catalogue->GetGame(id, found);
+        found->Find("sprite")->GetComponent<SpriteRenderer>()->sprite = hat;
+    }
+    std::int64_t id = 0;
+    EXPECT_TRUE(catalogue->HadGame(hat, id));
+    EXPECT_EQ(id, kRedHat) << "listed first, though its id is the higher";
+    EXPECT_FALSE(catalogue->HadGame(Sprite::Create(Texture::Create(Bitmap(4, 4)), {40, 40}), id));
+    EXPECT_EQ(id, -1);
 }
 
 }  // namespace

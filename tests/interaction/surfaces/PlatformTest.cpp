@@ -52,6 +52,17 @@ TEST_F(PlatformTest, AcceptanceGoesByRoomThenListsThenItsCheckThenItsDefault) {
     }
 }
 
+TEST_F(PlatformTest, TheUnitTableGivesTheKindAndSizeThatSurfacesGoBy) {
+    LoadUnitTable({{{"Id", kBowl}, {"type", ItemType::kDrink}, {"size", 3}}});
+    PlatformComponent& board = SurfaceOf(Place(kShelf));
+    board.defaultAll = false;
+    board.types = {ItemType::kDrink};
+    Unit& bowl = Place(kBowl);
+    EXPECT_TRUE(board.CheckUnit(bowl)) << "the table makes the bowl a drink";
+    EXPECT_EQ(bowl.stateComponent->size, 3);
+    EXPECT_FALSE(board.CheckUnit(Place(kTray))) << "without a row, the tray is what its template says";
+}
+
 TEST_F(PlatformTest, LineSurfacesRefuseWhatIsWiderAndShiftWhatOverhangs) {
     PlatformComponent& board = SurfaceOf(Place(kShelf));
     Unit& bench = Place(kBench, {0, 1, 0});

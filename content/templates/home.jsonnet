@@ -1,0 +1,88 @@
+// The home: bedroom, living room, kitchen and bathroom side by side. Its furniture stands with its origin at the middle
+// of its foot; surfaces are measured from there.
+// Ids: 11000-11099 walls and furniture (loose things are in home/things.jsonnet).
+local rt = import 'lib/rt.libsonnet';
+
+// The windows' sills are painted on the walls.
+local sills = [
+  rt.surface('bedroom sill', 452, 748, 458),
+  rt.surface('living sill', 1472, 1768, 458),
+  rt.surface('kitchen sill', 2615, 2845, 458),
+  rt.surface('bathroom sill', 3685, 3915, 478),
+];
+
+// Heads lie at the left; a sleeper's foot goes where its length from the pillow ends, a little above the mattress.
+local adultLength = 250, childLength = 190, pillow = 12, lying = 30;
+local bed(name, left, right, height) = rt.seat(
+  name, left, right, height,
+  adult=[std.min(left + pillow + adultLength, right - pillow), height + lying],
+  child=[std.min(left + pillow + childLength, right - pillow), height + lying],
+);
+
+// The inside shows when the door is opened.
+local shut(surface) = surface { active: false };
+
+[
+  rt.background(11000, 'home-walls', ['home/wall-1', 'home/wall-2', 'home/wall-3', 'home/wall-4'], sunHeight=588, surfaces=sills),
+
+  // Flat on the floor: they take no touch, so that what is dropped on them is drawn over them.
+  rt.furniture(11001, 'home/rug-round', touch=false),
+  rt.furniture(11002, 'home/rug-striped', touch=false),
+  rt.furniture(11003, 'home/bath-mat', touch=false),
+
+  // On the walls. The curtains take no touch, so that the sill and the sun or moon behind them can be reached.
+  rt.furniture(11004, 'home/curtains-pink', touch=false),
+  rt.furniture(11005, 'home/curtains-coral', touch=false),
+  rt.furniture(11006, 'home/picture-rainbow'),
+  rt.furniture(11007, 'home/picture-cat'),
+  rt.furniture(11008, 'home/picture-boat'),
+  rt.furniture(11009, 'home/wall-cupboard', [rt.surface('shelf 2', -108, 108, 115), rt.surface('shelf 1', -108, 108, 10)]),
+  rt.furniture(11010, 'home/mirror'),
+  rt.furniture(11011, 'home/towel-rail'),
+  rt.furniture(11012, 'home/door', name='home-door'),
+
+  // Against the back wall.
+  rt.furniture(11013, 'home/wardrobe', [
+    rt.surface('top', -120, 120, 408),
+    rt.rail('rail', -98, 98, 348, { deTypes: [rt.kind.food, rt.kind.drink] }),
+    rt.surface('shelf', -98, 98, 204),
+    rt.surface('shoes', -98, 98, 92),
+  ]),
+  rt.furniture(11014, 'home/bed', [bed('bed', -134, 134, 104)]),
+  rt.furniture(11015, 'home/bedside-table', [rt.surface('top', -48, 48, 116)], movable=true),
+  rt.furniture(11016, 'home/bunk-bed', [bed('bed lower', -138, 84, 94), bed('bed upper', -138, 138, 314)]),
+  rt.furniture(11017, 'home/bookcase', [
+    rt.surface('top', -112, 112, 404),
+    rt.surface('shelf 3', -34, 94, 280),
+    rt.surface('shelf 2', -94, 52, 170),
+    rt.surface('shelf 1', -52, 94, 60),
+  ]),
+  rt.furniture(11018, 'home/sofa', [rt.seat('seat left', -146, -49, 84), rt.seat('seat middle', -49, 49, 84), rt.seat('seat right', 49, 146, 84)]),
+  rt.furniture(11019, 'home/floor-lamp', movable=true, parts=[rt.node('bulb', at=[0, 270], key=true)]),
+  rt.furniture(11020, 'home/tv-stand', [rt.surface('top', -140, 140, 142), rt.surface('shelf', -72, 72, 24)]),
+  rt.furniture(11021, 'home/television'),
+  rt.furniture(11022, 'home/fridge', [
+    rt.surface('top', -66, 66, 372),
+    shut(rt.surface('inside 3', -68, 60, 248)),
+    shut(rt.surface('inside 2', -68, 60, 138)),
+    shut(rt.surface('inside 1', -68, 60, 24)),
+  ], front=rt.picture('door', 'home/fridge-door', at=[0, 4])),
+  rt.furniture(11023, 'home/sink-counter', [rt.surface('top', -125, 125, 170)], name='home-sink-counter'),
+  rt.furniture(11024, 'home/stove', [rt.surface('hob', -78, 78, 178)], name='home-stove'),
+  rt.furniture(11025, 'home/counter', [rt.surface('top', -60, 60, 170)], name='home-counter'),
+  rt.furniture(11026, 'home/washing-machine', [rt.surface('top', -68, 68, 170)]),
+  rt.furniture(11027, 'home/basin', [rt.surface('top', -86, 86, 136)]),
+  rt.furniture(11028, 'home/toilet', [rt.seat('seat', -46, 46, 86), rt.surface('top', -48, 48, 196)]),
+  rt.furniture(11029, 'home/bath', [rt.seat('rim and seat', -146, 116, 122)]),
+
+  // In the room, to be moved about.
+  rt.furniture(11030, 'home/toy-box', [rt.surface('top', -82, 82, 96)], movable=true),
+  rt.furniture(11031, 'home/rocking-horse', [rt.seat('seat', -40, 22, 100)], movable=true),
+  rt.furniture(11032, 'home/coffee-table', [rt.surface('top', -102, 102, 72)], movable=true),
+  rt.furniture(11033, 'home/armchair', [rt.seat('seat', -51, 51, 84)], movable=true),
+  rt.furniture(11034, 'home/pet-bed', [rt.surface('top', -54, 54, 22)], movable=true),
+  // It faces right; a mirrored one faces left.
+  rt.furniture(11035, 'home/chair', [rt.seat('seat', -28, 48, 86)], movable=true, name='home-chair'),
+  rt.furniture(11036, 'home/dining-table', [rt.surface('top', -138, 138, 138)], movable=true),
+  rt.furniture(11037, 'home/step-stool', [rt.seat('seat', -40, 40, 58)], movable=true),
+]

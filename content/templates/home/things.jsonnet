@@ -1,0 +1,60 @@
+// What lies about the home, to be picked up: toys, clothes, books, food and the bathroom's odds and ends.
+// Ids: 11100-11199.
+local rt = import 'lib/rt.libsonnet';
+
+local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + size, kind=kind);
+
+[
+  // Bedroom
+  icon(11100, 'luggage', 76),
+  icon(11101, 'womans-hat', 70),
+  icon(11102, 'dress', 90),
+  icon(11103, 't-shirt', 84),
+  icon(11104, 'running-shoe', 64),
+  icon(11105, 'socks', 60),
+  icon(11106, 'billed-cap', 62),
+  rt.item(11107, 'home/bedside-lamp'),
+  icon(11108, 'alarm-clock', 60),
+  icon(11109, 'sauropod', 88),
+  icon(11110, 'open-book', 66),
+  icon(11111, 'robot', 68),
+  icon(11112, 'rocket', 72),
+  icon(11113, 'locomotive', 84),
+  icon(11114, 'puzzle-piece', 60),
+  icon(11115, 'drum', 74),
+  icon(11116, 'soccer-ball', 62),
+
+  // Living room
+  icon(11117, 'globe-showing-europe-africa', 70),
+  icon(11118, 'trophy', 70),
+  icon(11119, 'nesting-dolls', 70),
+  icon(11120, 'books', 68),
+  icon(11121, 'sailboat', 68),
+  icon(11122, 'game-die', 60),
+  icon(11123, 'artist-palette', 66),
+  icon(11124, 'guitar', 104),
+  icon(11125, 'popcorn', 66, 'food'),
+  icon(11126, 'cookie', 60, 'food'),
+  icon(11127, 'violin', 74),
+  icon(11128, 'wrapped-gift', 62),
+  icon(11129, 'telephone', 64),
+  icon(11130, 'video-game', 64),
+  icon(11131, 'headphone', 62),
+  icon(11132, 'yarn', 60),
+  icon(11133, 'bone', 60),
+
+  // Kitchen
+  icon(11134, 'banana', 62, 'food'),
+  icon(11135, 'pancakes', 70, 'food'),
+  icon(11136, 'broom', 100),
+
+  // Bathroom
+  icon(11137, 'lotion-bottle', 64),
+  icon(11138, 'scarf', 62),
+  icon(11139, 'toothbrush', 60),
+  icon(11140, 'roll-of-paper', 60),
+  icon(11141, 'duck', 68),
+  icon(11142, 'spiral-shell', 60),
+  icon(11143, 'soap', 60),
+  icon(11144, 'thong-sandal', 60),
+]

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Object.h"
+#include "framework/rooms/SceneData.h"
+
+namespace rt {
+
+/// Writes the room being played to the save folder when it is left.
+class GameDataControl {
+public:
+    /// The room being played, or the last one; "" before the first.
+    static const std::string& NowScene();
+    /// Makes `name` the room being played, and tells whether it was saved before.
+    static bool IsSaveScene(const std::string& name);
+
+    /// Writes the four save files for `NowScene()`. The room must be back at the origin, without its camera and sun.
+    /// Throws when the files could not be written; the old ones are then left as they were.
+    static void SaveData();
+    /// The room line of one unit.
+    static Morvel::SceneData ChangeToItem(Object& object);
+
+    /// Puts the units that hang loose under the pools' root into the room where they are, so that they are saved.
+    static void PutLooseUnitsInRoom();
+};
+
+}  // namespace rt

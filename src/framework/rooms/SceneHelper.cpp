@@ -1,0 +1,261 @@
+#include "framework/rooms/SceneHelper.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/os/Files.h"
+#include "engine/physics/Collider2D.h"
+#include "framework/assets/NamedReferences.h"
+#include "framework/core/SaveFolder.h"
+#include "framework/rooms/AssetIds.h"
+#include "framework/units/GameObjectRoot.h"
+#include "framework/units/UnitManager.h"
+
+namespace rt::Morvel {
+namespace {
+
+constexpr const char* kFileEnd = ".txt";
+constexpr const char* kDamagedCopyEnd = ".damaged.txt";
+
+/// A surface is a collider on the layer "Platform" inside a unit.
+bool IsSurface(const Object& object) {
+    static const Layer surfaces("Platform");
+    return object.GetLayer() == surfaces && object.GetComponent<Collider2D>();
+}
+
+void CollectSurfaces(Object& object, std::vector<Ref<Object>>& found) {
+    if (IsSurface(object)) found.emplace_back(object);
+    for (const Ref<Object>& child : object.Children()) {
+        if (!child->GetComponent<Unit>()) CollectSurfaces(*child, found);
+    }
+}
+
+}  // namespace
+
+std::string SceneHelper::GetDataPath(const std::string& key) {
+    const std::string folder = SaveFolder();
+    if (!files::FolderExists(folder)) {
+        files::MakeFolder(folder);
+        log::Error("{}", folder);
+    }
+    return folder + '/' + key + kFileEnd;
+}
+
+bool SceneHelper::HadGame(const std::string& name) {
+    const std::string path = GetDataPath(name);
+    files::FinishReplacing(SaveFolder());
+    return files::Exists(path);
+}
+
+bool SceneHelper::IsUnfitRoomName(const std::string& name) {
+    const bool isShared = name == kPlayerDataKey || name == kHumanDataKey || name == kDrawerKey;
+    return isShared || name.empty() || name.starts_with('.') || name.find_first_of("/\\") != std::string::npos;
+}
+
+std::string SceneHelper::SaveData(const std::string& name, const std::string& room,
+                                  const std::vector<PlayerItem>& characters, const std::string& drawer,
+                                  const std::string& playerData) {
+    std::string humanData;
+    std::set<std::int64_t> saved;
+    for (const PlayerItem& character : characters) {
+        humanData += character.ToLine() + '\n';
+        saved.insert(character.HumanAssetID);
+    }
+    // Characters that were not live this time keep their lines.
+    if (const std::string path = GetDataPath(kHumanDataKey); files::Exists(path)) {
+        bool damaged = false;
+        for (const auto& [character, line] : ReadCharacters(files::ReadLines(path), damaged)) {
+            if (!saved.contains(character.HumanAssetID)) humanData += line + '\n';
+        }
+        if (damaged) KeepDamagedCopy(kHumanDataKey);
+    }
+
+    std::string roomPath = GetDataPath(name);
+    log::Debug("savePath:{}", roomPath);
+    files::ReplaceTogether(SaveFolder(), {
+                                             {name + kFileEnd, room},
+                                             {std::string(kHumanDataKey) + kFileEnd, humanData},
+                                             {std::string(kDrawerKey) + kFileEnd, drawer},
+                                             {std::string(kPlayerDataKey) + kFileEnd, playerData},
+                                         });
+    return roomPath;
+}
+
+void SceneHelper::Load(bool isReload, const std::string& name, const std::function<Lines()>& linesFun) {
+    bool damaged = false;
+    Build(isReload ? files::ReadLines(GetDataPath(name)) : linesFun(), nullptr, damaged);
+    if (damaged && isReload) KeepDamagedCopy(name);
+
+    if (const std::string path = GetDataPath(kDrawerKey); files::Exists(path)) {
+        damaged = false;
+        Build(files::ReadLines(path), nullptr, damaged);
+        if (damaged) KeepDamagedCopy(kDrawerKey);
+    } else {
+        log::Error("load error: File {} could not be found", path);
+    }
+
+    const UnitsById characters;
+    if (const std::string path = GetDataPath(kPlayerDataKey); !files::Exists(path)) {
+        log::Error("load error: playerData {} could not be found", path);
+    }
+
+    if (const std::string path = GetDataPath(kHumanDataKey); files::Exists(path)) {
+        const Lines lines = files::ReadLines(path);
+        damaged = false;
+        ReadCharacters(lines, damaged);
+        if (damaged) KeepDamagedCopy(kHumanDataKey);
+        LoadHumanData(lines, characters);
+    } else {
+        log::Error("load error: humanData {} could not be found", path);
+    }
+}
+
+SceneHelper::UnitsById SceneHelper::Build(const Lines& lines, const std::function<bool(const Object&)>& isWanted,
+                                          bool& damaged) {
+    UnitsById wanted;
+    std::map<std::string, Ref<Object>> surfaces;
+    std::vector<std::pair<Ref<Object>, std::string>> carried;
+    Object& room = GameObjectRoot::RootScene();
+    for (const std::string& text : lines) {
+        std::optional<SceneData> line;
+        try {
+            line = SceneData::Parse(text);
+        } catch (const std::exception& failure) {
+            log::Error("a damaged room line is skipped: {}: {}", failure.what(), text);
+            damaged = true;
+            continue;
+        }
+        if (!line) {
+            log::Error("item == null");
+            continue;
+        }
+        const Ref<Object> unit = Create(line->assetID, *line);
+        if (line->assetID == AssetId::kRoomCamera) {
+            log::Debug("the room camera is not placed: {}", text);
+            continue;
+        }
+        if (!unit) {
+            log::Write(log::Level::kException, fmt::format("Create error: Unable to load {}", line->assetID));
+            continue;
+        }
+
+        Item& item = *unit->GetComponent<Item>();
+        item.StoreInstanID = line->instanceID.value_or("");
+        item.StoreparentInstanceID = line->parentInstanceID.value_or("");
+        item.StoreparentplatInstanceID = line->parentPlatInstanceID.value_or("");
+        item.StoreChangeGameID = line->changeGameID.value_or("");
+        item.IsActive = line->isActive;
+        item.data_IsSave = line->isCaseChange;
+        item.data_Changecase = line->changeCase;
+
+        unit->GetComponent<Unit>()->Init(line->isDrag);
+        unit->SetActive(true);
+        unit->SetParent(room);
+        unit->SetPosition(line->position.ToVector());
+        const Ref<NamedReferences> parts = unit->GetComponent<NamedReferences>();
+        if (parts && parts->ContainsKey("mask")) {
+            if (const Ref<Object> mask = parts->Get<Object>("mask")) mask->SetAsLastSibling();
+        }
+        // The room lies at the origin, unturned and unscaled, while it is built.
+        unit->SetEulerAngles(line->rotation.ToVector());
+        unit->SetLocalScale(line->scale.ToVector());
+
+        if (line->AllPlat && !line->AllPlat->empty()) {
+            const std::vector<Ref<Object>> own = OwnSurfaces(*unit);
+            for (std::size_t i = 0; i < own.size() && i < line->AllPlat->size(); ++i) {
+                const std::optional<std::string>& id = (*line->AllPlat)[i].plat;
+                if (!id) continue;
+                own[i]->SetName(*id);
+                surfaces[*id] = own[i];
+            }
+        }
+        if (line->parentPlatInstanceID && !line->parentPlatInstanceID->empty()) {
+            carried.emplace_back(unit, *line->parentPlatInstanceID);
+        }
+        if (isWanted && isWanted(*unit)) {
+            if (!wanted.emplace(line->assetID, unit).second) log::Error("已存在人物{}", line->assetID);
+        }
+        unit->SetActive(line->isActive);
+    }
+    // Only now, when every surface of the file exists. World poses are kept, so what lies on a mirrored surface
+    // keeps the look that it was saved with.
+    for (const auto& [unit, surfaceId] : carried) {
+        const auto surface = surfaces.find(surfaceId);
+        if (unit && surface != surfaces.end() && surface->second) unit->SetParent(surface->second);
+    }
+    return wanted;
+}
+
+std::map<std::int64_t, std::string> SceneHelper::LoadHumanData(const Lines& lines, const UnitsById& characters) {
+    std::map<std::int64_t, std::string> rooms;
+    bool damaged = false;
+    for (const auto& [character, line] : ReadCharacters(lines, damaged)) {
+        const auto restored = characters.find(character.HumanAssetID);
+        if (restored == characters.end() || !restored->second) continue;
+        rooms[character.HumanAssetID] = character.Scene;
+    }
+    return rooms;
+}
+
+Ref<Object> SceneHelper::Create(std::int64_t assetId, const SceneData& line) {
+    const Ref<Unit> unit = UnitManager::Inst->Create(assetId);
+    if (!unit) return nullptr;
+    const Ref<Item> item = unit->GetItem();
+    if (!item) return unit->Entity();
+    item->Plat = {};
+    if (line.AllPlat && !line.AllPlat->empty()) {
+        const std::vector<Ref<Object>> own = OwnSurfaces(unit->Entity());
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            if (i >= line.AllPlat->size()) {
+                item->Plat.push_back(ToText(own[i]->EngineId()));
+            } else if (const std::optional<std::string>& id = (*line.AllPlat)[i].plat) {
+                item->Plat.push_back(*id);
+            }
+        }
+    }
+    return unit->Entity();
+}
+
+std::vector<Ref<Object>> SceneHelper::OwnSurfaces(Object& unit) {
+    std::vector<Ref<Object>> found;
+    const Ref<NamedReferences> parts = unit.GetComponent<NamedReferences>();
+    if (!parts || !parts->ContainsKey("Platform")) return found;
+    if (const Ref<Object> platform = parts->Get<Object>("Platform")) CollectSurfaces(*platform, found);
+    return found;
+}
+
+Ref<Object> SceneHelper::SurfaceAtOrAbove(Object& object) {
+    for (Ref<Object> ancestor = object; ancestor; ancestor = ancestor->Parent()) {
+        if (IsSurface(*ancestor)) return ancestor;
+    }
+    return nullptr;
+}
+
+std::vector<std::pair<PlayerItem, std::string>> SceneHelper::ReadCharacters(const Lines& lines, bool& damaged) {
+    std::vector<std::pair<PlayerItem, std::string>> characters;
+    for (const std::string& line : lines) {
+        try {
+            if (const std::optional<PlayerItem> character = PlayerItem::Parse(line)) {
+                characters.emplace_back(*character, line);
+            }
+        } catch (const std::exception& failure) {
+            log::Error("a damaged character line is skipped: {}: {}", failure.what(), line);
+            damaged = true;
+        }
+    }
+    return characters;
+}
+
+void SceneHelper::KeepDamagedCopy(const std::string& key) {
+    const std::string copy = SaveFolder() + '/' + key + kDamagedCopyEnd;
+    try {
+        files::Replace(copy, files::Read(GetDataPath(key)));
+        log::Error("the damaged {} is kept as {}", GetDataPath(key), copy);
+    } catch (const std::exception&) {
+        log::Exception();
+    }
+}
+
+}  // namespace rt::Morvel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "framework/rooms/SceneData.h"
+
+namespace rt::Morvel {
+
+/// The save folder: reads and writes the four kinds of save file, and builds rooms from room lines.
+class SceneHelper {
+public:
+    /// The keys of the files that every room shares, beside one file for each room.
+    static constexpr const char* kPlayerDataKey = "playerData";  ///< The characters and what they hold.
+    static constexpr const char* kHumanDataKey = "humanData";    ///< Their outfits and rooms.
+    static constexpr const char* kDrawerKey = "addPlayerViewData";
+
+    using Lines = std::vector<std::string>;
+    using UnitsById = std::map<std::int64_t, Ref<Object>>;
+
+    /// The file of a key. Makes the folder when it is missing.
+    static std::string GetDataPath(const std::string& key);
+    /// Whether the room was saved. Settles a save that was cut short first.
+    static bool HadGame(const std::string& name);
+    /// Whether a room of that name would write over a shared file, or outside the folder.
+    static bool IsUnfitRoomName(const std::string& name);
+
+    /// Replaces the four files all together or not at all, and gives the room file's path. Throws when they could
+    /// not be written; the old ones are then left as they were.
+    static std::string SaveData(const std::string& name, const std::string& room,
+                                const std::vector<PlayerItem>& characters, const std::string& drawer,
+                                const std::string& playerData);
+
+    /// Builds the room from its file when `isReload`, else from `linesFun`.
+    static void Load(bool isReload, const std::string& name, const std::function<Lines()>& linesFun);
+
+    /// Creates a unit for each line, in the room, and gives the units that have a `T` by template id.
+    template <class T>
+    static UnitsById LoadData(const Lines& lines) {
+        bool damaged = false;
+        return Build(
+            lines, [](const Object& unit) { return static_cast<bool>(unit.GetComponent<T>()); }, damaged);
+    }
+    /// Gives each character's room by template id. `characters` are those restored from the same save.
+    static std::map<std::int64_t, std::string> LoadHumanData(const Lines& lines, const UnitsById& characters);
+
+    /// The unit of one line, with its surfaces given their saved ids; nothing when it cannot be made.
+    static Ref<Object> Create(std::int64_t assetId, const SceneData& line);
+
+    /// The surfaces below the unit's "Platform" part, in hierarchy order, leaving out those of what it carries.
+    static std::vector<Ref<Object>> OwnSurfaces(Object& unit);
+    /// The surface that the object lies on, if any: itself or its nearest ancestor that is one.
+    static Ref<Object> SurfaceAtOrAbove(Object& object);
+
+private:
+    /// `damaged` becomes true when a line could not be read; the others are still built.
+    static UnitsById Build(const Lines& lines, const std::function<bool(const Object&)>& isWanted, bool& damaged);
+    /// The character lines that can be read, each with its text.
+    static std::vector<std::pair<PlayerItem, std::string>> ReadCharacters(const Lines& lines, bool& damaged);
+    /// Called when a saved file turns out to be damaged: the next save would replace it.
+    static void KeepDamagedCopy(const std::string& key);
+};
+
+}  // namespace rt::Morvel
