@@ -9,6 +9,8 @@
 local rt = import 'rt.libsonnet';
 
 local childBody = 0.7, childHead = 0.9;
+// A child's arm pivots are larger than its arms, so that the rig's small anchors for a child reach its hands.
+local childArmPivot = 1.6;
 
 // Where the joints are on a grown-up of height 1, from the feet.
 local joint = { hip: [17, 64], shoulder: [30, 118], neck: 126, headAbove: 52 };
@@ -19,7 +21,7 @@ local anchors = {
   child: { empty: [-14.4, -26.5], holding: [-17.5, -14], rightEmpty: [-14.1, -26.5], rightHolding: [-16, -16.6] },
 };
 local openHand = [-24.8, -46.6];  // The palm of the open arm, 28 degrees out, 53 from the shoulder.
-local fist = { adult: [-45, -25], child: [-17.5, -14] };
+local fist = { adult: [-45, -25], child: [-40, -32] };
 local handRadius = 14;
 
 // The kinds of things that the slots of the face take; hats, masks and glasses are made with these.
@@ -147,10 +149,11 @@ local top(o) =
 local sleeve(o, curved) =
   if o.sleeves == 'none' then null
   else if curved then
-    local to = if o.sleeves == 'long' then [-14, 30] else [-8, 15];
+    // Along both holding arms, which reach out 56 degrees from hanging, on average.
+    local to = if o.sleeves == 'long' then [-21, 14] else [-13, 9];
     svg(armBox, [
       line('M0 -5L' + to[0] + ' ' + to[1], o.color, 25),
-      if o.sleeves == 'long' then line('M' + (to[0] - 9) + ' ' + (to[1] - 2) + 'L' + (to[0] + 9) + ' ' + (to[1] + 5), rt.shade(o.color), 7) else '',
+      if o.sleeves == 'long' then line('M' + (to[0] - 6) + ' ' + (to[1] - 9) + 'L' + (to[0] + 6) + ' ' + (to[1] + 9), rt.shade(o.color), 7) else '',
     ])
   else
     local length = if o.sleeves == 'long' then 55 else 35;
@@ -287,9 +290,11 @@ local character(id, c, outfitIndex) =
     local name = if side < 0 then 'left' else 'right';
     local mirrorPivot = side > 0 && !age.adult, mirrorPictures = side > 0 && age.adult;
     local empty = if side < 0 then hands.empty else hands.rightEmpty;
-    rt.node(name + 'HandRoot', at=shoulder(side), scale=if mirrorPivot then [-b, b] else b, key=true, children=[
-      rt.picture(name + 'Hand', 'characters/arm', scale=if mirrorPictures then [-1, 1] else 1, key=true, fields={ color: skin }),
-      rt.picture('_' + name + 'Hand', o.hand, scale=if mirrorPictures then [-1, 1] else 1, key=true),
+    local pivot = if age.adult then b else childArmPivot * k;
+    local drawn = b / pivot;
+    rt.node(name + 'HandRoot', at=shoulder(side), scale=if mirrorPivot then [-pivot, pivot] else pivot, key=true, children=[
+      rt.picture(name + 'Hand', 'characters/arm', scale=if mirrorPictures then [-drawn, drawn] else drawn, key=true, fields={ color: skin }),
+      rt.picture('_' + name + 'Hand', o.hand, scale=if mirrorPictures then [-drawn, drawn] else drawn, key=true),
       rt.node(name + 'Pos', at=empty, key=true),
     ]);
   local legNode(side) =
@@ -302,7 +307,7 @@ local character(id, c, outfitIndex) =
   local palm(side) =
     local name = if side < 0 then 'left' else 'right';
     local flip(v) = [-v[0], v[1]];
-    local anchor(v) = scaled(if side > 0 && !age.adult then flip(v) else v, b);
+    local anchor(v) = scaled(if side > 0 && !age.adult then flip(v) else v, if age.adult then b else childArmPivot * k);
     local drawn(v) = scaled(if side > 0 then flip(v) else v, b);
     local empty = anchor(if side < 0 then hands.empty else hands.rightEmpty);
     local holding = anchor(if side < 0 then hands.holding else hands.rightHolding);
