@@ -31,6 +31,7 @@ namespace {
 constexpr std::int64_t kFirst = 100000;
 constexpr int kCast = 98;
 constexpr std::int64_t kDoctor = 100000, kBoy = 100006, kToddler = 100002, kGranny = 100035;
+constexpr std::int64_t kFirstHairStyle = 100100;
 constexpr std::int64_t kApple = 10200, kCup = 10109, kTeddy = 10211;
 constexpr Color kCream{1, 0.957f, 0.878f, 1};
 constexpr Color kWood{0.86f, 0.65f, 0.42f, 1};
@@ -109,6 +110,26 @@ TEST_F(CastLookTest, EveryCharacterHasItsRigItsSizeAndALookOfItsOwn) {
         manager->Remove(character);
     }
     EXPECT_EQ(CountLogged(log::Level::kError, ""), 0);
+}
+
+TEST_F(CastLookTest, EveryHairStyleCanBeLentToACharacter) {
+    const std::vector<std::string> styles = {"bun",   "curls",   "curls-short", "long",     "wavy",   "crop",
+                                             "puffs", "bob",     "ponytail",    "pigtails", "braids", "buzz",
+                                             "bald",  "topknot", "quiff",       "side-part"};
+    Unit& character = Place(kBoy, {0, 0});
+    PlayerComponent& player = *character.GetComponent<PlayerComponent>();
+    const NamedReferences& parts = *character.GetComponent<NamedReferences>();
+    const auto shown = [&](const char* layer) {
+        const Ref<Sprite> sprite = parts.Get<SpriteRenderer>(layer)->sprite;
+        return sprite ? sprite->Name() : "";
+    };
+    for (size_t i = 0; i < styles.size(); ++i) {
+        SCOPED_TRACE(styles[i]);
+        player.ChangeHairSprite(kFirstHairStyle + std::int64_t(i));
+        EXPECT_EQ(shown("front"), styles[i] == "bald" ? "" : styles[i] + "-front");
+        EXPECT_EQ(shown("later"), styles[i] == "buzz" ? "" : styles[i] + "-later");
+    }
+    EXPECT_EQ(manager->GetAll().size(), 1) << "each style went back to its pool";
 }
 
 TEST_F(CastLookTest, TheWholeCastOnFiveSheets) {

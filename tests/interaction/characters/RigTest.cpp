@@ -322,5 +322,25 @@ TEST_F(RigTest, AHairStyleLendsItsPicturesAndGoesBackToItsPool) {
     EXPECT_EQ(PartOf(character, "later").GetComponent<SpriteRenderer>()->color, kAuburn);
 }
 
+TEST_F(RigTest, StandingUpEndsTheSeatsTuneAndAnOpenHandEndsTheTuneOfWhatItHeld) {
+    Unit& character = Place(kAdult);
+    PlayerComponent& player = PlayerOf(character);
+    Ref<AudioClip> tune = CreateAsset<AudioClip>("tune");
+    tune->seconds = 2;
+
+    player.PlayAudio(tune, PlayerComponent::kSeatCase, true);
+    player.OverDrag(Hand::kLeft);
+    RunSeconds(3);
+    EXPECT_TRUE(player.Audio->IsPlaying()) << "looped, and not the held thing's";
+    player.Reste();
+    EXPECT_FALSE(player.Audio->IsPlaying());
+
+    player.PlayAudio(tune, PlayerComponent::kHeldCase, true);
+    player.Reste();
+    EXPECT_TRUE(player.Audio->IsPlaying());
+    player.OverDrag(Hand::kRight);
+    EXPECT_FALSE(player.Audio->IsPlaying());
+}
+
 }  // namespace
 }  // namespace rt
