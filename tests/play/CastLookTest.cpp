@@ -156,10 +156,10 @@ TEST_F(CastLookTest, AGrownUpAndAChildStandHoldSitSleepAndBlink) {
         seat.SetPosition({at.x, at.y + height / 2, 1});
     };
     for (const auto& [id, row] : std::vector<std::pair<std::int64_t, float>>{{kDoctor, 0.6f}, {kBoy, -3.3f}}) {
-        Unit& standing = Place(id, {-5.4f, row});
+        Unit& standing = Place(id, {-5.6f, row});
         (void)standing;
 
-        Unit& holding = Place(id, {-3.3f, row});
+        Unit& holding = Place(id, {-3.7f, row});
         PlayerComponent& holder = *holding.GetComponent<PlayerComponent>();
         HandComponent& hands = *holding.GetComponent<HandComponent>();
         for (const auto& [thing, hand] :
@@ -170,18 +170,22 @@ TEST_F(CastLookTest, AGrownUpAndAChildStandHoldSitSleepAndBlink) {
             hands.AddToPlatform(*held, hand);
         }
 
-        Unit& seated = Place(id, {-1.1f, row});
+        Unit& seated = Place(id, {-1.7f, row});
         seated.GetComponent<PlayerComponent>()->SetSit();
         const bool adult = seated.GetComponent<PlayerComponent>()->IsAdult;
-        stool({-1.1f, row}, adult ? 0.62f : 0.43f);
+        stool({-1.7f, row}, adult ? 0.62f : 0.43f);
 
-        Unit& sleeper = Place(id, {2.3f, row + 0.45f});
+        Unit& sleeper = Place(id, {2.6f, row + 0.45f});
         sleeper.Entity().SetLocalEulerAngles({0, 0, 90});
         PlayerComponent& asleep = *sleeper.GetComponent<PlayerComponent>();
         asleep.SetSleep(true);
         asleep.isSleep = true;
 
-        Unit& blinking = Place(id, {5.2f, row});
+        // Swung as far as a drag swings the limbs.
+        Unit& swinging = Place(id, {4.1f, row});
+        for (int step = 0; step < 4; ++step) swinging.GetComponent<PlayerComponent>()->MoveAction({step * 1.0f, 0, 0});
+
+        Unit& blinking = Place(id, {5.8f, row});
         blinking.GetComponent<FacialComponent>()->ChangeEye(false);
     }
     RunFrames(20);
@@ -189,7 +193,7 @@ TEST_F(CastLookTest, AGrownUpAndAChildStandHoldSitSleepAndBlink) {
     // Closer, to see the joints: the grown-ups holding and sitting, then the children.
     Camera& camera = *Camera::Main();
     camera.orthographicSize = 1.5f;
-    for (const Vec2 at : {Vec2(-2.2f, 1.9f), Vec2(-2.2f, -2.1f), Vec2(3.2f, 1.1f)}) {
+    for (const Vec2 at : {Vec2(-2.6f, 1.9f), Vec2(-2.6f, -2.1f), Vec2(3.6f, 1.9f), Vec2(3.6f, -2.1f)}) {
         camera.Entity().SetPosition({at, camera.Entity().Position().z});
         Shoot();
     }

@@ -89,11 +89,12 @@ void FacialComponent::SetEat(Unit& food) {
 
 void FacialComponent::SetEffectPlay() {
     SetEffectStop();
+    if (!EffectsManager::Inst) return;
     Object& snore = EffectsManager::Inst->GetEffect(Effect::kSleep);
     NowPlayEffect = snore;
     snore.SetParent(Head->Entity(), Keep::kLocalPose);
     snore.SetLocalPosition(kSnorePlace);
-    if (const Ref<SkeletonAnimation> skeleton = snore.GetComponent<SkeletonAnimation>()) {
+    if (const Ref<SkeletonAnimation> skeleton = snore.GetComponentInChildren<SkeletonAnimation>()) {
         skeleton->SetAnimation(0, skeleton->FirstAnimationName(), true);
         const auto subscription = std::make_shared<Subscription>();
         *subscription = skeleton->Complete.Subscribe(
