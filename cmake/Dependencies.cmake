@@ -8,6 +8,7 @@ find_package(box2d REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(OpenSSL REQUIRED)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(backends REQUIRED IMPORTED_TARGET
     sdl2 SDL2_mixer SDL2_ttf glesv2 libzip libwebp libwebpdemux libwebpmux libcurl libmd libdw zlib)

@@ -24,6 +24,11 @@
 #include "framework/units/Unit.h"
 #include "framework/units/UnitManager.h"
 #include "framework/units/UnitsAll.h"
+#include "functions/cases/FunctionCompent.h"
+#include "functions/cases/FunctionManager.h"
+#include "functions/devices/ColorContainer.h"
+#include "functions/devices/FunctionSprite.h"
+#include "functions/devices/GifeBoxFunction.h"
 #include "interaction/characters/FacialComponent.h"
 #include "interaction/characters/FootComponent.h"
 #include "interaction/characters/HairComponent.h"
@@ -75,6 +80,9 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Effects and sounds
     types.Add<EffectsManager>();
+
+    // The function system
+    types.Add<FunctionManager, FunctionCompent, FunctionSprite, ColorContainer, GifeBoxFunction>();
 
     // The main map
 }

@@ -15,6 +15,14 @@ constexpr float kFirstFrame = 1.0f / 60;
 
 Engine* current = nullptr;
 
+template <class F>
+void IgnoringFailure(F&& call) noexcept {
+    try {
+        call();
+    } catch (...) {
+    }
+}
+
 struct FrameTime {
     std::optional<double> start;  ///< Of the current frame, on the clock.
     float delta = kFirstFrame;
@@ -106,9 +114,11 @@ void* Engine::FindService(std::size_t index, std::shared_ptr<void> (*make)()) {
     return services_[index].get();
 }
 
-void ReportUncaught(const std::exception_ptr& failure) {
-    log::Write(log::Level::kException, log::Describe(failure));
-    for (const auto& listener : Engine::Current().uncaughtListeners_) listener(failure);
+// A report that fails in turn has nowhere left to go, and must not stop the frame in place of the first failure.
+void ReportUncaught(const std::exception_ptr& failure) noexcept {
+    IgnoringFailure([&] { log::Write(log::Level::kException, log::Describe(failure)); });
+    if (!current) return;
+    for (const auto& listener : current->uncaughtListeners_) IgnoringFailure([&] { listener(failure); });
 }
 
 float time::Delta() {

@@ -75,7 +75,7 @@ public:
 private:
     template <class T>
     friend T& Service();
-    friend void ReportUncaught(const std::exception_ptr& failure);
+    friend void ReportUncaught(const std::exception_ptr& failure) noexcept;
 
     static std::size_t NewServiceIndex();
     void* FindService(std::size_t index, std::shared_ptr<void> (*make)());

@@ -71,6 +71,8 @@ public:
     Ref(const Ref<U>& other) requires std::is_convertible_v<U*, T*> : handle_(other.handle_) {}
 
     explicit operator bool() const { return handle_.Find() != nullptr; }
+    /// Whether it was never given a target. A `Ref` whose target is gone is false, but not null.
+    bool IsNull() const { return handle_.generation == 0; }
     /// The target or null. The pointer must not outlive the call that asked for it.
     T* Get() const { return static_cast<T*>(handle_.Find()); }
     T* operator->() const { return &**this; }

@@ -1,8 +1,9 @@
 #include "engine/core/Task.h"
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -23,11 +24,14 @@ public:
     std::vector<Sleeper> sleeping;
     std::deque<TaskPtr> paused;
     std::vector<TaskPtr> failed;
-    std::unordered_set<TaskState*> suspended;
+    /// Each with the number of its suspension, which keeps their order the same from run to run.
+    std::unordered_map<TaskState*, std::uint64_t> suspended;
+    std::uint64_t suspensions = 0;
 
     Scheduler() {
         Engine& engine = Engine::Current();
         engine.OnPhase(Phase::kTasks, [this] {
+            StopOrphans();
             WakeSleepers();
             ContinueLoading();
         });
@@ -36,6 +40,16 @@ public:
     }
 
 private:
+    /// A coroutine whose owner is gone would otherwise hold on to its frame until what it awaits comes, if ever.
+    void StopOrphans() {
+        std::vector<std::pair<std::uint64_t, TaskPtr>> orphans;
+        for (const auto& [task, suspension] : suspended) {
+            if (task->mayResume && !task->mayResume()) orphans.emplace_back(suspension, task->shared_from_this());
+        }
+        std::ranges::sort(orphans, {}, &std::pair<std::uint64_t, TaskPtr>::first);
+        for (const auto& [suspension, task] : orphans) task->Stop();
+    }
+
     void WakeSleepers() {
         // Frame times are floats: thirty sixtieths must count as half a second.
         constexpr double kSlack = 1e-5;
@@ -68,8 +82,8 @@ private:
 
     void EndAll() {
         ReportFailures();
-        for (TaskState* task : suspended) task->stopped = true;
-        while (!suspended.empty()) (*suspended.begin())->Stop();
+        for (const auto& [task, suspension] : suspended) task->stopped = true;
+        while (!suspended.empty()) suspended.begin()->first->Stop();
     }
 };
 
@@ -77,7 +91,8 @@ private:
 
 void TaskState::Suspend(std::coroutine_handle<> handle) {
     frame = handle;
-    Service<Scheduler>().suspended.insert(this);
+    Scheduler& scheduler = Service<Scheduler>();
+    scheduler.suspended.emplace(this, ++scheduler.suspensions);
 }
 
 void TaskState::Resume() {

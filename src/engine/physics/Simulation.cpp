@@ -122,8 +122,13 @@ private:
     }
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        return !IsCollisionIgnored(*reinterpret_cast<const Collider2D*>(a->GetUserData().pointer),
-                                   *reinterpret_cast<const Collider2D*>(b->GetUserData().pointer));
+        return !IsCollisionIgnored(ColliderOf(*a), ColliderOf(*b));
+    }
+
+    static const Collider2D& ColliderOf(b2Fixture& fixture) {
+        // Box2D keeps what it is given as an integer.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
+        return *reinterpret_cast<const Collider2D*>(fixture.GetUserData().pointer);
     }
 
     b2World solver_{ToBox2D(kGravity)};

@@ -97,8 +97,10 @@ private:
 }  // namespace
 
 Object& Instantiate(Object& original, Ref<Object> parent) {
+    // A parent that is gone throws here, before anything is copied.
+    const Ref<Object> place = parent.IsNull() ? Ref(Scene::Current().Root()) : Ref(*parent);
     Object& copy = TreeCopier().Copy(original);
-    copy.SetParent(parent, Keep::kLocalPose);
+    copy.SetParent(place, Keep::kLocalPose);
     return copy;
 }
 

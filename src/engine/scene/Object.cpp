@@ -25,6 +25,9 @@ Quat Mirrored(Quat q, Vec3 scale) {
     return {q.w, q.x * sign.y * sign.z, q.y * sign.x * sign.z, q.z * sign.x * sign.y};
 }
 
+/// No parent means the top of the scene; a parent that is gone is a mistake, and throws.
+Object& ParentOrTop(Ref<Object> parent) { return parent.IsNull() ? Scene::Current().Root() : *parent; }
+
 void CollectSubtree(Object& object, Inactive inactive, std::vector<Ref<Object>>& found) {
     found.emplace_back(object);
     for (int i = 0; i < object.ChildCount(); ++i) {
@@ -36,8 +39,7 @@ void CollectSubtree(Object& object, Inactive inactive, std::vector<Ref<Object>>&
 }  // namespace
 
 Object& Object::Create(std::string name, Ref<Object> parent) {
-    Scene& scene = Scene::Current();
-    return scene.NewObject(std::move(name), parent ? *parent : scene.Root());
+    return Scene::Current().NewObject(std::move(name), ParentOrTop(parent));
 }
 
 void Object::SetActive(bool active) {
@@ -46,8 +48,7 @@ void Object::SetActive(bool active) {
 }
 
 void Object::SetParent(Ref<Object> parent, Keep keep) {
-    Scene& scene = Scene::Current();
-    Object& next = parent ? *parent : scene.Root();
+    Object& next = ParentOrTop(parent);
     if (&next == parent_ || destroying_) return;
     if (next.IsWithin(*this)) throw std::logic_error("cannot put " + name_ + " under its own descendant " + next.name_);
 
@@ -61,7 +62,7 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
     } else {
         MoveUnder(next);
     }
-    scene.RefreshActivity(*this);
+    Scene::Current().RefreshActivity(*this);
 }
 
 void Object::MoveUnder(Object& parent) {

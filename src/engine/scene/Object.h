@@ -21,7 +21,8 @@ enum class Inactive { kSkip, kInclude };
 /// A node of the scene: a name, a place in the hierarchy, a pose and components.
 class Object final : public Instance {
 public:
-    /// A new active object, last among its parent's children or, without one, at the top of the scene.
+    /// A new active object, last among its parent's children or, without one, at the top of the scene. A parent that
+    /// is gone throws, here and wherever a parent is given.
     static Object& Create(std::string name, Ref<Object> parent = nullptr);
 
     const std::string& Name() const { return name_; }

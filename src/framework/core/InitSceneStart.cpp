@@ -7,6 +7,7 @@
 #include "framework/rooms/SceneManager.h"
 #include "framework/ui/LoadiongUI.h"
 #include "framework/units/UnitManager.h"
+#include "functions/cases/FunctionManager.h"
 #include "interaction/touch/TouchEvent.h"
 
 namespace rt {
@@ -16,6 +17,7 @@ Task<> InitSceneStart::Run() {
     Object& root = Game::Scene();
     co_await root.AddComponent<EffectsManager>().OnAwake();
     co_await root.AddComponent<SceneManager>().OnAwake();
+    root.AddComponent<FunctionManager>();
     root.AddComponent<UnitManager>();
     root.AddComponent<TouchEvent>();
     Test();

@@ -24,6 +24,12 @@ public:
             ++*ticks;
         }
     }
+
+    Routine AwaitSignal(TaskSource signal, std::shared_ptr<int> ticks) {
+        const Task<> signalled = signal.GetTask();
+        co_await signalled;
+        ++*ticks;
+    }
 };
 
 Task<int> Load(int pauses) {
@@ -69,11 +75,15 @@ TEST_F(Tasks, BothEndWithTheirOwnerAndFreeTheirFrames) {
     Worker& worker = Object::Create("worker").AddComponent<Worker>();
     const auto ticks = std::make_shared<int>();
     worker.Tick(ticks);
+    const TaskSource signal;
+    worker.AwaitSignal(signal, ticks);  // The signal never comes while the worker lives.
     const Task<std::string> outcome = Catch(worker.Work(ticks));
     DestroyNow(worker.Entity());
     EXPECT_THAT(Await(outcome), testing::HasSubstr("ended with its owner"));
     EXPECT_EQ(*ticks, 0);
     EXPECT_EQ(ticks.use_count(), 1);
+    signal.Complete();
+    EXPECT_EQ(*ticks, 0);
 
     Object::Create("late").AddComponent<Worker>().Work(ticks);
     RestartEngine();

@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/Text.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Shape.h"
 #include "engine/physics/TriggerListener.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
@@ -47,6 +52,31 @@ TEST_F(PhysicsTest, RaysKnowTheInsideOfAConcavePolygonEvenMirrored) {
                 ASSERT_EQ(hits[0].distance == 0, y < top);
                 ASSERT_EQ(static_cast<bool>(Raycast({x, y}, Vec2(0))), y < top);
             }
+        }
+    }
+}
+
+TEST_F(PhysicsTest, AConcaveOutlineIsCoveredExactlyOnceEitherWayRound) {
+    const std::vector<Vec2> outlines[] = {
+        {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {4, 3}, {4, 4}, {0, 4}},                  // a C
+        {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1}, {0, 1}},  // points in line
+        {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {2, 2}, {2, 3}, {0, 3}, {0, 2}, {0, 1}},  // notch on a cut
+        {{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}},  // a comb
+        {{0, 3}, {1, 1}, {3, 1}, {1.5f, -0.5f}, {2, -3}, {0, -1.5f}, {-2, -3}, {-1.5f, -0.5f}, {-3, 1}, {-1, 1}},
+    };
+    const auto twiceTheArea = [](std::span<const Vec2> points) {
+        float sum = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Vec2 a = points[i], b = points[(i + 1) % points.size()];
+            sum += a.x * b.y - b.x * a.y;
+        }
+        return std::abs(sum);
+    };
+    for (std::vector<Vec2> outline : outlines) {
+        for (int round = 0; round < 2; ++round, std::ranges::reverse(outline)) {
+            float covered = 0;
+            for (const Convex& piece : Figure::Polygon(outline).pieces) covered += twiceTheArea(piece.Corners());
+            EXPECT_NEAR(covered, twiceTheArea(outline), 1e-4f) << ToText(outline[0]) << " round " << round;
         }
     }
 }
@@ -157,6 +187,80 @@ TEST_F(PhysicsTest, ABodySlidesOnItsOwnLaneOnly) {
     EXPECT_EQ(sled.Entity().Position(), left);
 }
 
+TEST_F(PhysicsTest, ABodyTurnsAboutItsMiddleAndAKinematicOnePushesThroughWalls) {
+    // The arm's collider lies beside its object's origin, so turning moves the origin.
+    auto& arm = Box("arm", {0, 0});
+    arm.SetOffset({2, 0});
+    auto& spinning = arm.Entity().AddComponent<Rigidbody2D>();
+    spinning.gravityScale = 0;
+    spinning.angularVelocity = 90;
+
+    auto& ram = Box("ram", {-5, -10});
+    auto& driven = ram.Entity().AddComponent<Rigidbody2D>();
+    driven.bodyType = BodyType::kKinematic;
+    driven.velocity = {2, 0};
+    Box("wall", {-3, -10}, {1, 4});
+    auto& crate = Box("crate", {0, -10});
+    crate.Entity().AddComponent<Rigidbody2D>().gravityScale = 0;
+
+    RunSeconds(1);
+    EXPECT_NEAR(arm.Entity().EulerAngles().z, 90, 0.5f);
+    EXPECT_TRUE(Near(arm.WorldBounds().Center(), {2, 0}, 0.01f));
+    EXPECT_TRUE(Near(arm.Entity().Position(), {2, -2}, 0.01f));
+    EXPECT_NEAR(spinning.angularVelocity, 90, 0.5f);
+
+    RunSeconds(2);
+    EXPECT_TRUE(Near(ram.Entity().Position(), {1, -10}, 0.01f));
+    EXPECT_GT(crate.Entity().Position().x, 1.9f);
+    EXPECT_NEAR(crate.Entity().Position().y, -10, 0.01f);
+}
+
+/// A unit box that counts how often its outline is worked out.
+class CountedBox final : public Collider2D {
+public:
+    struct Count {
+        int shapings = 0;
+    };
+    static int& Shapings() { return Service<Count>().shapings; }
+
+private:
+    Figure LocalFigure() const override {
+        ++Shapings();
+        return Figure::Box(Bounds::Around(Vec2(0), Vec2(1)));
+    }
+};
+
+TEST_F(PhysicsTest, QueriesStayCheapAmongAFewHundredCollidersThatMove) {
+    constexpr int kColumns = 20, kRows = 15, kFrames = 30;
+    std::vector<Ref<Object>> boxes;
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        Object& box = Object::Create("box");
+        box.AddComponent<CountedBox>();
+        box.SetPosition({i % kColumns * 2, i / kColumns * 2, 0});
+        boxes.emplace_back(box);
+    }
+    EXPECT_EQ(RaycastAll({0, 100}, kDown).size(), std::size_t{kRows});
+    const int shapings = CountedBox::Shapings();
+
+    std::chrono::steady_clock::duration spent{};
+    int queries = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const float sway = frame % 2 == 0 ? 0.1f : -0.1f;  // Every box moves in every frame, and stays in its column.
+        for (const Ref<Object>& box : boxes) box->SetPosition(box->Position() + Vec3(sway, 0, 0));
+        const auto start = std::chrono::steady_clock::now();
+        for (int column = 0; column < kColumns; ++column) {
+            const float x = static_cast<float>(column * 2);
+            EXPECT_EQ(RaycastAll({x, 100}, kDown).size(), std::size_t{kRows});
+            EXPECT_EQ(OverlapPointAll({x + sway, static_cast<float>(frame % kRows * 2)}).size(), 1u);
+            queries += 2;
+        }
+        spent += std::chrono::steady_clock::now() - start;
+        RunFrames();
+    }
+    EXPECT_EQ(CountedBox::Shapings(), shapings) << "moving a collider must not work out its outline again";
+    EXPECT_LT(spent / queries, std::chrono::milliseconds(1));
+}
+
 struct Doorman final : TriggerListener {
     std::string heard;
     int stays = 0;
@@ -166,7 +270,7 @@ struct Doorman final : TriggerListener {
     void OnTriggerExit(Collider2D& other) override { heard += "-" + other.Entity().Name(); }
 };
 
-TEST_F(PhysicsTest, ATriggerReportsCollidersWithoutABody) {
+TEST_F(PhysicsTest, ATriggerReportsCollidersWithOrWithoutABody) {
     auto& zone = Box("zone", {0, 0});
     auto& doorman = zone.Entity().AddComponent<Doorman>();
     Object &a = Box("a", {0, 0}).Entity(), &b = Box("b", {5, 0}).Entity();
@@ -183,6 +287,12 @@ TEST_F(PhysicsTest, ATriggerReportsCollidersWithoutABody) {
     DestroyNow(b);
     RunFrames(4);
     EXPECT_EQ(doorman.heard, "+a-a+b");
+
+    auto& rider = Box("rider", {-3, 0}).Entity().AddComponent<Rigidbody2D>();
+    rider.bodyType = BodyType::kKinematic;
+    rider.velocity = {6, 0};
+    RunSeconds(1);
+    EXPECT_EQ(doorman.heard, "+a-a+b+rider-rider");
 }
 
 }  // namespace

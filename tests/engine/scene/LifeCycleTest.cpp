@@ -126,6 +126,7 @@ TEST_F(LifeCycle, AFailingUpdateStopsNoOtherAndTheOrderIsThatOfCreation) {
     first.SetEnabled(false);
     first.SetEnabled(true);
     first.on["update"] = [] { throw std::runtime_error("oops"); };
+    engine->OnUncaught([](const std::exception_ptr&) { throw std::runtime_error("the report fails too"); });
     TakeDiary();
     RunFrames();
     EXPECT_THAT(TakeDiary(), ElementsAre("a update", "b update", "a late", "b late"));

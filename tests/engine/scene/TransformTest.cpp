@@ -1,4 +1,5 @@
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
 namespace rt {
@@ -47,7 +48,7 @@ TEST_F(Transforms, ZeroScaleNeverYieldsNaN) {
     EXPECT_TRUE(Near(child.WorldScale(), {1, 1, 1}));
 }
 
-TEST_F(Transforms, DescendantsFollowAtOnceAndCyclesAreRefused) {
+TEST_F(Transforms, DescendantsFollowAtOnceAndCyclesOrLostParentsAreRefused) {
     Object& top = Object::Create("top");
     Object& leaf = Object::Create("leaf", Object::Create("middle", top));
     const unsigned version = leaf.PoseVersion();
@@ -58,6 +59,15 @@ TEST_F(Transforms, DescendantsFollowAtOnceAndCyclesAreRefused) {
     EXPECT_THROW(top.SetParent(leaf), std::logic_error);
     EXPECT_EQ(top.Find("middle/leaf"), Ref(leaf));
     EXPECT_FALSE(top.Parent());
+
+    // A lost parent is not the top of the scene: whatever was meant to go with it must not stay behind on its own.
+    const Ref<Object> lost = Object::Create("lost");
+    DestroyNow(lost);
+    const std::function<void()> adoptions[] = {[&] { Object::Create("orphan", lost); }, [&] { leaf.SetParent(lost); },
+                                               [&] { Instantiate(leaf, lost); }};
+    for (const auto& adopt : adoptions) EXPECT_THROW(adopt(), std::logic_error);
+    EXPECT_EQ(Scene::Current().Root().ChildCount(), 1);
+    EXPECT_EQ(leaf.Parent()->Name(), "middle");
 }
 
 }  // namespace
