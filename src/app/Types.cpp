@@ -37,6 +37,13 @@
 #include "functions/devices/ColorContainer.h"
 #include "functions/devices/FunctionSprite.h"
 #include "functions/devices/GifeBoxFunction.h"
+#include "interaction/characters/FacialComponent.h"
+#include "interaction/characters/FootComponent.h"
+#include "interaction/characters/HairComponent.h"
+#include "interaction/characters/HandComponent.h"
+#include "interaction/characters/IndexComponent.h"
+#include "interaction/characters/MonsterComponent.h"
+#include "interaction/characters/PlayerComponent.h"
 #include "interaction/drag/ObjectDragRealComponent.h"
 #include "interaction/drag/ObjectLayDownComponent.h"
 #include "interaction/drag/ObjectMoveFunctionDetection.h"
@@ -79,6 +86,10 @@ void RegisterTypes(TypeRegistry& types) {
     // Dragging and dropping
     types.Add<ObjectDragRealComponent, ObjectLayDownComponent, TimerFunction, OperationUnitComponent>();
     types.Add<ObjectMoveFunctionDetection>();
+
+    // Characters
+    types.Add<PlayerComponent, HandComponent, FootComponent, FacialComponent, HairComponent, IndexComponent>();
+    types.Add<MonsterComponent, MonsterHandComponent, MonsterFootComponent>();
 
     // Rooms
     types.Add<BackgroundComponent, BackgroundSkyComponent, CameraComponent, JumpSceneComponent, UIRoomComponent>();
