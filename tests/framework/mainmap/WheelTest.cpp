@@ -129,6 +129,8 @@ TEST_F(WheelTest, AMapOfOneSectionDoesNotFollowTheFingerButStillWobblesAndSnaps)
     Swipe({1000, kMiddleHeight}, {400, kMiddleHeight});
     EXPECT_NEAR(WheelAngle(), 0, 0.01f);
     EXPECT_EQ(CountLogged(log::Level::kDebug, "加载>"), 2) << "nothing more was loaded";
+    RunSeconds(WobbleComponent::kStepSeconds);
+    EXPECT_LT(units->GetUnitByAsset(kTree)->LocalScale().y, 0.9f) << "letting go wobbles the trees all the same";
 
     WorldRotationComponent& wheel = *Wheel().GetComponent<WorldRotationComponent>();
     for (const auto& [released, snapped] : {std::pair{20.0f, 0.0f}, {25.0f, 45.0f}, {340.0f, 360.0f}}) {
