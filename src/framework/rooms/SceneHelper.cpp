@@ -18,6 +18,12 @@ namespace {
 constexpr const char* kFileEnd = ".txt";
 constexpr const char* kDamagedCopyEnd = ".damaged.txt";
 
+/// Whether the line names any of the unit's surfaces: an entry may leave its surface unnamed.
+bool NamesASurface(const SceneData& line) {
+    return line.AllPlat &&
+           std::ranges::any_of(*line.AllPlat, [](const Platform& entry) { return entry.plat.has_value(); });
+}
+
 }  // namespace
 
 std::string SceneHelper::GetDataPath(const std::string& key) {
@@ -119,7 +125,7 @@ SceneHelper::UnitsById SceneHelper::Build(const Lines& lines, const std::functio
         unit->SetEulerAngles(line->rotation.ToVector());
         unit->SetLocalScale(line->scale.ToVector());
 
-        if (line->AllPlat && !line->AllPlat->empty()) {
+        if (NamesASurface(*line)) {
             const std::vector<Ref<Object>> own = OwnSurfaces(*unit);
             for (std::size_t i = 0; i < own.size() && i < line->AllPlat->size(); ++i) {
                 const std::optional<std::string>& id = (*line->AllPlat)[i].plat;
@@ -160,7 +166,7 @@ Ref<Object> SceneHelper::Create(std::int64_t assetId, const SceneData& line) {
     const Ref<Item> item = unit->GetItem();
     if (!item) return unit->Entity();
     item->Plat = {};
-    if (line.AllPlat && !line.AllPlat->empty()) {
+    if (NamesASurface(line)) {
         const std::vector<Ref<Object>> own = OwnSurfaces(unit->Entity());
         for (std::size_t i = 0; i < own.size(); ++i) {
             if (i >= line.AllPlat->size()) {
