@@ -57,25 +57,31 @@ void SceneHelper::Load(bool isReload, const std::string& name, const std::functi
         LoadData<PlayerComponent>(isReload ? files::ReadLines(GetDataPath(name)) : linesFun(), damaged);
     if (damaged && isReload) KeepDamagedCopy(name);
 
-    if (const std::optional<Lines> drawer = ReadSaved(kDrawerKey, "File")) {
+    if (const std::optional<Lines> drawer = ReadSaved(kDrawerKey)) {
         damaged = false;
         LoadData<Item>(*drawer, damaged);
         if (damaged) KeepDamagedCopy(kDrawerKey);
+    } else {
+        log::Error("load error: File {} could not be found", GetDataPath(kDrawerKey));
     }
 
     UnitsById restored;
-    if (const std::optional<Lines> held = ReadSaved(kPlayerDataKey, "playerData")) {
+    if (const std::optional<Lines> held = ReadSaved(kPlayerDataKey)) {
         damaged = false;
         restored = LoadData<PlayerComponent>(*held, damaged);
         if (damaged) KeepDamagedCopy(kPlayerDataKey);
+    } else {
+        log::Error("load error: playerData {} could not be found", GetDataPath(kPlayerDataKey));
     }
 
     std::map<std::int64_t, std::string> rooms;
-    if (const std::optional<Lines> outfits = ReadSaved(kHumanDataKey, "humanData")) {
+    if (const std::optional<Lines> outfits = ReadSaved(kHumanDataKey)) {
         damaged = false;
         ReadCharacters(*outfits, damaged);
         if (damaged) KeepDamagedCopy(kHumanDataKey);
         rooms = LoadHumanData(*outfits, restored);
+    } else {
+        log::Error("load error: humanData {} could not be found", GetDataPath(kHumanDataKey));
     }
     PlaceCharacters(restored, copies, rooms);
 }

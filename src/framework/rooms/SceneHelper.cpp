@@ -194,11 +194,10 @@ std::vector<std::pair<PlayerItem, std::string>> SceneHelper::ReadCharacters(cons
     return characters;
 }
 
-std::optional<SceneHelper::Lines> SceneHelper::ReadSaved(const std::string& key, const char* missing) {
+std::optional<SceneHelper::Lines> SceneHelper::ReadSaved(const std::string& key) {
     const std::string path = GetDataPath(key);
-    if (files::Exists(path)) return files::ReadLines(path);
-    log::Error("load error: {} {} could not be found", missing, path);
-    return std::nullopt;
+    if (!files::Exists(path)) return std::nullopt;
+    return files::ReadLines(path);
 }
 
 void SceneHelper::KeepDamagedCopy(const std::string& key) {

@@ -76,8 +76,8 @@ private:
     static std::vector<std::pair<PlayerItem, std::string>> ReadCharacters(const Lines& lines, bool& damaged);
     /// Called when a saved file turns out to be damaged: the next save would replace it.
     static void KeepDamagedCopy(const std::string& key);
-    /// The lines of a save file, or nothing with `missing` logged when there is none.
-    static std::optional<Lines> ReadSaved(const std::string& key, const char* missing);
+    /// The lines of a save file; nothing when there is none.
+    static std::optional<Lines> ReadSaved(const std::string& key);
     /// Puts each character that was restored in its place in the room, and gives the room's own copies of them
     /// back.
     static void PlaceCharacters(const UnitsById& restored, const UnitsById& copies,
