@@ -13,6 +13,8 @@
 #include "framework/ui/LoadiongUI.h"
 #include "framework/units/UnitManager.h"
 #include "functions/cases/FunctionManager.h"
+#include "functions/helpers/ActionCase.h"
+#include "functions/helpers/LoopEffectCase.h"
 #include "interaction/touch/TouchEvent.h"
 
 namespace rt {
@@ -41,6 +43,8 @@ Task<> InitSceneStart::Run() {
     co_await root.AddComponent<EffectsManager>().OnAwake();
     co_await root.AddComponent<SceneManager>().OnAwake();
     root.AddComponent<FunctionManager>();
+    root.AddComponent<ActionCase>();
+    root.AddComponent<LoopEffectCase>();
     root.AddComponent<UnitManager>();
     root.AddComponent<TouchEvent>();
     Test();
