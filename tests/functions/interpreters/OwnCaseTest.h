@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/input/Feed.h"
 #include "engine/render/Camera.h"
 #include "framework/core/Init.h"
@@ -24,6 +25,7 @@ protected:
         for (const Ref<Object>& object : scene.Root().Children()) scene.KeepAcrossLoads(*object);
         scene.Load(Init::kSceneName, scene.NewTemplate(Init::kSceneName));
         Install("effectsmanager.vbundle", EffectsBundle());
+        Install(resources::kFileName, ResourcesBundle());
         camera = Object::Create("camera").AddComponent<Camera>();
         touch = Game::Scene().AddComponent<TouchEvent>();
     }
@@ -102,11 +104,42 @@ protected:
         RunFrames();
     }
 
+    /// An animator below the unit that toggles between the states "0" and "1", each half a second, on a picture
+    /// of its own: a dispenser's liquid, a cupboard's doors.
+    static Object& Animated(Object& unitTemplate) {
+        Object& animated = Object::Create("animated", unitTemplate);
+        animated.AddComponent<SpriteRenderer>();
+        animated.AddComponent<Animator>().data = fixture::LoadAsset<AnimatorData>(
+            R"({"defaultState": "0", "states": [{"name": "0", "seconds": 0.5}, {"name": "1", "seconds": 0.5}]})");
+        return animated;
+    }
+
+    /// The pictures below "Picture/" in the built-in resources.
+    static constexpr const char* kPictures[] = {"拍立得照片1", "拍立得照片2", "拍立得照片3", "拍立得照片4",
+                                                "拍立得照片5", "shell",       "star",        "moon"};
+
     Ref<Camera> camera;
     Ref<TouchEvent> touch;
 
 private:
     static constexpr float kEffectSeconds = 1;
+
+    /// The global settings and the pictures, each named as it is listed.
+    static std::string ResourcesBundle() {
+        BundleWriter writer;
+        writer.Add("text:GlobalProto", {{"text", R"({"AssetBundleServerUrl": "http://none/"})"}});
+        writer.Add(
+            "template:KV",
+            {{"name", "KV"},
+             {"components",
+              {{{"class", "NamedReferences"}, {"data", {{{"key", "GlobalProto"}, {"value", "text:GlobalProto"}}}}}}}});
+        writer.List("KV", "template:KV");
+        for (const std::string name : kPictures) {
+            writer.Add("sprite:" + name, {{"size", {10, 10}}});
+            writer.List("Picture/" + name, "sprite:" + name);
+        }
+        return writer.Bytes();
+    }
 
     static std::string EffectsBundle() {
         BundleWriter writer;
