@@ -40,6 +40,18 @@
 #include "functions/helpers/ActionCase.h"
 #include "functions/helpers/DragPhysics.h"
 #include "functions/helpers/LoopEffectCase.h"
+#include "interaction/characters/FacialComponent.h"
+#include "interaction/characters/FootComponent.h"
+#include "interaction/characters/HairComponent.h"
+#include "interaction/characters/HandComponent.h"
+#include "interaction/characters/IndexComponent.h"
+#include "interaction/characters/MonsterComponent.h"
+#include "interaction/characters/PlayerComponent.h"
+#include "interaction/drag/ObjectDragRealComponent.h"
+#include "interaction/drag/ObjectLayDownComponent.h"
+#include "interaction/drag/ObjectMoveFunctionDetection.h"
+#include "interaction/drag/OperationUnitComponent.h"
+#include "interaction/drag/TimerFunction.h"
 #include "interaction/surfaces/MaskComponent.h"
 #include "interaction/surfaces/MoveComponent.h"
 #include "interaction/surfaces/PlatformComponent.h"
@@ -73,6 +85,14 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Touch
     types.Add<TouchEvent, MouseEvent, ObjectStateComponent, ObjectStateRealComponent>();
+
+    // Dragging and dropping
+    types.Add<ObjectDragRealComponent, ObjectLayDownComponent, TimerFunction, OperationUnitComponent>();
+    types.Add<ObjectMoveFunctionDetection>();
+
+    // Characters
+    types.Add<PlayerComponent, HandComponent, FootComponent, FacialComponent, HairComponent, IndexComponent>();
+    types.Add<MonsterComponent, MonsterHandComponent, MonsterFootComponent>();
 
     // Rooms
     types.Add<BackgroundComponent, BackgroundSkyComponent, CameraComponent, JumpSceneComponent, UIRoomComponent>();

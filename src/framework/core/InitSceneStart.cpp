@@ -15,6 +15,9 @@
 #include "functions/cases/FunctionManager.h"
 #include "functions/helpers/ActionCase.h"
 #include "functions/helpers/LoopEffectCase.h"
+#include "interaction/drag/ObjectMoveFunctionDetection.h"
+#include "interaction/drag/OperationUnitComponent.h"
+#include "interaction/drag/TimerFunction.h"
 #include "interaction/touch/TouchEvent.h"
 
 namespace rt {
@@ -42,11 +45,14 @@ Task<> InitSceneStart::Run() {
     co_await root.AddComponent<MainSceneManager>().OnAwake();
     co_await root.AddComponent<EffectsManager>().OnAwake();
     co_await root.AddComponent<SceneManager>().OnAwake();
+    root.AddComponent<OperationUnitComponent>();
     root.AddComponent<FunctionManager>();
     root.AddComponent<ActionCase>();
     root.AddComponent<LoopEffectCase>();
+    root.AddComponent<TimerFunction>();
     root.AddComponent<UnitManager>();
     root.AddComponent<TouchEvent>();
+    root.AddComponent<ObjectMoveFunctionDetection>();
     Test();
 }
 
