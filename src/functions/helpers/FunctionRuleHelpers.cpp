@@ -10,6 +10,7 @@
 #include "framework/units/UnitManager.h"
 #include "functions/cases/FunctionCompent.h"
 #include "functions/cases/FunctionRule.h"
+#include "interaction/characters/PlayerComponent.h"
 #include "interaction/touch/MouseEvent.h"
 #include "interaction/touch/ObjectStateRealComponent.h"
 #include "interaction/touch/TouchEvent.h"
@@ -46,7 +47,7 @@ Ref<Unit> FunctionRule::Creative(Vec3 position, std::int64_t assetId, bool layDo
     return unit;
 }
 
-Callback<> FunctionRule::PlayHuman(int caseNumber, Unit&, Unit& trigger) {
+Callback<> FunctionRule::PlayHuman(int caseNumber, Unit& human, Unit& trigger) {
     const Ref<FunctionCompent> state = trigger.GetComponent<FunctionCompent>();
     const FunctionCompent::Clips* music = state ? state->GetMusic(caseNumber) : nullptr;
     switch (caseNumber) {
@@ -56,9 +57,13 @@ Callback<> FunctionRule::PlayHuman(int caseNumber, Unit&, Unit& trigger) {
             if (!music) break;
             state->PlayMusic(true, Case::kHeldMusic);
             return {state, [state] { state->StopMusic(); }};
-        case Case::kSeat:
-            if (music && !music->empty() && music->front()) log::Debug("{}", music->front()->Name());
+        case Case::kSeat: {
+            if (!music || music->empty() || !music->front()) break;
+            log::Debug("{}", music->front()->Name());
+            const Ref<PlayerComponent> player = human.GetComponent<PlayerComponent>();
+            if (player) player->PlayAudio(music->front(), Case::kSeat, true);
             break;
+        }
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "functions/cases/Case.h"
 #include "functions/cases/FunctionRule.h"
 #include "functions/interpreters/OwnCases.h"
+#include "interaction/drag/OperationUnitComponent.h"
 #include "interaction/touch/MouseEvent.h"
 #include "interaction/touch/TouchEvent.h"
 
@@ -51,6 +52,7 @@ void HandTheFingerTo(Unit& unit) {
     Object& drag = NeededPart(unit.Entity(), "drag");
     if (const Ref<MouseEvent> relay = drag.GetComponent<MouseEvent>()) relay->MouseDown();
     TouchEvent::Inst->HandToDrag(drag);
+    OperationUnitComponent::Inst->unit = unit;
 }
 
 }  // namespace

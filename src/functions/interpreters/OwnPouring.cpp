@@ -3,6 +3,7 @@
 #include "functions/cases/Case.h"
 #include "functions/cases/FunctionRule.h"
 #include "functions/interpreters/OwnCases.h"
+#include "interaction/characters/PlayerComponent.h"
 
 namespace rt::own {
 namespace {
@@ -24,8 +25,12 @@ float PourAngle(const std::vector<std::string>& fields, float current) {
     return current;
 }
 
-/// A drop of the pour's colour that splashes on the hair it meets.
-void Drip(FunctionCompent& state) { state.SetWaterPlay(&FunctionRule::PlaySkeleton, nullptr); }
+void DyeHair(Color colour, Object& character) {
+    if (const Ref<PlayerComponent> player = character.GetComponent<PlayerComponent>()) player->ChangeHairColor(colour);
+}
+
+/// A drop of the dye that splashes on the first hair it meets and gives it its colour.
+void Drip(FunctionCompent& state) { state.SetWaterPlay(&FunctionRule::PlaySkeleton, &DyeHair); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "functions/helpers/HumanFunction.h"
 #include "functions/helpers/LoopEffectCase.h"
 #include "functions/interpreters/OwnCaseTest.h"
+#include "interaction/characters/PlayerComponent.h"
 
 namespace rt {
 namespace {
@@ -77,6 +78,23 @@ TEST_F(CaseHelpersTest, AHeldItemWithItsOwnTunePlaysItUntilTheHandLetsGo) {
 
     EXPECT_FALSE(FunctionRule::PlayHuman(Case::kHeldMusicPartner, child, toyUnit));
     EXPECT_EQ(CountLogged(log::Level::kDebug, "52============>"), 1);
+}
+
+TEST_F(CaseHelpersTest, ACharacterSittingWithAnItemPlaysTheItemsSeatTuneItself) {
+    FunctionCompent& cushion = PlaceWithCases(kToy);
+    Unit& child = Place(fixture::kChild);
+    PlayerComponent& player = *child.GetComponent<PlayerComponent>();
+    player.Audio = child.Entity().GetOrAddComponent<AudioSource>();  // A whole rig has its voice.
+    EXPECT_FALSE(FunctionRule::PlayHuman(Case::kSeat, child, *cushion.GetComponent<Unit>()));
+    EXPECT_FALSE(player.Audio->IsPlaying());
+
+    const Ref<AudioClip> tune = Clip(2);
+    cushion.SetMusic(Case::kSeat, {tune});
+    EXPECT_FALSE(FunctionRule::PlayHuman(Case::kSeat, child, *cushion.GetComponent<Unit>())) << "nothing to undo";
+    EXPECT_TRUE(player.Audio->IsPlaying());
+    EXPECT_TRUE(player.Audio->IsLooping());
+    EXPECT_EQ(player.Audio->Clip(), tune);
+    EXPECT_EQ(player.PlayCase, Case::kSeat);
 }
 
 TEST_F(CaseHelpersTest, TheSpecialDropRulesAnswerForTheirAssetsOnly) {

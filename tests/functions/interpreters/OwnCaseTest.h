@@ -10,13 +10,15 @@
 #include "framework/fx/EffectsManager.h"
 #include "functions/FunctionTest.h"
 #include "functions/cases/FunctionRule.h"
+#include "interaction/drag/OperationUnitComponent.h"
 #include "interaction/touch/ObjectStateComponent.h"
 #include "interaction/touch/TouchEvent.h"
 
 namespace rt {
 
 /// A room in the game's own scene, where touch acts, under a camera that shows the origin in the middle at 100
-/// pixels to the unit; the touch picker and the effects that cases play ("fx-ID", each as long as the table says).
+/// pixels to the unit; the touch picker, the record of the dragged unit, and the effects that cases play ("fx-ID",
+/// each a second long).
 /// A test loads its case rows with `Start`, builds its templates with `Template` and places units with cases.
 class OwnCaseTest : public FunctionTest {
 protected:
@@ -28,6 +30,7 @@ protected:
         Install(resources::kFileName, ResourcesBundle());
         camera = Object::Create("camera").AddComponent<Camera>();
         touch = Game::Scene().AddComponent<TouchEvent>();
+        dragged = Game::Scene().AddComponent<OperationUnitComponent>();
     }
 
     /// The configuration with these case rows, and the effects.
@@ -120,6 +123,7 @@ protected:
 
     Ref<Camera> camera;
     Ref<TouchEvent> touch;
+    Ref<OperationUnitComponent> dragged;  ///< The record of the unit being dragged.
 
 private:
     static constexpr float kEffectSeconds = 1;

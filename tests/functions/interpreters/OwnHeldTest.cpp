@@ -147,6 +147,7 @@ TEST_F(OwnHeldTest, AHeldWandTurnsIntoAStarThatTheFingerGoesOnDragging) {
     EXPECT_LT(star.SiblingIndex(), neighbour.SiblingIndex());
     EXPECT_TRUE(Near(star.Position(), {1, 0, 0}));
     EXPECT_EQ(touch->NowTouch, Ref(Part(star, "drag"))) << "the finger holds the star";
+    EXPECT_EQ(dragged->unit, UnitsOf(kStar)[0]);
     EXPECT_EQ(Part(star, "drag").GetComponent<ObjectStateComponent>()->Nowstate(), InputState::kDown);
     EXPECT_FALSE(wand.IsPlayingOwn());
     ASSERT_EQ(Playing("1055").size(), 1u);
