@@ -16,9 +16,13 @@ namespace {
 constexpr int kFirstCase = 1, kLastCase = 127;
 
 struct OwnCase {
+    using Play = void (*)(const own::Touch&);
+    constexpr OwnCase(int caseNumber, Play function, bool playsOnAnyUnit = false)
+        : play(function), number(caseNumber), anyUnit(playsOnAnyUnit) {}
+
+    Play play;
     int number;
-    void (*play)(const own::Touch&);
-    bool anyUnit = false;  ///< It plays also on a unit without function state.
+    bool anyUnit;  ///< It plays also on a unit without function state.
 };
 
 // Every number that is neither here nor among the logged cases does nothing of its own.

@@ -7,8 +7,6 @@
 namespace rt {
 namespace {
 
-using fixture::Clip;
-
 constexpr std::int64_t kSofa = 1467, kSofaBedPart = 1468;
 constexpr std::int64_t kCupboard = 1300;
 constexpr std::int64_t kLift = 1301;   ///< Moves down and up again.
