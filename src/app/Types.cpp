@@ -37,6 +37,9 @@
 #include "functions/devices/ColorContainer.h"
 #include "functions/devices/FunctionSprite.h"
 #include "functions/devices/GifeBoxFunction.h"
+#include "functions/helpers/ActionCase.h"
+#include "functions/helpers/DragPhysics.h"
+#include "functions/helpers/LoopEffectCase.h"
 #include "interaction/characters/FacialComponent.h"
 #include "interaction/characters/FootComponent.h"
 #include "interaction/characters/HairComponent.h"
@@ -100,6 +103,7 @@ void RegisterTypes(TypeRegistry& types) {
 
     // The function system
     types.Add<FunctionManager, FunctionCompent, FunctionSprite, ColorContainer, GifeBoxFunction>();
+    types.Add<ActionCase, LoopEffectCase, DragPhysics>();
 
     // The main map
     types.Add<MainCameraComponent, HouseComponent, WayLightComponent, FarHouseComponent, FarBackComponent>();

@@ -13,6 +13,8 @@
 #include "framework/ui/LoadiongUI.h"
 #include "framework/units/UnitManager.h"
 #include "functions/cases/FunctionManager.h"
+#include "functions/helpers/ActionCase.h"
+#include "functions/helpers/LoopEffectCase.h"
 #include "interaction/drag/ObjectMoveFunctionDetection.h"
 #include "interaction/drag/OperationUnitComponent.h"
 #include "interaction/drag/TimerFunction.h"
@@ -45,6 +47,8 @@ Task<> InitSceneStart::Run() {
     co_await root.AddComponent<SceneManager>().OnAwake();
     root.AddComponent<OperationUnitComponent>();
     root.AddComponent<FunctionManager>();
+    root.AddComponent<ActionCase>();
+    root.AddComponent<LoopEffectCase>();
     root.AddComponent<TimerFunction>();
     root.AddComponent<UnitManager>();
     root.AddComponent<TouchEvent>();

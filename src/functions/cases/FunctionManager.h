@@ -44,6 +44,8 @@ public:
 
     /// The unit's case numbers of that kind, in its order, repeats kept; none for an object without cases.
     std::vector<int> OwnPlay(const Object& ownGame, int caseKind) const;
+    /// Plays each of the unit's cases in turn, at that touch moment.
+    void PlayOwn(Object& trigger, const std::vector<int>& cases, TriggerType type);
 
     /// The pair of cases that links the dragged asset with the touched one: an active pair case of a live, active
     /// unit of `ownId` whose partner a live unit of `targetId` owns as a passive pair case. Units are matched by
