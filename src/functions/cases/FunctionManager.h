@@ -45,6 +45,10 @@ public:
     /// The unit's case numbers of that kind, in its order, repeats kept; none for an object without cases.
     std::vector<int> OwnPlay(const Object& ownGame, int caseKind) const;
 
+    /// Plays the pair case `bCase` of the dragged or dropped unit `beTrigger` with the unit `trigger` it meets, which
+    /// answers with `caseNumber`: the pair interpreter.
+    void Play(Object& beTrigger, int bCase, Object& trigger, int caseNumber, TriggerType type);
+
     /// The pair of cases that links the dragged asset with the touched one: an active pair case of a live, active
     /// unit of `ownId` whose partner a live unit of `targetId` owns as a passive pair case. Units are matched by
     /// asset, so any unit of either asset answers for all of them.

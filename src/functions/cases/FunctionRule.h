@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "functions/cases/Case.h"
+#include "functions/cases/ColliderData.h"
 
 namespace rt {
+
+class Object;
 
 /// The rules that the function system shares: which case partners which, and the sets of cases and assets that the
 /// touch road asks about. One for the run.
@@ -33,6 +36,10 @@ public:
     static bool IsSpecialCase(std::int64_t assetId);
     /// True when the pair case has placed, hung or removed the dropped unit itself: the drop does not lay it down.
     static bool LayDownState(int caseNumber);
+
+    /// The pair interpreter: the dragged or dropped unit `triggerGame`, with its case `case1`, meets `beTriggerGame`,
+    /// which answers with `case2` (0 for a receptacle).
+    static void FunctionScriptPut(Object& triggerGame, int case1, Object& beTriggerGame, int case2, TriggerType type);
 
     std::vector<int> testList;  ///< A start-up diagnostic: the start-up component logs its count and adds to it.
 };
