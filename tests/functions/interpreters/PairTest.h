@@ -84,6 +84,9 @@ protected:
     static Ref<SpriteRenderer> PictureOf(const Object& unit) {
         return unit.GetComponent<NamedReferences>()->Get<SpriteRenderer>("sprite");
     }
+    static Ref<SpriteRenderer> PartRendererOf(const Object& unit, const std::string& key) {
+        return unit.GetComponent<NamedReferences>()->Get<SpriteRenderer>(key);
+    }
     static Ref<Sprite> PictureOfTemplate(std::int64_t id) { return PictureOf(TemplateOf(id))->sprite; }
 
     /// As a dragged frame does: the first pair of cases that links the two units plays. False when none does.
