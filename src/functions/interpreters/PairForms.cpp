@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "framework/fx/ParticalManager.h"
+#include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
 #include "functions/cases/Case.h"
 #include "functions/cases/FunctionManager.h"
@@ -30,7 +31,10 @@ constexpr std::size_t kMachineCase = 1, kCashMachineField = 1;
 
 Routine SwapAfterSmoke(FunctionCompent& own) {
     co_await Seconds(kSmokeDelay);
-    ParticalManager::Play(kSmoke, own.Entity(), kSmokeAt, kSmokeSeconds, false);
+    // The unit hides as its other form comes, so the smoke rises beside it rather than inside it.
+    Object& unit = own.Entity();
+    Object& beside = unit.Parent() ? *unit.Parent() : GameObjectRoot::RootScene();
+    ParticalManager::Play(kSmoke, beside, unit.LocalPosition() + kSmokeAt, kSmokeSeconds, false);
     own.SetChangeGameActive(nullptr);
     own.SetIsPlayingOwn(false);
 }

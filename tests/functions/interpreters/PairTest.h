@@ -84,6 +84,9 @@ protected:
     static Ref<SpriteRenderer> PictureOf(const Object& unit) {
         return unit.GetComponent<NamedReferences>()->Get<SpriteRenderer>("sprite");
     }
+    static Ref<Object> PartOf(const Object& unit, const std::string& key) {
+        return unit.GetComponent<NamedReferences>()->Get<Object>(key);
+    }
     static Ref<SpriteRenderer> PartRendererOf(const Object& unit, const std::string& key) {
         return unit.GetComponent<NamedReferences>()->Get<SpriteRenderer>(key);
     }
