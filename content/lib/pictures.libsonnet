@@ -57,6 +57,15 @@ local svg(width, height, body, pivot=null, border=null, density=null) =
   // A picture made of SVG text: a string, or lists of strings. The options mean what they do on an SVG file's root.
   svg:: svg,
 
+  // A picture too wide for one texture, as pieces `width` pixels wide from left to right, each with its pivot on its
+  // left edge at the whole's height. Draw the whole at a low data-density: only the pieces are shown.
+  pieces(picture, width=1000)::
+    local m = measure(picture);
+    [
+      svg(width, m.height, self.use(picture, m.pivotX - width * i, m.pivotY), pivot=[0, m.pivotY])
+      for i in std.range(0, std.ceil(m.width / width) - 1)
+    ],
+
   // SVG text that draws another picture with its pivot at (x, y).
   use(picture, x=0, y=0, turn=0, scale=1, opacity=1)::
     local m = measure(picture);

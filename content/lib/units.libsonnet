@@ -95,6 +95,8 @@ local strip(id, name, pieces, components, children) =
   // `floor` is the floor's depth, or the points of its outline measured from the room's bottom left.
   background(id, name, pieces, floor=200, sunHeight=590, class='BackgroundComponent', fields={}, parts=[], surfaces=[])::
     local middle = 375;
+    // The room puts its sun or moon this far above the holder that `sunY` lifts, the radius that it swings round.
+    local sunAboveHolder = 150;
     local outline(width) = if std.isArray(floor) then floor else [[0, 0], [width, 0], [width, floor], [0, floor]];
     strip(
       id,
@@ -103,7 +105,7 @@ local strip(id, name, pieces, components, children) =
       function(shown) (if surfaces == [] then [] else [component('UnitPlatformComponent')]) + [component(class, {
         sprites: [piece.components[0].sprite for piece in shown],
         spriteRenderers: ['#' + piece.name for piece in shown],
-        sunY: (sunHeight - middle) / 100,
+        sunY: (sunHeight - sunAboveHolder - middle) / 100,
       } + fields)],
       function(width)
         [node('Floor', [nodes.polygon([[p[0], p[1] - middle] for p in outline(width)])], key=true, layer='Floor')]

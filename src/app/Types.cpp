@@ -37,6 +37,18 @@
 #include "functions/devices/ColorContainer.h"
 #include "functions/devices/FunctionSprite.h"
 #include "functions/devices/GifeBoxFunction.h"
+#include "interaction/characters/FacialComponent.h"
+#include "interaction/characters/FootComponent.h"
+#include "interaction/characters/HairComponent.h"
+#include "interaction/characters/HandComponent.h"
+#include "interaction/characters/IndexComponent.h"
+#include "interaction/characters/MonsterComponent.h"
+#include "interaction/characters/PlayerComponent.h"
+#include "interaction/drag/ObjectDragRealComponent.h"
+#include "interaction/drag/ObjectLayDownComponent.h"
+#include "interaction/drag/ObjectMoveFunctionDetection.h"
+#include "interaction/drag/OperationUnitComponent.h"
+#include "interaction/drag/TimerFunction.h"
 #include "interaction/surfaces/MaskComponent.h"
 #include "interaction/surfaces/MoveComponent.h"
 #include "interaction/surfaces/PlatformComponent.h"
@@ -70,6 +82,14 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Touch
     types.Add<TouchEvent, MouseEvent, ObjectStateComponent, ObjectStateRealComponent>();
+
+    // Dragging and dropping
+    types.Add<ObjectDragRealComponent, ObjectLayDownComponent, TimerFunction, OperationUnitComponent>();
+    types.Add<ObjectMoveFunctionDetection>();
+
+    // Characters
+    types.Add<PlayerComponent, HandComponent, FootComponent, FacialComponent, HairComponent, IndexComponent>();
+    types.Add<MonsterComponent, MonsterHandComponent, MonsterFootComponent>();
 
     // Rooms
     types.Add<BackgroundComponent, BackgroundSkyComponent, CameraComponent, JumpSceneComponent, UIRoomComponent>();

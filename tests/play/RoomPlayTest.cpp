@@ -4,29 +4,39 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 
+#include "app/playtest/Player.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Json.h"
 #include "engine/input/Feed.h"
 #include "engine/os/Files.h"
 #include "engine/os/Window.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/assets/NamedReferences.h"
 #include "framework/core/SaveFolder.h"
+#include "framework/mainmap/SunMoonComponent.h"
 #include "framework/mainmap/WorldRotationComponent.h"
 #include "framework/rooms/AssetIds.h"
+#include "framework/rooms/BackgroundComponent.h"
 #include "framework/rooms/CameraComponent.h"
 #include "framework/rooms/LoadScene.h"
 #include "framework/rooms/SceneManager.h"
 #include "framework/rooms/WolrdMoveComponent.h"
+#include "framework/ui/LoadingComponent.h"
 #include "framework/ui/LoadiongUI.h"
 #include "framework/ui/QuitRoomComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
+#include "interaction/touch/ObjectStateComponent.h"
+#include "interaction/touch/TouchEvent.h"
 #include "play/PlayTest.h"
 
 namespace rt {
@@ -94,6 +104,13 @@ protected:
         return rows;
     }
 
+    static bool FindLoadingView() {
+        for (const Ref<Object>& object : Scene::Current().Root().Children()) {
+            if (object->GetComponent<LoadingComponent>()) return true;
+        }
+        return false;
+    }
+
     Window window{{.size = {1334, 750}, .offscreen = true}};
 };
 
@@ -109,9 +126,14 @@ TEST_F(RoomPlayTest, EveryShippedRoomOpensAndItsBackButtonLeavesAndSavesIt) {
         EXPECT_NEAR(back.Size().x, kButtonPixels * Canvas::Scale(), 1) << "a child's finger finds it";
         EXPECT_TRUE(IsShown("back"));
         const int units = UnitsInTheRoom();
+        // The sun or moon travels along the room more slowly than the room pans, at the height the walls give it.
+        const BackgroundComponent& walls = *BackgroundComponent::Inst;
+        const SunMoonComponent& sun = *SceneManager::Inst->unitSunMoon->GetComponent<SunMoonComponent>();
+        EXPECT_TRUE(Near(sun.Pos(), {walls.sunMinX, walls.sunY, 0})) << room;
         Shot("room-" + room + "-left");
         WolrdMoveComponent::Inst->SetPos({WolrdMoveComponent::Inst->minX, 0, 0});
         RunFrames();
+        EXPECT_TRUE(Near(sun.Pos(), {walls.sunMaxX, walls.sunY, 0})) << room;
         Shot("room-" + room + "-right");
 
         Leave();
@@ -153,6 +175,73 @@ TEST_F(RoomPlayTest, TheLeavePictureCoversTheRoomAndItsPanel) {
     const auto panel = std::ranges::find(shown, "UIRoom"), picture = std::ranges::find(shown, "QuitRoom");
     EXPECT_TRUE(panel < picture && picture != shown.end()) << "the panel's button is hidden too";
     EXPECT_THAT(QuitRoomComponent::Inst->sps, testing::Contains(QuitRoomComponent::Inst->image->sprite));
+}
+
+TEST_F(RoomPlayTest, AFlickOnAnEmptyWallGlidesAndPlaytestPansToAUnitFarAlongTheRoomToTapIt) {
+    PlayToTheMap();
+    if (!SceneManager::Inst->dict.contains("home")) GTEST_SKIP() << "the home is not shipped";
+    LoadScene::Inst().Run("home");
+    // Nothing the finger does reaches the room's things before they are all there.
+    while (!WolrdMoveComponent::Inst) {
+        EXPECT_EQ(TouchEvent::Inst->IsEnabled(), !FindLoadingView());
+        RunFrames();
+    }
+    RunSeconds(1);
+    ASSERT_TRUE(TouchEvent::Inst->IsEnabled());
+    const Ref<Camera> camera = Camera::Main();
+    const auto roomX = [] { return GameObjectRoot::RootScene().Position().x; };
+
+    // High on the wall, between the pictures: a finger there presses nothing.
+    const Vec2 wall(900, 700);
+    std::vector<Ref<Collider2D>> pressed = TouchEvent::CreateCheckList(camera->ScreenToWorld(wall), nullptr);
+    ASSERT_TRUE(pressed.empty()) << pressed.front()->Entity().Name();
+    const float start = roomX();
+    input::feed::FingerDown(0, wall);
+    RunFrames();
+    for (int step = 1; step <= 5; ++step) {
+        input::feed::FingerMove(0, wall - Vec2(30.0f * step, 0));
+        if (step < 5) RunFrames();
+    }
+    input::feed::FingerUp(0);
+    RunFrames();
+    const float lifted = roomX();
+    EXPECT_NEAR(lifted - start, -1.2f, 0.01f) << "the room followed the finger";
+    RunSeconds(3);
+    EXPECT_LT(roomX(), lifted - 1) << "and glided on";
+    EXPECT_EQ(WolrdMoveComponent::Inst->speed, Vec3(0));
+
+    // The thing furthest right that takes a tap.
+    Ref<Unit> far;
+    for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
+        const Ref<NamedReferences> parts = unit->GetComponent<NamedReferences>();
+        if (!parts || !parts->ContainsKey("drag") || !parts->Get<Object>("drag")->GetComponent<ObjectStateComponent>())
+            continue;
+        if (!far || unit->Position().x > far->Position().x) far = unit;
+    }
+    ASSERT_TRUE(far);
+    ASSERT_GT(camera->WorldToScreen(far->Position()).x, 1334) << "off the screen to begin with";
+    ObjectStateComponent& touch =
+        *far->GetComponent<NamedReferences>()->Get<Object>("drag")->GetComponent<ObjectStateComponent>();
+    int taps = 0, drags = 0;
+    touch.Up.Subscribe(touch.Entity(), [&] { ++taps; });
+    touch.DragBegin.Subscribe(touch.Entity(), [&] { ++drags; });
+    const Vec3 before = far->Position() - GameObjectRoot::RootScene().Position();
+
+    std::ostringstream out, errors;
+    Player player(*engine, out);
+    std::istringstream script("tap " + std::to_string(far->assetId) + "\n");
+    ASSERT_TRUE(player.Run(script, errors)) << errors.str();
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(drags, 0) << "a tap, not a drag";
+    const float shown = camera->WorldToScreen(far->Position()).x;
+    EXPECT_TRUE(shown > 0 && shown < 1334) << shown;
+    EXPECT_TRUE(Near(far->Position() - GameObjectRoot::RootScene().Position(), before)) << "the room moved, not it";
+    EXPECT_EQ(WolrdMoveComponent::Inst->speed, Vec3(0)) << "panned by a steady finger, not a flick";
+
+    std::istringstream nothing("tap 999999\n");
+    EXPECT_FALSE(Player(*engine, out).Run(nothing, errors));
+    EXPECT_THAT(errors.str(), testing::HasSubstr("line 1: tap 999999: no unit of 999999"));
+    Leave();
 }
 
 }  // namespace

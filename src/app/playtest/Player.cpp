@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/assets/BundleHelper.h"
 #include "framework/assets/NamedReferences.h"
@@ -25,6 +26,7 @@
 #include "framework/ui/UIRoomFactory.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
+#include "interaction/touch/TouchEvent.h"
 
 namespace rt {
 namespace {
@@ -34,6 +36,9 @@ constexpr float kLongestStart = 120;  ///< Seconds of game time that the intro, 
 constexpr float kLongestVisit = 30;   ///< For entering or leaving a room.
 constexpr int kMapPlaces = 8;         ///< Turning the map this often brings every house round.
 constexpr float kMapSettles = 1.5f;   ///< Seconds for the map to snap into its place and load what came into view.
+constexpr int kMostSwipes = 12;       ///< Enough to cross the widest room.
+constexpr float kSwipeStep = 40;      ///< Pixels a frame: a steady finger, not a flick.
+constexpr int kTouchSamples = 7;      ///< Points across and up a unit's touch area, where a tap may land on it.
 
 float Number(const std::vector<std::string>& words, std::size_t index) {
     if (index >= words.size()) throw Player::Refusal{"expected a number after " + words.back()};
@@ -74,6 +79,51 @@ std::optional<Vec2> HouseOf(const std::string& room) {
     return std::nullopt;
 }
 
+/// The first active unit of a template, in the order in which units were made.
+Ref<Unit> FirstActive(std::int64_t assetId) {
+    if (!UnitManager::Inst) return nullptr;
+    for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
+        if (unit && unit->assetId == assetId && unit->Entity().IsActiveInHierarchy()) return unit;
+    }
+    return nullptr;
+}
+
+/// Whether a finger put down there would reach the world, and what it would press.
+bool IsFreeOfScreenElements(Vec2 screenPoint) { return IsOnScreen(screenPoint) && !ui::ObjectAt(screenPoint); }
+
+Ref<Unit> PressedAt(const Camera& camera, Vec2 screenPoint) {
+    std::vector<Ref<Collider2D>> candidates = TouchEvent::CreateCheckList(camera.ScreenToWorld(screenPoint), nullptr);
+    const Ref<Collider2D> winner = TouchEvent::GetCheck(candidates);
+    return winner ? winner->Entity().GetComponentInParent<Unit>() : nullptr;
+}
+
+/// A point of the screen where a press picks the unit, nearest the middle of its touch area first.
+std::optional<Vec2> TouchPointOf(const Unit& unit) {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<NamedReferences> parts = unit.GetComponent<NamedReferences>();
+    if (!camera || !parts || !parts->ContainsKey("drag")) return std::nullopt;
+    const Ref<Object> drag = parts->Get<Object>("drag");
+    const Ref<Collider2D> area = drag ? drag->GetComponent<Collider2D>() : nullptr;
+    if (!area) return std::nullopt;
+    const Bounds bounds = area->WorldBounds();
+    std::vector<Vec2> samples;
+    for (int i = 0; i < kTouchSamples; ++i) {
+        for (int j = 0; j < kTouchSamples; ++j) {
+            const Vec2 share((i + 0.5f) / kTouchSamples, (j + 0.5f) / kTouchSamples);
+            samples.push_back(bounds.min + share * bounds.Size());
+        }
+    }
+    std::ranges::sort(samples, {}, [&](Vec2 point) { return glm::distance(point, bounds.Center()); });
+    for (const Vec2 point : samples) {
+        const Vec2 screenPoint = camera->WorldToScreen(Vec3(point, 0));
+        if (area->OverlapPoint(point) && IsFreeOfScreenElements(screenPoint) &&
+            PressedAt(*camera, screenPoint) == Ref(unit)) {
+            return screenPoint;
+        }
+    }
+    return std::nullopt;
+}
+
 /// A room is being played, with its panel up.
 bool IsInRoom() { return SceneManager::Inst && SceneManager::Inst->isVisiting && WolrdMoveComponent::Inst; }
 
@@ -91,10 +141,11 @@ Player::Player(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {
         return [this, method](const Words& words) { (this->*method)(words); };
     };
     commands_ = {
-        {"start", bind(&Player::Start)}, {"down", bind(&Player::Down)},   {"move", bind(&Player::Move)},
-        {"up", bind(&Player::Up)},       {"wait", bind(&Player::Wait)},   {"dump", bind(&Player::Dump)},
-        {"shot", bind(&Player::Shot)},   {"rooms", bind(&Player::Rooms)}, {"enter", bind(&Player::Enter)},
-        {"leave", bind(&Player::Leave)},
+        {"start", bind(&Player::Start)},   {"down", bind(&Player::Down)},   {"move", bind(&Player::Move)},
+        {"up", bind(&Player::Up)},         {"wait", bind(&Player::Wait)},   {"dump", bind(&Player::Dump)},
+        {"shot", bind(&Player::Shot)},     {"rooms", bind(&Player::Rooms)}, {"enter", bind(&Player::Enter)},
+        {"leave", bind(&Player::Leave)},   {"tap", bind(&Player::Tap)},     {"drag", bind(&Player::Drag)},
+        {"monkey", bind(&Player::Monkey)},
     };
     engine_.OnUncaught([this](const std::exception_ptr& failure) { uncaught_.push_back(log::Describe(failure)); });
 }
@@ -235,6 +286,55 @@ void Player::TurnTheMap() {
     }
     input::feed::FingerUp(0);
     Frames(static_cast<int>(kMapSettles * kFramesPerSecond));
+}
+
+void Player::Tap(const Words& words) {
+    ExpectWords(words, 2, "tap ASSET");
+    const std::optional<std::int64_t> assetId = ParseInt64(words[1]);
+    if (!assetId) throw Refusal{"not a template id: " + words[1]};
+    const Ref<Unit> unit = FirstActive(*assetId);
+    if (!unit) throw Refusal{"no unit of " + words[1] + " is there"};
+    if (IsInRoom()) PanTo(*unit);
+    const std::optional<Vec2> point = TouchPointOf(*unit);
+    if (!point) throw Refusal{"no finger can reach " + words[1] + " where it is"};
+    TapAt(*point);
+}
+
+void Player::PanTo(const Unit& unit) {
+    const float width = float(screen::Width()), middle = width / 2;
+    const float reach = width / 2;  ///< The longest swipe, which keeps the finger on the screen.
+    for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        const float off = camera->WorldToScreen(unit.Position()).x - middle;
+        if (std::abs(off) < width / 4) return;
+        const float by = -std::clamp(off, -reach, reach);
+        // A finger that lands on a unit would press it: pan from a height where it lands on none.
+        std::optional<Vec2> from;
+        for (float y = float(screen::Height()) * 0.9f; y > 0 && !from; y -= float(screen::Height()) / 20) {
+            const Vec2 start(middle - by / 2, y), end(middle + by / 2, y);
+            if (IsFreeOfScreenElements(start) && IsFreeOfScreenElements(end) && !PressedAt(*camera, start)) {
+                from = start;
+            }
+        }
+        if (!from) throw Refusal{"the room has no empty place to pan from"};
+        const float before = WolrdMoveComponent::Inst->Pos().x;
+        Swipe(*from, {by, 0});
+        if (WolrdMoveComponent::Inst->Pos().x == before) return;  // At its end.
+    }
+}
+
+void Player::Swipe(Vec2 from, Vec2 by) {
+    const int steps = std::max(1, static_cast<int>(std::ceil(glm::length(by) / kSwipeStep)));
+    input::feed::FingerDown(0, from);
+    Frames(1);
+    for (int step = 1; step <= steps; ++step) {
+        input::feed::FingerMove(0, from + by * (float(step) / float(steps)));
+        Frames(1);
+    }
+    Frames(2);
+    input::feed::FingerUp(0);
+    Frames(2);
 }
 
 void Player::Down(const Words& words) {

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace rt {
 
 class Engine;
+class Unit;
 
 /// Plays the running game from a script, one command a line, through touches alone.
 class Player {
@@ -46,6 +48,7 @@ private:
     void Down(const Words& words);
     void Move(const Words& words);
     void Up(const Words& words);
+    void Tap(const Words& words);
     void Wait(const Words& words);
     void Dump(const Words& words);
     void Shot(const Words& words);
@@ -54,12 +57,37 @@ private:
     void TapAt(Vec2 screenPoint);
     /// A finger that sweeps across the top of the map, which turns it by one place.
     void TurnTheMap();
+    /// Drags empty parts of the room until the unit stands near the middle of the screen, or the room can go no
+    /// further.
+    void PanTo(const Unit& unit);
+    /// A finger that lands on `from`, moves by `by` and comes to rest before it is lifted, so that nothing glides.
+    void Swipe(Vec2 from, Vec2 by);
+
+    // Carrying things about a room, with the finger alone.
+    void Drag(const Words& words);
+    void Monkey(const Words& words);
+    void ExpectRoom() const;
+    /// The first switched-on unit of that template in the room.
+    Ref<Unit> UnitOf(const std::string& word) const;
+    /// Pans the room until a touch would pick the unit.
+    void BringIntoView(Unit& unit);
+    /// Drags an empty part of the room sideways by that many pixels.
+    void PanBy(float pixels);
+    /// Picks the unit up, carries it until its foot is at `foot` (in the world, asked again in every frame), scrolling
+    /// the room when that lies beyond a side of the screen, lets go and waits until it has landed.
+    void Carry(Unit& unit, const std::function<Vec3()>& foot);
+    static Vec2 HoldPointOf(const Unit& unit);
+    void FingerDownAt(Vec2 screenPoint);
+    /// Moves the finger there, a finger's step in each frame.
+    void FingerTo(Vec2 screenPoint);
+    void FingerUp();
 
     Engine& engine_;
     std::ostream& out_;
     std::map<std::string, Command> commands_;
     std::vector<std::string> uncaught_;
     bool fingerDown_ = false;
+    Vec2 finger_{0};  ///< Where the finger of a gesture is, in pixels from the bottom left.
 };
 
 }  // namespace rt

@@ -13,6 +13,9 @@
 #include "framework/ui/LoadiongUI.h"
 #include "framework/units/UnitManager.h"
 #include "functions/cases/FunctionManager.h"
+#include "interaction/drag/ObjectMoveFunctionDetection.h"
+#include "interaction/drag/OperationUnitComponent.h"
+#include "interaction/drag/TimerFunction.h"
 #include "interaction/touch/TouchEvent.h"
 
 namespace rt {
@@ -40,9 +43,12 @@ Task<> InitSceneStart::Run() {
     co_await root.AddComponent<MainSceneManager>().OnAwake();
     co_await root.AddComponent<EffectsManager>().OnAwake();
     co_await root.AddComponent<SceneManager>().OnAwake();
+    root.AddComponent<OperationUnitComponent>();
     root.AddComponent<FunctionManager>();
+    root.AddComponent<TimerFunction>();
     root.AddComponent<UnitManager>();
     root.AddComponent<TouchEvent>();
+    root.AddComponent<ObjectMoveFunctionDetection>();
     Test();
 }
 

@@ -4,7 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "framework/assets/NamedReferences.h"
+#include "framework/mainmap/SunMoonComponent.h"
 #include "framework/rooms/BackgroundMeasures.h"
+#include "framework/rooms/SceneManager.h"
+#include "framework/rooms/WolrdMoveComponent.h"
 
 namespace rt {
 
@@ -32,9 +35,32 @@ float BackgroundComponent::SunMoonX(float process) const {
     return std::clamp(sunMaxX - (1 - process) * (sunMaxX - sunMinX), sunMinX, sunMaxX);
 }
 
-void BackgroundComponent::OnSunMoonChanged() {}
+namespace {
 
-void BackgroundComponent::InitSunMoonPos() {}
+/// The room's own sun or moon, while the room is shown.
+Ref<SunMoonComponent> RoomSunMoon() {
+    const Ref<SceneManager> rooms = SceneManager::Inst;
+    return rooms && rooms->unitSunMoon ? rooms->unitSunMoon->GetComponent<SunMoonComponent>() : nullptr;
+}
+
+}  // namespace
+
+void BackgroundComponent::OnSunMoonChanged() {
+    const Ref<SunMoonComponent> sun = RoomSunMoon();
+    const Ref<WolrdMoveComponent> panning = WolrdMoveComponent::Inst;
+    if (!sun || !panning) return;
+    Vec3 place = sun->Pos();
+    place.x = SunMoonX(panning->process);
+    sun->SetPos(place);
+}
+
+void BackgroundComponent::InitSunMoonPos() {
+    const Ref<SunMoonComponent> sun = RoomSunMoon();
+    if (!sun) return;
+    Vec3 place = sun->Pos();
+    place.y = sunY;
+    sun->SetPos(place);
+}
 
 void BackgroundSkyComponent::OnEnable() {
     if (const Ref<ItemStateComponent> state = GetComponent<ItemStateComponent>()) {

@@ -11,11 +11,6 @@ void CameraComponent::OnCreate() {
     z = kZ;
 }
 
-void CameraComponent::SetIsRun(bool run) {
-    speed = Vec3(0);
-    isRun_ = run;
-}
-
 void CameraComponent::Reset(float width, float height) {
     log::Debug("开始重置");
     SetIsRun(false);

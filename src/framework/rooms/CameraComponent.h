@@ -23,6 +23,7 @@ public:
     std::function<void(Vec3)> onPositionChanged;  ///< After every change of position.
 
     bool IsRun() const { return isRun_; }
+    /// Stops any motion and notes where the pointer is.
     void SetIsRun(bool run);
     void Play() { SetIsRun(true); }
 

@@ -1,7 +1,6 @@
 #include "framework/rooms/GameDataControl.h"
 
 #include "engine/core/Text.h"
-#include "framework/assets/NamedReferences.h"
 #include "framework/rooms/AssetIds.h"
 #include "framework/rooms/SceneHelper.h"
 #include "framework/ui/LoadiongUI.h"
@@ -46,13 +45,7 @@ Morvel::SceneData GameDataControl::ChangeToItem(Object& object) {
     if (const Ref<Object> surface = Morvel::SceneHelper::SurfaceAtOrAbove(object)) {
         line.parentPlatInstanceID = ToText(surface->EngineId());
     }
-    if (const Ref<NamedReferences> parts = object.GetComponent<NamedReferences>();
-        parts && parts->ContainsKey("Platform")) {
-        line.AllPlat.emplace();
-        for (const Ref<Object>& surface : Morvel::SceneHelper::OwnSurfaces(object)) {
-            line.AllPlat->push_back({ToText(surface->EngineId())});
-        }
-    }
+    line.AllPlat = Morvel::SceneHelper::SurfaceIds(object);
     line.position = Morvel::JsonV3::Of(object.Position());
     line.rotation = Morvel::JsonV3::Of(object.EulerAngles());
     // As the room shows it: the units are built straight into the room, and only then laid on their surfaces.

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/os/Files.h"
-#include "engine/physics/Collider2D.h"
 #include "framework/assets/NamedReferences.h"
 #include "framework/core/SaveFolder.h"
 #include "framework/rooms/AssetIds.h"
@@ -18,19 +17,6 @@ namespace {
 
 constexpr const char* kFileEnd = ".txt";
 constexpr const char* kDamagedCopyEnd = ".damaged.txt";
-
-/// A surface is a collider on the layer "Platform" inside a unit.
-bool IsSurface(const Object& object) {
-    static const Layer surfaces("Platform");
-    return object.GetLayer() == surfaces && object.GetComponent<Collider2D>();
-}
-
-void CollectSurfaces(Object& object, std::vector<Ref<Object>>& found) {
-    if (IsSurface(object)) found.emplace_back(object);
-    for (const Ref<Object>& child : object.Children()) {
-        if (!child->GetComponent<Unit>()) CollectSurfaces(*child, found);
-    }
-}
 
 }  // namespace
 
@@ -216,21 +202,6 @@ Ref<Object> SceneHelper::Create(std::int64_t assetId, const SceneData& line) {
         }
     }
     return unit->Entity();
-}
-
-std::vector<Ref<Object>> SceneHelper::OwnSurfaces(Object& unit) {
-    std::vector<Ref<Object>> found;
-    const Ref<NamedReferences> parts = unit.GetComponent<NamedReferences>();
-    if (!parts || !parts->ContainsKey("Platform")) return found;
-    if (const Ref<Object> platform = parts->Get<Object>("Platform")) CollectSurfaces(*platform, found);
-    return found;
-}
-
-Ref<Object> SceneHelper::SurfaceAtOrAbove(Object& object) {
-    for (Ref<Object> ancestor = object; ancestor; ancestor = ancestor->Parent()) {
-        if (IsSurface(*ancestor)) return ancestor;
-    }
-    return nullptr;
 }
 
 std::vector<std::pair<PlayerItem, std::string>> SceneHelper::ReadCharacters(const Lines& lines, bool& damaged) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     static std::vector<Ref<Object>> OwnSurfaces(Object& unit);
     /// The surface that the object lies on, if any: itself or its nearest ancestor that is one.
     static Ref<Object> SurfaceAtOrAbove(Object& object);
+    /// The ids of the surfaces that the unit offers, as its line lists them; nothing when it offers none.
+    static std::optional<std::vector<Platform>> SurfaceIds(Object& unit);
 
 private:
     /// `damaged` becomes true when a line could not be read; the others are still built.

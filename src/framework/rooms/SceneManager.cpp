@@ -71,8 +71,10 @@ Task<> SceneManager::Load(std::string name, ProgressSink) {
     Scene::Current().ReleaseUnusedAssets();
 
     loadingView_ = MakeLoadingView();
+    SetTouch(false);
     co_await UnitManager::Inst->LoadAsync(name, loadingView_->GetComponent<LoadingComponent>()->GetPgoress());
     Destroy(loadingView_);
+    SetTouch(true);
 
     NowScene = name;
     log::Debug("生成对象>>>{}", ToText(dict.contains(name)));
@@ -86,6 +88,7 @@ Task<> SceneManager::Load(std::string name, ProgressSink) {
     Morvel::SceneHelper::Load(isReload, name, [this, name] { return dict.at(name); });
 
     log::Debug("移除组件");
+    RemoveComponent();
     log::Debug("添加到平台");
     tween::NewSequence(this).AppendInterval(kSurfacesWaitSeconds).AppendCallback({this, &SceneManager::AddToPlatform});
 
@@ -99,6 +102,7 @@ Task<> SceneManager::Load(std::string name, ProgressSink) {
     if (!panel) throw std::runtime_error("the room panel is missing");
     const Vec2 size = RoomSize();
     Game::Scene().GetOrAddComponent<WolrdMoveComponent>().Reset(size.x, size.y);
+    FitDropsTo(size);
     log::Debug("场景加载完成");
 }
 
@@ -153,6 +157,7 @@ void SceneManager::Show() {
     for (const auto* group : {&walls, &suns, &skies}) {
         for (const Ref<Object>& object : *group) object->SetAsFirstSibling();
     }
+    for (const Ref<Object>& sky : skies) StopTaps(*sky);
 }
 
 void SceneManager::Hide() {
@@ -171,8 +176,6 @@ void SceneManager::UnLoad() {
     log::Debug("SceneManager.UnLoad========>>>{}", NowScene);
     BundleHelper::UnLoadAsset(NowScene);
 }
-
-void SceneManager::AddToPlatform() { GameObjectRoot::RootScene().GetOrAddComponent<SortingGroup>(); }
 
 void SceneManager::OnQuitting() {
     if (!isVisiting) return;

@@ -41,6 +41,13 @@ public:
     void UnLoad();
     /// Lets the surfaces take what lies on them; half a second after the room is built.
     void AddToPlatform();
+    /// Units that the room does not let the player move lose their drag and drop behaviours.
+    void RemoveComponent();
+    /// Whatever is being dragged or is still landing comes to rest, so that it is saved where it ends up.
+    static void LandAllInFlight();
+
+    /// Switches the touch picker on or off: it sees nothing while a room or the map loads.
+    static void SetTouch(bool on);
 
 private:
     static constexpr float kSurfacesWaitSeconds = 0.5f;
@@ -48,6 +55,10 @@ private:
 
     void OnCreate() override;
     void OnQuitting();
+    /// The sky takes no taps: they would start its cases.
+    static void StopTaps(Object& sky);
+    /// Tells the drops how large the room is, in world units.
+    static void FitDropsTo(Vec2 roomSize);
 
     Ref<Object> loadingView_;
 };

@@ -52,6 +52,7 @@ Task<> UnLoadScene::Leave() {
 
 void UnLoadScene::PackUp() {
     // What hangs in mid-air still belongs to the room, and has to move with it to the origin.
+    SceneManager::LandAllInFlight();
     GameDataControl::PutLooseUnitsInRoom();
     if (const Ref<WolrdMoveComponent> panning = WolrdMoveComponent::Inst) {
         panning->ResetX();
@@ -77,6 +78,8 @@ Task<> UnLoadScene::ReturnToMap() {
         loading->SetLoadTrue();
         loading->SetText("正在加载主场景");
     }
+    // No touch from the loading screen until the map is there to take it.
+    SceneManager::SetTouch(false);
     log::Debug("leave: the map");
     const Ref<MainSceneManager> map = Game::Manager<MainSceneManager>();
     const std::string layout = Init::Inst ? Init::Inst->gameConfigData : Init::kWholeMap;
@@ -90,6 +93,7 @@ Task<> UnLoadScene::ReturnToMap() {
         co_await map->LoadAsync(*alone - 1, 0);
     }
     if (loading) loading->SetLoadFalse();
+    SceneManager::SetTouch(true);
     if (map) map->Show();
     ShowLeavePicture(false);
 }

@@ -21,11 +21,6 @@ float Limit(float value, float lower, float upper) {
 
 }  // namespace
 
-void WolrdMoveComponent::SetIsRun(bool run) {
-    speed = Vec3(0);
-    isRun_ = run;
-}
-
 void WolrdMoveComponent::Reset(float width, float) {
     SetIsRun(false);
     const float halfShown = screen::Aspect() * CameraComponent::Inst->camera->orthographicSize;
@@ -67,10 +62,6 @@ void WolrdMoveComponent::Glide() {
     SetPos(Pos() + speed * seconds);
     speed *= std::pow(kSpeedKeptPerSecond, seconds);
     if (glm::length(speed) < kSlowestGlide) speed = Vec3(0);
-}
-
-void WolrdMoveComponent::OnLateUpdate() {
-    if (isRun_) Glide();
 }
 
 }  // namespace rt

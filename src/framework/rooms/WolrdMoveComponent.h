@@ -24,7 +24,8 @@ public:
     float process = 0;  ///< 0 with the room's left end on the screen, 1 with its right end.
 
     bool IsRun() const { return isRun_; }
-    /// False stops panning and gliding; true takes it up again from where the pointer is.
+    /// False stops panning and gliding; true takes it up again from where the pointer is. Whatever holds the finger
+    /// for itself, such as a dragged unit, sets it false for as long as it does.
     void SetIsRun(bool run);
     void Play() { SetIsRun(true); }
 
@@ -50,6 +51,7 @@ private:
     static constexpr float kSlowestGlide = 1;
 
     void OnCreate() override { Inst = this; }
+    /// After the frame's other updates, so that whatever takes the finger in this frame stops the panning first.
     void OnLateUpdate() override;
 
     bool isRun_ = true;

@@ -6,6 +6,9 @@
 #include "framework/config/ConfigComponent.h"
 #include "framework/core/Game.h"
 #include "framework/units/Unit.h"
+#include "interaction/characters/MonsterComponent.h"
+#include "interaction/characters/PlayerComponent.h"
+#include "interaction/drag/ObjectLayDownComponent.h"
 #include "interaction/surfaces/UnitPlacePlatformComponent.h"
 #include "interaction/surfaces/UnitPlatformComponent.h"
 #include "interaction/touch/ObjectStateComponent.h"
@@ -24,6 +27,12 @@ void AddTouch(Unit& unit) {
     unit.Entity().AddComponent<ObjectStateRealComponent>();
 }
 
+/// The rig of a character or a monster, by the unit's kind.
+void AddRig(Unit& unit, int type) {
+    if (type == ItemType::kCharacter) unit.Entity().GetOrAddComponent<PlayerComponent>();
+    if (type == ItemType::kMonster) unit.Entity().GetOrAddComponent<MonsterComponent>();
+}
+
 }  // namespace
 
 void Unit::Init(bool isDrag) {
@@ -36,9 +45,12 @@ void Unit::Init(bool isDrag) {
     }
     // A unit is drawn in its surface's order, not as a block of its own.
     if (const Ref<SortingGroup> group = GetComponent<SortingGroup>()) DestroyNow(group);
+    if (stateComponent) AddRig(*this, stateComponent->type);
     if (stateComponent && !stateComponent->isNotTouch) {
         AddTouch(*this);
         stateComponent->isSceneDrag = isDrag;
+        // Things drop by the default rules, unless the template brings a drop of its own.
+        if (isDrag && !GetComponent<ObjectDragRealComponent>()) Entity().AddComponent<ObjectLayDownComponent>();
     }
     // A unit that offers surfaces remembers the surface that it lies on itself.
     if (const Ref<NamedReferences> table = GetComponent<NamedReferences>(); table && table->ContainsKey("Platform")) {

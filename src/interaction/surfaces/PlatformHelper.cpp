@@ -41,7 +41,11 @@ void PlatformHelper::SortChild(Object& unit) {
     const Ref<Collider2D> outline = unit_parts::DragCollider(unit);
     if (!outline || !unit_parts::Sprite(unit)) return;
     const Bounds own = outline->WorldBounds();
-    const float foot = own.Center().y - unit_parts::Unscaled(own.Size().y, unit.LocalScale().y) / 2;
+    // Measured as the unit stands at rest: one that lands while it is still shrinking back from its pick-up size
+    // would otherwise count its foot as higher than its neighbours' on the same line, and go behind them.
+    const float scaleY = unit.LocalScale().y, origin = unit.Position().y;
+    const float centre = origin + unit_parts::Unscaled(own.Center().y - origin, scaleY);
+    const float foot = centre - unit_parts::Unscaled(own.Size().y, scaleY) / 2;
     const Bounds area = OutlineOfLoad(unit, own);
     const auto touched = physics::OverlapBoxAll(area.Center(), area.Size() * kNeighbourReach, 0, Layer("Drag"));
     if (touched.empty()) return;

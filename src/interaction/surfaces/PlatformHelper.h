@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 
 namespace rt {
 
 class Unit;
+struct LayDownHit;  // Of the drop, which asks the two queries below.
 
 /// The draw order of landed units, and the bounds of the room that drops land in.
 class PlatformHelper {
@@ -14,6 +17,12 @@ public:
     /// than its own and that its outline touches, in front of those whose feet are higher.
     static void SortChild(Object& unit);
     static void SortChild(Unit& unit);
+
+    /// The front-most surface at the point that takes the unit and is wide enough for it; none when there is no such
+    /// surface. Surfaces of the unit itself, and of what it carries, do not count. Defined with the drop.
+    static std::optional<LayDownHit> CheckPointCast(Vec2 point, Unit& unit);
+    /// The first floor, or surface that takes the unit, straight below the point; `kLimit` when there is neither.
+    static LayDownHit CheckRayCast(Vec2 point, Unit& unit);
 
     /// The size of the room being entered, in world units.
     static void Reset(float width, float height);

@@ -23,6 +23,11 @@
 #include "framework/ui/UIRoomFactory.h"
 #include "framework/units/UnitManager.h"
 #include "framework/units/UnitsAll.h"
+#include "interaction/surfaces/PlatformComponent.h"
+#include "interaction/surfaces/UnitPlatformComponent.h"
+#include "interaction/touch/ObjectStateComponent.h"
+#include "interaction/touch/ObjectStateRealComponent.h"
+#include "interaction/touch/TouchEvent.h"
 
 namespace rt {
 namespace {
@@ -45,6 +50,12 @@ Json Row(std::int64_t assetId, int instance, float x, float y, float scaleX = 1)
 
 Json WithSurface(Json row, int surface) {
     row["AllPlat"] = Json::array({{{"plat", std::to_string(surface)}}});
+    return row;
+}
+
+/// A thing that the room does not let the player move.
+Json Fixed(Json row) {
+    row["isDrag"] = false;
     return row;
 }
 
@@ -79,10 +90,12 @@ Object& MakeThing(std::int64_t id) {
 /// Furniture with one surface, "top", a unit above its origin.
 Object& MakeFurniture(std::int64_t id) {
     Object& furniture = MakeUnit(id);
+    furniture.AddComponent<UnitPlatformComponent>();
     Object& top = Object::Create("top", Part(furniture, "Platform", "Default"));
     top.SetLocalPosition({0, 1, 0});
     top.SetLayer(Layer("Platform"));
     top.AddComponent<BoxCollider2D>().SetSize({2, 0.6f});
+    top.AddComponent<PlatformComponent>();
     return furniture;
 }
 
@@ -98,9 +111,14 @@ Object& MakeWalls() {
     return walls;
 }
 
+/// A sky that brings its own touch, as a template may.
 Object& MakeSky() {
     Object& sky = MakeUnit(RoomTest::kSky);
     sky.AddComponent<BackgroundSkyComponent>();
+    Object& touch = Part(sky, "drag", "Drag");
+    touch.AddComponent<BoxCollider2D>().SetSize({24, 7.5f});
+    touch.AddComponent<ObjectStateComponent>();
+    sky.AddComponent<ObjectStateRealComponent>();
     return sky;
 }
 
@@ -138,7 +156,7 @@ std::string RoomTest::Definition() {
         WithSurface(Row(kTable, 3, 5, -2.75f), 4),
         On(Row(kCup, 5, 5, -1.75f), 4),
         WithSurface(Row(kShelf, 6, 12, -2.75f, -1), 7),
-        On(Row(kMug, 8, 12.5f, -1.75f), 7),
+        Fixed(On(Row(kMug, 8, 12.5f, -1.75f), 7)),
     };
     std::string text;
     for (const Json& row : rows) text += (text.empty() ? "" : "\n") + row.dump();
@@ -201,6 +219,7 @@ void RoomTest::StartGame() {
     Game::Scene().AddComponent<UIComponent>();
     Await(Game::Scene().AddComponent<SceneManager>().OnAwake());
     Game::Scene().AddComponent<UnitManager>();
+    Game::Scene().AddComponent<TouchEvent>();
 }
 
 bool RoomTest::Enter(const std::string& room) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/input/Feed.h"
 #include "engine/render/Camera.h"
 #include "framework/core/Game.h"
 #include "framework/rooms/CameraComponent.h"
@@ -48,6 +49,22 @@ protected:
         RunUntil([&] { return pan->speed == Vec3(0); });
         return RoomX() - start;
     }
+
+    /// A finger that lands at `from`, in pixels, and moves by `step` in each of `frames` frames. It is lifted with its
+    /// last step, as in a flick, unless it comes to rest first.
+    void Swipe(Vec2 from, Vec2 step, int frames, bool rest) {
+        input::feed::FingerDown(0, from);
+        RunFrames();
+        for (int frame = 1; frame <= frames; ++frame) {
+            input::feed::FingerMove(0, from + step * float(frame));
+            if (frame < frames || rest) RunFrames();
+        }
+        input::feed::FingerUp(0);
+        RunFrames();
+    }
+
+    static constexpr float kPixelsPerUnit = 100;  ///< With the room's whole height of 7.5 units on 750 pixels.
+    static constexpr Vec2 kEmptyWall{1000, 400};
 
     Ref<WolrdMoveComponent> pan;
 };
@@ -103,6 +120,42 @@ TEST_F(RoomViewTest, ARoomNoWiderThanTheScreenHoldsStill) {
             EXPECT_FALSE(std::isnan(pan->process)) << width;
         }
     }
+}
+
+TEST_F(RoomViewTest, AFingerDraggedAcrossTheRoomPansItAndAFlickGlidesOn) {
+    const float start = RoomX();
+    Swipe(kEmptyWall, {-20, 6}, 10, true);
+    EXPECT_NEAR(RoomX() - start, -200 / kPixelsPerUnit, 1e-3f) << "the room keeps under the finger";
+    EXPECT_EQ(GameObjectRoot::RootScene().Position().y, 0);
+    RunSeconds(1);
+    EXPECT_NEAR(RoomX() - start, -2, 1e-3f) << "a finger that came to rest lets the room stand";
+
+    Swipe(kEmptyWall, {-10, 0}, 5, false);
+    const float flicked = RoomX();
+    EXPECT_NEAR(flicked - start, -2.4f, 1e-3f) << "the last step only sets the speed";
+    RunSeconds(0.5f);
+    EXPECT_LT(RoomX(), flicked - 1) << "it glides on";
+    RunSeconds(5);
+    EXPECT_EQ(pan->speed, Vec3(0));
+    EXPECT_NEAR(RoomX() - flicked, -(6 - 1) / std::log(10.0f), 0.2f)
+        << "from 6 units a second, down to a tenth a second";
+}
+
+TEST_F(RoomViewTest, WhileSomethingElseHoldsTheFingerTheRoomStandsAndThenTakesItUpFromWhereItIs) {
+    const float start = RoomX();
+    input::feed::FingerDown(0, kEmptyWall);
+    RunFrames();
+    pan->SetIsRun(false);  // As a unit that is picked up does.
+    input::feed::FingerMove(0, kEmptyWall + Vec2(-300, 0));
+    RunFrames();
+    EXPECT_EQ(RoomX(), start);
+    pan->SetIsRun(true);
+    EXPECT_TRUE(Near(pan->worldPos, Camera::Main()->ScreenToWorld(kEmptyWall + Vec2(-300, 0)))) << "from where it is";
+    input::feed::FingerMove(0, kEmptyWall + Vec2(-400, 0));
+    RunFrames();
+    EXPECT_NEAR(RoomX() - start, -1, 1e-3f) << "only what the finger did since";
+    input::feed::FingerUp(0);
+    RunFrames();
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/Feed.h"
 #include "engine/os/FileSystem.h"
 #include "engine/os/Files.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/SaveFolder.h"
 #include "framework/rooms/CameraComponent.h"
 #include "framework/rooms/JumpSceneComponent.h"
+#include "framework/rooms/LoadScene.h"
 #include "framework/rooms/RoomTest.h"
 #include "framework/rooms/SceneManager.h"
 #include "framework/rooms/UnLoadScene.h"
@@ -15,6 +19,10 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
+#include "interaction/drag/ObjectLayDownComponent.h"
+#include "interaction/surfaces/PlatformComponent.h"
+#include "interaction/touch/ObjectStateRealComponent.h"
+#include "interaction/touch/TouchEvent.h"
 #include "support/FailingDisk.h"
 
 namespace rt {
@@ -24,6 +32,9 @@ class RoomVisitTest : public RoomTest {
 protected:
     static Object& Room() { return GameObjectRoot::RootScene(); }
     static Ref<Object> TopOf(std::int64_t assetId) { return UnitOf(assetId).Entity().Find("Platform")->Child(0); }
+    static PlatformComponent& SurfaceOf(std::int64_t assetId) {
+        return *TopOf(assetId)->GetComponent<PlatformComponent>();
+    }
     /// Where a unit stands in the room, wherever the room has been panned to.
     static Vec3 InRoom(std::int64_t assetId) { return Room().InverseTransformPoint(UnitOf(assetId).Position()); }
 
@@ -54,6 +65,7 @@ protected:
         EXPECT_FALSE(IsShown("UILoading"));
         EXPECT_FALSE(QuitRoomComponent::Inst->Entity().IsActiveSelf());
         EXPECT_FALSE(Camera::Main());
+        EXPECT_TRUE(TouchEvent::Inst->IsEnabled()) << "the map takes the finger again";
     }
 };
 
@@ -70,10 +82,14 @@ TEST_F(RoomVisitTest, TheFirstVisitIsBuiltFromTheDefinitionAndLeavingSavesIt) {
     EXPECT_EQ(UnitManager::Inst->Get(Room().Child(1).EngineId())->assetId, kSun);
     EXPECT_EQ(UnitManager::Inst->Get(Room().Child(2).EngineId())->assetId, kWalls);
     EXPECT_TRUE(Near(Room().Position(), {-screen::Aspect() * 3.75f, 0, 0})) << "its left end on the screen";
+    EXPECT_FALSE(UnitOf(kSky).GetComponent<ObjectStateRealComponent>()) << "a tap on the sky starts nothing";
+    EXPECT_TRUE(TouchEvent::Inst->IsEnabled());
 
     EXPECT_EQ(UnitOf(kCup).Entity().Parent(), TopOf(kTable));
-    EXPECT_TRUE(Near(InRoom(kCup), {5, -1.75f, 0}));
+    EXPECT_TRUE(Near(InRoom(kCup), {5, -1.75f, -1}));
     EXPECT_TRUE(Near(UnitOf(kMug).Entity().WorldScale(), {1, 1, 1})) << "a mirrored shelf does not mirror the mug";
+    EXPECT_TRUE(UnitOf(kCup).GetComponent<ObjectLayDownComponent>());
+    EXPECT_FALSE(UnitOf(kMug).GetComponent<ObjectDragRealComponent>()) << "the room does not let the mug move";
 
     Leave();
     ExpectOutOfTheRoom();
@@ -85,7 +101,7 @@ TEST_F(RoomVisitTest, TheFirstVisitIsBuiltFromTheDefinitionAndLeavingSavesIt) {
         << "the camera and sun are not saved";
     EXPECT_EQ(rows[3]["parentPlatInstanceID"], rows[2]["AllPlat"][0]["plat"]) << "the cup lies on the table";
     EXPECT_EQ(rows[5]["parentPlatInstanceID"], rows[4]["AllPlat"][0]["plat"]);
-    EXPECT_EQ(rows[3]["position"], Json::parse(R"({"x": 5, "y": -1.75, "z": 0})"));
+    EXPECT_EQ(rows[3]["position"], Json::parse(R"({"x": 5, "y": -1.75, "z": -1})")) << "in front of its table";
     for (const char* shared : {"humanData", "addPlayerViewData", "playerData"}) {
         EXPECT_TRUE(files::Exists(SaveFolder() + '/' + shared + ".txt")) << shared;
     }
@@ -209,22 +225,78 @@ TEST_F(RoomVisitTest, ARoomThatCannotBeEnteredLeadsBackAndSavesNothing) {
     EXPECT_TRUE(Enter("home"));
 }
 
-TEST_F(RoomVisitTest, AHouseOpensItsRoomOnlyWhenReleasedWithoutSlidingOff) {
+TEST_F(RoomVisitTest, TheSurfacesTakeWhatLiesOnThemHalfASecondAfterTheRoomIsBuilt) {
+    LoadScene::Inst().Run("home");
+    RunUntil([] { return static_cast<bool>(WolrdMoveComponent::Inst); }, 300);
+    PlatformComponent& table = SurfaceOf(kTable);
+    int heard = 0;
+    table.AddCallBack.Subscribe(table.Entity(), [&](Unit&, PlatformComponent&) { ++heard; });
+    EXPECT_EQ(UnitOf(kCup).Entity().Parent(), Ref(table.Entity())) << "it stands there from the start";
+    EXPECT_EQ(table.Count(), 0) << "but the table has not heard of it yet";
+    RunSeconds(0.5f);
+    EXPECT_THAT(table.GetAll(), testing::ElementsAre(Ref(UnitOf(kCup))));
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(UnitOf(kCup).Entity().LocalPosition().z, -1) << "in front of the table";
+    EXPECT_THAT(SurfaceOf(kShelf).GetAll(), testing::ElementsAre(Ref(UnitOf(kMug))));
+    EXPECT_TRUE(Room().GetComponent<SortingGroup>());
+}
+
+TEST_F(RoomVisitTest, WhatLiesOnASurfaceComesBackOnItInTheSameOrderAfterARestart) {
+    ASSERT_TRUE(Enter("home"));
+    // The mug goes from the shelf to the table, behind the cup, as a landing there would leave it.
+    Unit& mug = UnitOf(kMug);
+    SurfaceOf(kShelf).Remove(mug);
+    SurfaceOf(kTable).Add(mug);
+    mug.SetPosition(mug.Position() + Vec3(-7.5f, 0, 0));
+    mug.Entity().SetAsFirstSibling();
+    Leave();
+    const std::vector<std::string> left = Saved("home");
+
+    RestartEngine();
+    StartGame();
+    ASSERT_TRUE(Enter("home"));
+    EXPECT_THAT(SurfaceOf(kTable).GetAll(), testing::ElementsAre(Ref(UnitOf(kMug)), Ref(UnitOf(kCup))));
+    EXPECT_EQ(Ref(TopOf(kTable)->Child(0)), Ref(UnitOf(kMug).Entity())) << "drawn behind the cup";
+    EXPECT_EQ(SurfaceOf(kShelf).Count(), 0);
+    EXPECT_TRUE(Near(InRoom(kMug), {5, -1.75f, -1}));
+    EXPECT_TRUE(Near(UnitOf(kMug).Entity().WorldScale(), {1, 1, 1})) << "no longer under the mirrored shelf";
+    Leave();
+    EXPECT_EQ(WithoutIds(Saved("home")), WithoutIds(left));
+}
+
+TEST_F(RoomVisitTest, AHouseOpensItsRoomOnlyWhenTheFingerIsLiftedOnIt) {
+    Camera& mapCamera = Object::Create("map camera").AddComponent<Camera>();
     Object& house = Object::Create("house");
-    JumpSceneComponent& jump = house.AddComponent<JumpSceneComponent>();
-    jump.scene = "home";
-    jump.OnDown(house);
+    house.AddComponent<Unit>();
+    Object& door = Object::Create("drag", house);
+    door.AddComponent<BoxCollider2D>().SetSize({2, 2});
+    house.AddComponent<NamedReferences>().data.push_back({"drag", &door});
+    house.AddComponent<JumpSceneComponent>().scene = "home";
+    const Vec2 middle(screen::Width() / 2.0f, screen::Height() / 2.0f);
+
+    input::feed::FingerDown(0, middle);
     RunSeconds(0.3f);
-    EXPECT_TRUE(Near(house.LocalScale(), {1.2f, 0.8f, 1}));
-    jump.OnExit(house);
-    jump.OnUp(house);
+    EXPECT_TRUE(Near(house.LocalScale(), {1.2f, 0.8f, 1})) << "squashed under the finger";
+    input::feed::FingerMove(0, middle + Vec2(300, 0));
+    RunFrames();
+    input::feed::FingerUp(0);
     RunSeconds(0.3f);
     EXPECT_TRUE(Near(house.LocalScale(), {1, 1, 1}));
-    EXPECT_FALSE(SceneManager::Inst->isVisiting);
+    EXPECT_FALSE(IsShown("UILoading")) << "slid off, it opens nothing";
 
-    jump.OnDown(house);
-    jump.OnUp(house);
-    RunUntil([] { return static_cast<bool>(WolrdMoveComponent::Inst); }, 300);
+    for (int visit = 0; visit < 2; ++visit) {
+        // The second time, just after the back button: its release went unseen, for the room's camera went with the
+        // click. One tap must still do.
+        input::feed::FingerDown(0, middle);
+        RunFrames();
+        input::feed::FingerUp(0);
+        RunUntil([] { return static_cast<bool>(WolrdMoveComponent::Inst); }, 300);
+        EXPECT_EQ(SceneManager::Inst->NowScene, "home");
+        EXPECT_TRUE(TouchEvent::Inst->IsEnabled());
+        mapCamera.SetEnabled(false);  // As the map is hidden.
+        Leave();
+        mapCamera.SetEnabled(true);
+    }
 }
 
 }  // namespace

@@ -40,6 +40,16 @@ TEST_F(DrawOrderTest, AUnitStandsInFrontOfWhatIsHigherAndBehindWhatIsLower) {
     EXPECT_EQ(IndexOf(lower), 4);
 }
 
+TEST_F(DrawOrderTest, AUnitStillShrinkingBackFromItsPickUpSizeGoesInFrontOfItsNeighbourOnTheLine) {
+    Object& shelf = Holder();
+    Unit& neighbour = PlaceUnder(shelf, kCup, {0, 0, 0});
+    Unit& landed = PlaceUnder(shelf, kCup, {0.2f, 0, 0});
+    landed.SetLocalScale({1.05f, 1.05f, 1});
+    PlatformHelper::SortChild(landed);
+    EXPECT_EQ(IndexOf(landed), 1);
+    EXPECT_EQ(IndexOf(neighbour), 0);
+}
+
 TEST_F(DrawOrderTest, WhatAUnitCarriesWidensItsNeighbourhood) {
     Object& room = Holder();
     Unit& neighbour = PlaceUnder(room, kCup, {0, 0.9f, 0});

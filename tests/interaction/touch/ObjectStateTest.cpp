@@ -151,7 +151,7 @@ TEST_F(ObjectStateTest, EveryStateSetFiresItsEventAgain) {
     RunFrames(2);
     EXPECT_EQ(Heard(), "DragEnd") << "after a fall the unit waits";
     EXPECT_EQ(CountLogged(log::Level::kError, "掉落"), 1);
-    Press(kCupPlace);
+    Press(Vec2(cup.Position()));  // Let go, the cup drops to wherever it lands.
     EXPECT_EQ(Heard(), "Down") << "and a press starts afresh";
     Companion(cup).SetNone();
     EXPECT_EQ(Heard(), "None");

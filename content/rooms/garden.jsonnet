@@ -1,0 +1,86 @@
+// The garden as it is before anyone has played in it: the shed 30-560, the vegetable patch -1960, flower beds -2340,
+// the pond -2960, the campfire -3500 and the tent -4000. Back to front; x and y in pixels from the room's bottom left.
+// Its units are in templates/room.jsonnet (10000-10399), templates/garden.jsonnet (15000-15099) and
+// templates/garden/things.jsonnet (15100-15199), with fruit and vegetables from the shop and the restaurant.
+//
+// Kept clear for what comes later; only a few small finds lie at the very front of the lawn there:
+//   planters and pits for the five plant lines   1060-1960, the lawn from the fence to the front
+//   flower beds                                  1960-2320, in front of the bench
+//   the pond                                     2360-2960
+//   the campfire                                 3150-3310, between the two logs
+//   the sleeping bag                             3620-3940, in front of the tent
+local rt = import 'lib/rt.libsonnet';
+local place = rt.place;
+
+rt.room('garden', [
+  place('garden-sky', 0, 375),
+  place('garden-walls', 0, 375, on=[
+    place('tulip', 318, surface='flower box'),
+    place('sunflower', 374, surface='flower box'),
+    place('hyacinth', 430, surface='flower box'),
+  ]),
+
+  place('apple-tree', 890, 172, on=[
+    place('nest-with-eggs', 0, surface='top branch'),
+    place('red-apple', 100, surface='right branch'),
+    place('green-apple', -100, surface='left branch'),
+  ]),
+  place('potting-bench', 660, 168, on=[
+    place('flashlight', -50, surface='hooks'),
+    place('lantern', 40, surface='hooks'),
+    place('potted-plant', -76, surface='top'),
+    place('seedling', -6, surface='top'),
+    place('cactus', 70, surface='top'),
+    place('hiking-boot', -50, surface='shelf'),
+    place('compass', 40, surface='shelf'),
+  ]),
+  place('garden-bench', 2140, 170, on=[
+    place('womans-hat', -60, surface='seat left'),
+    place('basket', 60, surface='seat right', on=[place('cherries', 0)]),
+  ]),
+  place('bird-house', 2345, 170, on=[place('bird', 0)]),
+  place('garden-lamp', 3560, 172),
+  place('tent', 3790, 168, on=[place('teddy-bear', 0)]),
+  place('backpack', 3962, 126),
+
+  // The front of the garden, from the back: what stands further up is further away.
+  place('sheaf-of-rice', 470, 150),
+  place('toolbox', 580, 130),
+  place('rabbit', 1010, 110),
+  place('wood', 3520, 150),
+  place('bucket', 80, 100),
+  place('four-leaf-clover', 150, 110),
+  place('hedgehog', 640, 100),
+  place('snail', 500, 90),
+  place('log-seat', 3040, 70, on=[place('roasted-sweet-potato', -30), place('oden', 34)]),
+  place('log-seat', 3420, 70, flip=true, on=[place('meat-on-bone', -30), place('poultry-leg', 34)]),
+  place('wheelbarrow', 780, 60, on=[place('carrot', -30), place('potato', 36)]),
+  place('picnic-table', 330, 50, on=[
+    place('teapot', -82),
+    place('cup-with-straw', -26),
+    place('sandwich', 30),
+    place('pie', 80),
+  ]),
+  place('soccer-ball', 1020, 40),
+  place('frog', 2400, 30),
+  place('turtle', 2930, 26),
+  place('lady-beetle', 1100, 24),
+  place('butterfly', 1500, 24),
+  place('fallen-leaf', 1300, 22),
+  place('maple-leaf', 1750, 22),
+  place('rock', 2000, 24),
+  place('honeybee', 2200, 26),
+  place('feather', 2600, 22),
+  place('lotus', 2760, 22),
+  place('magnifying-glass', 3080, 22),
+  place('brown-mushroom', 3500, 24),
+  place('bug', 3950, 24),
+  place('badminton', 60, 26),
+  place('ring-buoy', 180, 24),
+  place('kite', 560, 22),
+  place('ping-pong', 700, 20),
+  place('telescope', 940, 20),
+  place('baby-chick', 3300, 20),
+  place('hatching-chick', 3380, 20),
+  place('owl', 3600, 20),
+])

@@ -1,0 +1,91 @@
+// The salon as it is before anyone has played in it: waiting room 0-1000, hairdressing -2600, colour bar -3250,
+// boutique -4000. Back to front; x and y in pixels from the room's bottom left. Its units are in
+// templates/room.jsonnet (10000-10399), templates/salon.jsonnet (14000-14099) and templates/salon/things.jsonnet
+// (14100-14199), with a few from the other rooms.
+//
+// Kept clear for the machines that come later, against the back wall:
+//   salon machines         1020-1200 (template 2031) and 1620-1800 (template 3573), each beside a chair and mirror
+//   hair dye and spray     the colour bar's top (2650-3200): the dye at its left, the spray at its right
+//   hangers with garments  3270-3560, the floor below the boutique window
+local rt = import 'lib/rt.libsonnet';
+local place = rt.place;
+
+rt.room('salon', [
+  place('salon-sky', 0, 375),
+  place('salon-walls', 0, 375, on=[
+    place('potted-plant', 400, surface='window sill'),
+    place('hyacinth', 510, surface='window sill'),
+    place('cherry-blossom', 620, surface='window sill'),
+    place('tulip', 3330, surface='boutique sill'),
+    place('blossom', 3490, surface='boutique sill'),
+  ]),
+
+  place('doormat', 120, 140),
+
+  place('salon-curtains', 510, 414),
+  place('salon-curtains', 3410, 414, scale=[0.8, 1]),
+  place('poster-braids', 860, 430),
+  place('clock', 120, 590),
+  place('salon-mirror', 1330, 390),
+  place('salon-mirror', 1930, 390),
+  place('poster-curls', 2390, 560),
+  place('shelf-long', 2390, 400, on=[
+    place('lotion-bottle', -140),
+    place('soap', -70),
+    place('bubbles', 0),
+    place('sponge', 70),
+    place('roll-of-paper', 140),
+  ]),
+  place('pendant-yellow', 1630, 598),
+  place('shelf-short', 3660, 540, on=[place('top-hat', -70), place('graduation-cap', 0), place('womans-hat', 70)]),
+  place('salon-door', 120, 198),
+
+  place('coat-stand', 270, 172, on=[place('coat', 0)]),
+  place('salon-sofa', 510, 170, on=[place('cushion-yellow', -60, surface='seat left'), place('teddy-bear', 60, surface='seat right')]),
+  place('reception-desk', 820, 166, on=[
+    place('bellhop-bell', -96),
+    place('closed-book', -26),
+    place('telephone', 42),
+    place('bouquet', 100),
+  ]),
+  place('styling-chair', 1330, 160),
+  place('salon-trolley', 1510, 168, on=[place('hair-pick', -50), place('rose', 0), place('hand-mirror', 50)]),
+  place('styling-chair', 1930, 160),
+  place('salon-trolley', 2110, 168, on=[place('ribbon', -44), place('lipstick', 0), place('glasses', 46)]),
+  place('wash-chair', 2290, 166),
+  place('wash-basin', 2470, 166),
+  place('colour-counter', 2925, 166),
+  place('vanity', 3660, 166, on=[
+    place('gem-stone', -86),
+    place('ring', -32),
+    place('rosette', 36),
+    place('folding-hand-fan', 90),
+  ]),
+  place('shoe-shelf', 3890, 166, on=[
+    place('purse', -40, surface='top'),
+    place('clutch-bag', 42, surface='top'),
+    place('high-heeled-shoe', -38, surface='shelf 3'),
+    place('womans-sandal', 38, surface='shelf 3'),
+    place('ballet-shoes', -38, surface='shelf 2'),
+    place('flat-shoe', 38, surface='shelf 2'),
+    place('mans-shoe', -38, surface='shelf 1'),
+    place('womans-boot', 38, surface='shelf 1'),
+  ]),
+
+  // The front of the room, from the back: what stands further up is further away.
+  place('magazine-table', 640, 60, on=[place('newspaper', -40), place('hot-beverage', 38)]),
+  place('pouf', 380, 50, on=[place('notebook-with-decorative-cover', 0)]),
+  place('mobile-phone', 1010, 40),
+  place('basket', 2720, 40, on=[place('hibiscus', 0)]),
+  place('handbag', 180, 40),
+  place('crown', 2860, 36),
+  place('hourglass-done', 1700, 36),
+  place('pouf', 3660, 40, on=[place('camera', 0)]),
+  place('display-table', 3150, 40, on=[place('womans-clothes', -70), place('jeans', 0), place('shorts', 70)]),
+  place('kimono', 3420, 30),
+  place('gloves', 3800, 30),
+  place('necktie', 3950, 30),
+  place('one-piece-swimsuit', 3540, 30),
+  place('cookie', 880, 24),
+  place('lollipop', 1250, 24),
+])

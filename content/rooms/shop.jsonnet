@@ -1,0 +1,119 @@
+// The shop as it is before anyone has played in it: fresh food 0-1250, aisles -2300, bakery and checkout -3150,
+// gifts -4000. Back to front; x and y in pixels from the room's bottom left. Its units are in templates/room.jsonnet
+// (10000-10399), templates/shop.jsonnet (13000-13099) and templates/shop/things.jsonnet (13100-13199), with a few
+// from the restaurant (12000-12199).
+//
+// Kept clear for the machines that come later, against the back wall unless said otherwise:
+//   the shutter     rolls down over the shop window (300-880, 470-670 up), its box above the window
+//   cash machine    1110-1240, on the floor by the pillar
+//   scrolling shelf 1580-1720, the floor and the wall up to 600
+//   ticket counter  2650-2740, between the bakery and the checkout
+//   conveyor        the checkout's top from its left end to its middle (2760-2950)
+//   racks           3170-3430, the floor below the gift window
+//   gift belt       3740-3990, the floor, with its screen on the wall above
+// The wrapping table (3590) is here already: its top takes whatever is to be wrapped, so it starts empty.
+local rt = import 'lib/rt.libsonnet';
+local place = rt.place;
+
+rt.room('shop', [
+  place('shop-sky', 0, 375),
+  place('shop-walls', 0, 375, on=[
+    place('tulip', 380, surface='window sill'),
+    place('teddy-bear', 520, surface='window sill'),
+    place('potted-plant', 680, surface='window sill'),
+    place('cactus', 820, surface='window sill'),
+    place('nesting-dolls', 3230, surface='gift window sill'),
+    place('sailboat', 3370, surface='gift window sill'),
+  ]),
+
+  place('doormat', 130, 140),
+
+  place('pendant-teal', 1650, 598),
+  place('pendant-yellow', 2165, 598),
+  place('clock', 2700, 560),
+  place('shelf-long', 2950, 420, on=[
+    place('candy', -140),
+    place('chocolate-bar', -70),
+    place('lollipop', 0),
+    place('dango', 70),
+    place('fortune-cookie', 140),
+  ]),
+  place('shelf-short', 2165, 420, on=[place('party-popper', -70), place('confetti-ball', 0), place('sunglasses', 70)]),
+  place('shelf-short', 3590, 370, on=[place('wrapped-gift', -70), place('ribbon', 0), place('star', 70)]),
+  place('shelf-short', 3590, 480, on=[place('balloon', -66), place('crown', 4), place('magic-wand', 72)]),
+  place('shop-door', 130, 198),
+
+  place('produce-stand', 590, 166, on=[
+    place('green-apple', -180, surface='top'),
+    place('pear', -90, surface='top'),
+    place('peach', 0, surface='top'),
+    place('tangerine', 90, surface='top'),
+    place('cherries', 180, surface='top'),
+    place('mango', -180, surface='middle'),
+    place('kiwi-fruit', -90, surface='middle'),
+    place('melon', 0, surface='middle'),
+    place('avocado', 90, surface='middle'),
+    place('coconut', 180, surface='middle'),
+    place('leafy-green', -180, surface='bottom'),
+    place('garlic', -90, surface='bottom'),
+    place('lime', 0, surface='bottom'),
+    place('pea-pod', 90, surface='bottom'),
+    place('blueberries', 180, surface='bottom'),
+  ]),
+  place('chest-freezer', 995, 166, on=[place('ice-cream', -56), place('shaved-ice', 2), place('soft-ice-cream', 58)]),
+  place('grocery-shelf', 1415, 170, on=[
+    place('canned-food', -80, surface='shelf 4'),
+    place('jar', 0, surface='shelf 4'),
+    place('honey-pot', 80, surface='shelf 4'),
+    place('beverage-box', -80, surface='shelf 3'),
+    place('glass-of-milk', 0, surface='shelf 3'),
+    place('teacup-without-handle', 80, surface='shelf 3'),
+    place('bento-box', -80, surface='shelf 2'),
+    place('rice-ball', 0, surface='shelf 2'),
+    place('cooked-rice', 80, surface='shelf 2'),
+    place('soap', -80, surface='shelf 1'),
+    place('sponge', 0, surface='shelf 1'),
+    place('roll-of-paper', 80, surface='shelf 1'),
+  ]),
+  place('toy-shelf', 1885, 170, on=[
+    place('kite', -60, surface='top'),
+    place('roller-skate', 60, surface='top'),
+    place('yo-yo', -80, surface='shelf 4'),
+    place('joystick', 0, surface='shelf 4'),
+    place('crayon', 80, surface='shelf 4'),
+    place('maracas', -80, surface='shelf 3'),
+    place('trumpet', 0, surface='shelf 3'),
+    place('accordion', 80, surface='shelf 3'),
+    place('backpack', -80, surface='shelf 2'),
+    place('flying-disc', 0, surface='shelf 2'),
+    place('musical-keyboard', 70, surface='shelf 2'),
+    place('baseball', -80, surface='shelf 1'),
+    place('tennis', 0, surface='shelf 1'),
+    place('robot', 80, surface='shelf 1'),
+  ]),
+  place('ball-bin', 2165, 166, on=[place('basketball', -50), place('volleyball', 10), place('soccer-ball', 54)]),
+  place('bakery-counter', 2480, 166, on=[
+    place('cupcake', -110, surface='top'),
+    place('pie', -36, surface='top'),
+    place('doughnut', 38, surface='top'),
+    place('label', 110, surface='top'),
+    place('bagel', -90, surface='glass shelf'),
+    place('pretzel', 0, surface='glass shelf'),
+    place('moon-cake', 90, surface='glass shelf'),
+    place('bread', -90, surface='case'),
+    place('croissant', 0, surface='case'),
+    place('flatbread', 90, surface='case'),
+  ]),
+  place('checkout', 2950, 166, on=[place('receipt', 14), place('coin', 68), place('till', 134)]),
+  place('wrapping-table', 3590, 166),
+
+  // The front of the room, from the back: what stands further up is further away.
+  place('basket', 1010, 60, on=[place('peanuts', 0)]),
+  place('shopping-bags', 2620, 50),
+  place('crate', 330, 40, on=[place('watermelon', -40), place('pineapple', 36)]),
+  place('shopping-cart', 760, 40, on=[place('baguette-bread', -20), place('banana', 36)]),
+  place('skateboard', 1500, 36),
+  place('closed-umbrella', 2300, 34),
+  place('kick-scooter', 2050, 30),
+  place('package', 3600, 24),
+])

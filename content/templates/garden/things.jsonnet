@@ -1,0 +1,53 @@
+// What there is to find in the garden: leaves, stones and feathers, little animals, things for camping and playing
+// outside, and food for the fire.
+// Ids: 15100-15199.
+local rt = import 'lib/rt.libsonnet';
+
+local icon(id, name, size, kind='thing', rename=null) = rt.item(id, 'icon/' + name + '@' + size, kind=kind, name=rename);
+
+[
+  // Found about the garden
+  icon(15100, 'wood', 72),
+  icon(15101, 'rock', 64),
+  icon(15102, 'feather', 60),
+  icon(15103, 'nest-with-eggs', 70),
+  icon(15104, 'fallen-leaf', 60),
+  icon(15105, 'maple-leaf', 60),
+  icon(15106, 'four-leaf-clover', 60),
+  icon(15107, 'brown-mushroom', 60, 'food'),
+  icon(15108, 'lotus', 66),
+
+  // Little animals
+  icon(15109, 'lady-beetle', 60),
+  icon(15110, 'butterfly', 64),
+  icon(15111, 'snail', 64),
+  icon(15112, 'honeybee', 60),
+  icon(15113, 'bug', 62),
+  icon(15114, 'baby-chick', 60),
+  icon(15115, 'hatching-chick', 60),
+  icon(15116, 'frog', 64),
+  icon(15117, 'turtle', 70),
+  icon(15118, 'bird', 64),
+  icon(15119, 'owl', 64),
+  icon(15120, 'hedgehog', 66),
+  icon(15121, 'rabbit', 76),
+
+  // Camping and playing outside
+  icon(15122, 'hiking-boot', 66),
+  icon(15123, 'toolbox', 72),
+  icon(15124, 'magnifying-glass-tilted-left', 62, rename='magnifying-glass'),
+  icon(15125, 'compass', 60),
+  icon(15126, 'flashlight', 66),
+  icon(15127, 'red-paper-lantern', 64, rename='lantern'),
+  icon(15128, 'telescope', 84),
+  icon(15129, 'badminton', 72),
+  icon(15130, 'ring-buoy', 70),
+  icon(15131, 'ping-pong', 64),
+  icon(15132, 'sheaf-of-rice', 74),
+
+  // For the fire
+  icon(15133, 'roasted-sweet-potato', 64, 'food'),
+  icon(15134, 'meat-on-bone', 64, 'food'),
+  icon(15135, 'oden', 72, 'food'),
+  icon(15136, 'poultry-leg', 64, 'food'),
+]

@@ -1,0 +1,47 @@
+// The salon: waiting room 0-1000, hairdressing -2600, colour bar -3250, boutique -4000. Its furniture stands with
+// its origin at the middle of its foot; surfaces are measured from there.
+// Ids: 14000-14099 walls and furniture (loose things are in salon/things.jsonnet).
+local rt = import 'lib/rt.libsonnet';
+
+// The windows' sills are painted on the walls.
+local sills = [
+  rt.surface('window sill', 340, 680, 460),
+  rt.surface('boutique sill', 3280, 3540, 460),
+];
+
+// Coats, hats and bags hang there; food does not.
+local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
+
+[
+  rt.background(14000, 'salon-walls', rt.pieces('salon/walls'), sunHeight=590, surfaces=sills),
+  rt.sky(14001, 'salon-sky', ['salon/sky', 'salon/sky', 'salon/sky', 'salon/sky']),
+
+  // On the walls. The curtains take no touch, so that the sill and the sun or moon behind them can be reached.
+  rt.furniture(14002, 'salon/door', name='salon-door'),
+  rt.furniture(14003, 'salon/curtains', touch=false, name='salon-curtains'),
+  rt.furniture(14004, 'salon/mirror', name='salon-mirror'),
+  rt.furniture(14005, 'salon/poster-braids'),
+  rt.furniture(14006, 'salon/poster-curls'),
+
+  // Against the back wall.
+  rt.furniture(14007, 'salon/sofa', [rt.seat('seat left', -118, -2, 84), rt.seat('seat right', 2, 118, 84)], name='salon-sofa'),
+  rt.furniture(14008, 'salon/reception-desk', [rt.surface('top', -136, 136, 166)]),
+  rt.furniture(14009, 'salon/styling-chair', [rt.seat('seat', -54, 54, 100)]),
+  rt.furniture(14010, 'salon/wash-basin', [rt.surface('top', -98, 98, 162)]),
+  rt.furniture(14011, 'salon/colour-counter', [rt.surface('top', -282, 282, 160)]),
+  rt.furniture(14012, 'salon/vanity', [rt.surface('top', -120, 120, 134)]),
+  rt.furniture(14013, 'salon/shoe-shelf', [
+    rt.surface('top', -94, 94, 264),
+    rt.surface('shelf 3', -76, 76, 184),
+    rt.surface('shelf 2', -76, 76, 104),
+    rt.surface('shelf 1', -76, 76, 24),
+  ]),
+
+  // In the room, to be moved about. The washing chair leans back to its right.
+  rt.furniture(14014, 'salon/coat-stand', [rt.rail('hooks', -46, 46, 250, hooks)], movable=true),
+  rt.furniture(14015, 'salon/trolley', [rt.surface('top', -80, 80, 150)], movable=true, name='salon-trolley'),
+  rt.furniture(14016, 'salon/wash-chair', [rt.seat('seat', -70, 54, 98)], movable=true),
+  rt.furniture(14017, 'salon/magazine-table', [rt.surface('top', -78, 78, 82)], movable=true),
+  rt.furniture(14018, 'salon/pouf', [rt.seat('seat', -46, 46, 64)], movable=true),
+  rt.furniture(14019, 'salon/display-table', [rt.surface('top', -112, 112, 92)], movable=true),
+]

@@ -1,0 +1,148 @@
+// The base drop of a dragged unit and its three landings.
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "framework/rooms/BackgroundComponent.h"
+#include "framework/units/GameObjectRoot.h"
+#include "framework/units/UnitHelper.h"
+#include "interaction/drag/LayDownType.h"
+#include "interaction/drag/ObjectDragRealComponent.h"
+#include "interaction/surfaces/PlatformComponent.h"
+#include "interaction/surfaces/PlatformHelper.h"
+#include "interaction/surfaces/UnitParts.h"
+
+namespace rt {
+namespace {
+
+/// The floor's type of surface, which no unit has an angle for: a unit on the floor stands upright.
+constexpr int kFloorType = -1;
+
+std::string Text(Vec3 v) { return fmt::format("({}, {}, {})", v.x, v.y, v.z); }
+
+/// The unit's outline height as it would be at its own size.
+float UnscaledHeight(const Unit& unit) {
+    const Ref<Collider2D> outline = unit_parts::DragCollider(unit.Entity());
+    return outline ? unit_parts::Unscaled(outline->WorldBounds().Size().y, unit.LocalScale().y) : 0;
+}
+
+}  // namespace
+
+Vec2 ObjectDragRealComponent::GetCastPos() const {
+    const Vec3 position = Entity().Position();
+    return {position.x, position.y - kCastDepth};
+}
+
+void ObjectDragRealComponent::LayDown() {
+    const Callback<> undo = std::exchange(Act, nullptr);
+    undo();
+    Unit& unit = OwnUnit();
+    if (const std::optional<LayDownHit> surface = PlatformHelper::CheckPointCast(GetCastPos(), unit)) {
+        LayDownPlatform(surface->hit);
+        return;
+    }
+    const LayDownHit below = PlatformHelper::CheckRayCast(GetCastPos(), unit);
+    switch (below.type) {
+        case LayDownType::kLimit: LayDownLimit(); break;
+        case LayDownType::kFloor: LayDownFloor(below.hit); break;
+        case LayDownType::kPlatform: LayDownPlatform(below.hit); break;
+    }
+}
+
+void ObjectDragRealComponent::LayDownPlatform(const RaycastHit& hit) {
+    Unit& unit = OwnUnit();
+    PlatformComponent& surface = *hit.collider->GetComponent<PlatformComponent>();
+    Vec3 target = PlaceOn(surface, unit, Vec3(hit.point, 0));
+    if (target.z == 0) target.z = surface.Entity().Position().z;
+    LandAt(target, [this, platform = Ref(surface)] {
+        Unit& landed = OwnUnit();
+        landed.Entity().SetParent(platform->Entity(), Keep::kWorldPose);
+        PlatformHelper::SortChild(landed);
+        platform->Add(landed);
+        layDownPlatformAction(*platform);
+    });
+}
+
+Vec3 ObjectDragRealComponent::PlaceOn(PlatformComponent& surface, Unit& unit, Vec3 hit) {
+    // The top anchor wins over the other.
+    if (surface.TopPlacePos) {
+        const Vec3 top = surface.TopPlacePos->Position();
+        return {top.x, top.y - UnscaledHeight(unit), top.z};
+    }
+    if (surface.PlacePos) return surface.PlacePos->Position();
+    Vec3 target = hit;
+    const Ref<Collider2D> collider = surface.collid ? surface.collid : surface.GetComponent<Collider2D>();
+    const Bounds area = collider ? collider->WorldBounds() : Bounds::Around(Vec2(target), Vec2(0));
+    const float depth = surface.Entity().Position().z;
+    if (surface.isLine) {
+        target = {target.x + surface.CountWidthLimitOffset(unit), area.min.y + surface.linePos, depth};
+    }
+    if (surface.isTopLine) {
+        target = {target.x + surface.CountWidthLimitOffset(unit),
+                  area.max.y - surface.lineTopPos - UnscaledHeight(unit), depth};
+    }
+    return target;
+}
+
+void ObjectDragRealComponent::LayDownFloor(const RaycastHit& hit) {
+    const Vec3 target(hit.point, 0);
+    log::Debug("{}{}", hit.collider->Entity().Name(), Text(target));
+    Unit& unit = OwnUnit();
+    UnitHelper::Rotation(unit, kFloorType);
+    unit.Entity().SetParent(GameObjectRoot::RootScene(), Keep::kWorldPose);
+    LandAt(target, [this] {
+        Unit& landed = OwnUnit();
+        PlatformHelper::SortChild(landed);
+        if (BackgroundComponent::Inst) BackgroundComponent::Inst->AddToFloor(landed);
+        layDownFloorAction();
+    });
+}
+
+void ObjectDragRealComponent::LayDownLimit() {
+    // With no floor at all the unit goes to the room's origin.
+    constexpr float kFarthest = 9999;
+    const Vec2 from = GetCastPos();
+    Vec2 nearest(0);
+    float shortest = kFarthest;
+    if (BackgroundComponent::Inst) {
+        for (const Ref<Collider2D>& floor : BackgroundComponent::Inst->colidFloors) {
+            if (!floor) continue;
+            const Vec2 point = floor->ClosestPoint(from);
+            if (const float distance = glm::distance(from, point); distance < shortest) {
+                shortest = distance;
+                nearest = point;
+            }
+        }
+    }
+    // It hangs where it is during the glide, and joins the room on arrival.
+    LandAt(Vec3(nearest, 0), [this] {
+        Unit& landed = OwnUnit();
+        PlaceUnder(landed, GameObjectRoot::RootScene());
+        if (BackgroundComponent::Inst) BackgroundComponent::Inst->AddToFloor(landed);
+        layDownLimitAction();
+    });
+}
+
+void ObjectDragRealComponent::LandAt(Vec3 to, std::function<void()> arrive) {
+    moveComponent->StartTo(Entity().Position(), to, MoveMode::Lerp);
+    landingTo_ = to;
+    moveComponent->onMoveEnd({this, [this, arrive = std::move(arrive)] {
+                                  landingTo_.reset();
+                                  arrive();
+                              }});
+}
+
+void ObjectDragRealComponent::FinishLanding() {
+    if (!landingTo_ || !moveComponent->currentTween.IsActive()) return;
+    Entity().SetPosition(*landingTo_);
+    // Killing the glide runs its arrival where the unit now stands.
+    moveComponent->currentTween.Kill();
+}
+
+void ObjectDragRealComponent::StayWhereReleased() { PlaceUnder(OwnUnit(), GameObjectRoot::RootScene()); }
+
+void ObjectDragRealComponent::PlaceUnder(Unit& unit, Object& parent) {
+    unit.Entity().SetParent(parent, Keep::kWorldPose);
+    PlatformHelper::SortChild(unit);
+}
+
+}  // namespace rt

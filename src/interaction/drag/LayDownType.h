@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/physics/Physics.h"
+
+namespace rt {
+
+/// Where a dropped unit comes to rest: on a surface, on the floor, or at the floor's nearest point when nothing lies
+/// below it.
+enum class LayDownType { kPlatform = 0, kFloor = 1, kLimit = 2 };
+
+/// What a landing query found: the kind of landing and the hit that it lands at. `kLimit` comes with an empty hit.
+struct LayDownHit {
+    LayDownType type = LayDownType::kLimit;
+    RaycastHit hit;
+};
+
+}  // namespace rt

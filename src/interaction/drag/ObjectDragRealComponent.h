@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/Event.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Routine.h"
+#include "framework/core/BaseBehaviour.h"
+#include "framework/units/Unit.h"
+#include "interaction/surfaces/MoveComponent.h"
+
+namespace rt {
+
+class PlatformComponent;
+
+/// A unit's drag: it follows the finger from pick-up to put-down and then drops where it is let go, onto a surface,
+/// the floor, or the floor's nearest point. Drop behaviours derive from it and override `LayDown` or the hooks that
+/// each landing runs on arrival.
+///
+/// At pick-up the unit leaves its surface, hangs below "GameObjectPool" in front of the room and grows a little;
+/// while it is dragged the room scrolls when the finger nears a side of the screen.
+class ObjectDragRealComponent : public BaseBehaviour {
+public:
+    /// The cast point lies this far below the unit's foot, so that a unit let go on a surface's line finds it.
+    static constexpr float kCastDepth = 0.01f;
+
+    Ref<Object> mousePosTransform;  ///< The grab handle, the unit's part "mousePos".
+    Vec3 mouseOldPos{0};            ///< The pointer at pick-up.
+    Vec3 mousePos{0};               ///< The pointer at pick-up, moved by the offset from the grab point to the unit.
+    float t = 0.4f;                 ///< The share of the way to the finger that the unit goes each frame.
+    Ref<MoveComponent> moveComponent;
+    float left = 0, right = 0;  ///< Screen x within which the room does not scroll, in pixels.
+    /// Where the unit is held, if not at its grab handle; characters keep the point at which they were grabbed.
+    std::function<Vec3()> offsetPos;
+    Vec2 speed{0};  ///< The drag's velocity in the last dragged frame, in world units a second; a throw's speed.
+    Ref<Collider2D> collider2D;  ///< The unit's part "drag".
+    Callback<> Act;              ///< Undoes the hover feedback that was given last.
+
+    /// The grab point in the world.
+    Vec3 GetOffsetPos() const;
+    /// One pass of hover feedback over whatever the dragged unit touches.
+    void CheckPlayer();
+    /// The point below the unit's foot from which every landing query starts.
+    Vec2 GetCastPos() const;
+
+    /// The drop, when the finger lets go: on the front-most surface at the cast point, else on the floor or surface
+    /// straight below, else at the floor's nearest point.
+    virtual void LayDown();
+    /// Run on arrival at a surface, on the floor, and at the floor's nearest point.
+    virtual void layDownPlatformAction(PlatformComponent&) {}
+    virtual void layDownFloorAction() {}
+    virtual void layDownLimitAction() {}
+
+    /// Glides onto the surface of the hit, at its anchor or on its line, and is laid on it.
+    void LayDownPlatform(const RaycastHit& hit);
+    /// Glides to the point of the hit on the floor.
+    void LayDownFloor(const RaycastHit& hit);
+    /// Glides to the nearest point of the room's floor.
+    void LayDownLimit();
+
+    /// Before a room is saved: drops every unit that is being dragged and ends every landing at its end point, so
+    /// that nothing is left hanging below "GameObjectPool".
+    static void LandAllInFlight();
+
+protected:
+    /// The unit on this component's object.
+    Unit& OwnUnit() const;
+    /// Starts the unit's glide to `to`; `arrive` runs when it gets there, or at once when the room is left first.
+    void LandAt(Vec3 to, std::function<void()> arrive);
+    /// Where a thing comes to rest on a surface, let go at `hit`: at the surface's anchor, hanging from its top
+    /// anchor, on its line or below its top line, or at the hit itself. A z of 0 means the surface's own.
+    static Vec3 PlaceOn(PlatformComponent& surface, Unit& unit, Vec3 hit);
+    /// The unit stays where it was let go, as part of the room.
+    void StayWhereReleased();
+    /// Moves the unit below `parent`, keeping its place in the world, and puts it in its siblings' draw order.
+    static void PlaceUnder(Unit& unit, Object& parent);
+
+    void OnCreate() override;
+    /// A pending undo is carried out when the unit goes back to its pool.
+    void OnDisable() override { CheckPlayer(); }
+
+private:
+    static constexpr float kDragZ = -480;            ///< In front of the room, behind the effects.
+    static constexpr float kEdgeScrollMargin = 100;  ///< Pixels from either side of the screen.
+    static constexpr float kEdgeScrollStep = 1;      ///< The room goes a tenth of this each frame.
+    static constexpr float kEdgeScrollShare = 0.1f;
+    static constexpr float kScaleSeconds = 0.2f;  ///< How long the growth at pick-up, and the shrink, take.
+    static constexpr float kScaleChange = 0.3f;
+    static constexpr float kGiftBurstScale = 2;
+
+    void StateChangeNone();
+    void StateChangeDown();
+    void StateChangeUp();
+    void StateChangeDragBegin();
+    void StateChangeDragEnd();
+    void UpdateDrag();
+    /// Scrolls the room a little when the finger is near a side of the screen.
+    void ScrollAtEdge(float fingerX);
+
+    void Grow(float step, bool last);
+    void Shrink(float step, bool last);
+    Routine DropSortingGroupLater();
+    /// Ends the glide at its end point, and runs what it does there.
+    void FinishLanding();
+
+    std::optional<Vec3> landingTo_;  ///< Where the running glide ends.
+};
+
+}  // namespace rt

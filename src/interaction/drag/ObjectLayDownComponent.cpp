@@ -1,0 +1,124 @@
+#include "interaction/drag/ObjectLayDownComponent.h"
+
+#include "engine/core/Log.h"
+#include "framework/units/UnitHelper.h"
+#include "framework/units/UnitManager.h"
+#include "interaction/drag/LayDownType.h"
+#include "interaction/surfaces/PlatformComponent.h"
+#include "interaction/surfaces/PlatformHelper.h"
+#include "interaction/surfaces/UnitParts.h"
+#include "interaction/surfaces/UnitPlatformComponent.h"
+#include "interaction/touch/ObjectStateRealComponent.h"
+
+namespace rt {
+namespace {
+
+/// Drop targets with rules of their own, by the template of the unit that offers the surface.
+constexpr std::int64_t kCharacterDrawer = 20;
+constexpr std::int64_t kCharactersOnly = 3329;  ///< Takes characters and nothing else.
+
+/// A floor below the unit is looked for this far down.
+constexpr float kFloorReach = 100;
+
+/// Surfaces with these tags are a character's palms, which take only what the character is given by hand.
+bool IsPalm(const Object& surface) {
+    return surface.Tag() == "rightHandCollider" || surface.Tag() == "leftHandCollider";
+}
+
+/// A gift-wrapping table.
+bool IsWrappingTable(const Object& surface) { return surface.Tag() == "PackageTable"; }
+
+}  // namespace
+
+void ObjectLayDownComponent::TakeUnit() {
+    if (HadStart) return;
+    unit = GetComponent<Unit>();
+    stateComponent = GetComponent<ItemStateComponent>();
+    HadStart = true;
+}
+
+void ObjectLayDownComponent::LayDown() {
+    log::Debug("LayDown============>>>");
+    const Callback<> undo = std::exchange(Act, nullptr);
+    undo();
+    Unit& dropped = OwnUnit();
+    const Vec2 cast = GetCastPos();
+    const std::optional<LayDownHit> surface = PlatformHelper::CheckPointCast(cast, dropped);
+    DragEnd(surface ? surface->hit : PlatformHelper::CheckRayCast(cast, dropped).hit);
+}
+
+void ObjectLayDownComponent::DragEnd(const RaycastHit& hit) {
+    TakeUnit();
+    // A unit that is not driven by touch has no drop.
+    if (!GetComponent<ObjectStateRealComponent>()) {
+        StayWhereReleased();
+        return;
+    }
+    if (!hit.collider) {
+        LayDownLimit();
+        return;
+    }
+    Object& hitSurface = hit.collider->Entity();
+    if (hitSurface.GetLayer() == Layer("Floor")) {
+        LayDownFloor(hit);
+        return;
+    }
+    const Ref<Unit> target = hitSurface.GetComponentInParent<Unit>();
+    log::Debug("{}{}", target ? target->Entity().Name() : std::string(), hitSurface.Name());
+    const std::int64_t targetId = target ? unit_parts::TemplateIdOf(*target) : -1;
+
+    // Where a thing lands on this surface, if it lands on it at all.
+    if (targetId == kCharactersOnly) {
+        MoveToFloor();
+        return;
+    }
+    Vec3 point(hit.point, 0);
+    if (const Ref<PlatformComponent> anchors = hitSurface.GetComponent<PlatformComponent>()) {
+        point = PlaceOn(*anchors, *unit, point);
+    }
+    if (point.z == 0) point.z = hitSurface.Position().z;
+
+    const Ref<Unit> owner = UnitManager::Inst ? UnitManager::Inst->Get(hitSurface) : nullptr;
+    const Ref<UnitPlatformComponent> surfaces = owner ? owner->GetComponent<UnitPlatformComponent>() : nullptr;
+    const Ref<PlatformComponent> platform = surfaces ? surfaces->Get(hitSurface.EngineId()) : nullptr;
+    if (!platform) {
+        StayWhereReleased();
+        return;
+    }
+    if (targetId == kCharacterDrawer) {
+        LandInDrawer(*platform, point);
+        return;
+    }
+    if (IsPalm(hitSurface)) {
+        log::Debug("~~~");
+        MoveToFloor();
+        return;
+    }
+    UnitHelper::AddToPlatform(*unit, *platform);
+    LandAt(point, [this, platform] {
+        PlaceUnder(*unit, platform->Entity());
+        platform->Add(unit);
+        // What lands on a wrapping table stays on it without being listed there.
+        if (IsWrappingTable(platform->Entity())) platform->Remove(unit);
+    });
+}
+
+void ObjectLayDownComponent::LandInDrawer(PlatformComponent& drawer, Vec3 point) {
+    LandAt(point, [this, platform = Ref(drawer)] {
+        log::Debug("添加到平台>>>>{}", platform->Entity().Name());
+        PlaceUnder(*unit, platform->Entity());
+        platform->Add(unit);
+        const Vec3 local = unit->LocalPosition();
+        unit->SetLocalPosition({local.x, local.y, 0});
+    });
+}
+
+void ObjectLayDownComponent::MoveToFloor() {
+    if (const RaycastHit floor = physics::Raycast(GetCastPos(), physics::kDown, kFloorReach, Layer("Floor"))) {
+        LayDownFloor(floor);
+    } else {
+        LayDownLimit();
+    }
+}
+
+}  // namespace rt

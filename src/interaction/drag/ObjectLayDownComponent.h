@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/units/Item.h"
+#include "interaction/drag/ObjectDragRealComponent.h"
+
+namespace rt {
+
+/// The drop of ordinary things: `Unit::Init` gives it to every draggable unit that brings no drop of its own. A thing
+/// let go over a surface that takes it is laid there, turned to the angle it has for that kind of surface; over
+/// anything else it falls to the floor below, or to the floor's nearest point.
+class ObjectLayDownComponent final : public ObjectDragRealComponent {
+public:
+    Ref<Unit> unit;
+    Ref<ItemStateComponent> stateComponent;
+    bool HadStart = false;  ///< The two above have been taken.
+
+    void LayDown() override;
+    /// Where the unit goes, given the hit that the drop's queries found: a surface, the floor, or none.
+    void DragEnd(const RaycastHit& hit);
+    /// Down onto the floor below the unit, or the floor's nearest point when none lies below.
+    void MoveToFloor();
+
+private:
+    void OnStart() override { TakeUnit(); }
+    void TakeUnit();
+    /// The character drawer holds what it is given at its own depth.
+    void LandInDrawer(PlatformComponent& drawer, Vec3 point);
+};
+
+}  // namespace rt

@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "DragTest.h"
+#include "interaction/touch/ObjectStateRealComponent.h"
+
+namespace rt {
+namespace {
+
+using namespace fixture;
+
+constexpr std::int64_t kCrate = 1210;           ///< Its surface reaches below its own foot.
+constexpr std::int64_t kCharactersOnly = 3329;  ///< A surface that takes characters alone.
+constexpr std::int64_t kCharacterDrawer = 20;   ///< Holds what it is given at its own depth.
+
+constexpr Vec3 kShelfAt{-3, -2, 0};  ///< Its board: x -4.5 to -1.5, y -1.24 to -0.6; its line at -1.
+constexpr Vec2 kOverShelf{-2.5f, -0.95f};
+constexpr float kLaidZ = -1;       ///< In front of the surface that holds it.
+constexpr float kHangingZ = -480;  ///< Where a dragged unit hangs.
+
+class DropTest;
+struct Drop;
+void PrintTo(const Drop& drop, std::ostream* out);
+
+/// One drop: a room, the unit let go with its foot at `foot`, and where it comes to rest.
+struct Drop {
+    const char* name;
+    std::int64_t dropped;
+    /// Builds the room; gives the surface that the unit is to lie on, or nothing for the room itself.
+    std::function<Ref<PlatformComponent>(DropTest&)> room;
+    Vec2 foot;
+    Vec3 restsAt;
+    bool listed = true;  ///< Listed by the surface that holds it.
+    std::function<void(Unit&)> alter = nullptr;
+};
+
+void PrintTo(const Drop& drop, std::ostream* out) { *out << drop.name; }
+
+class DropTest : public DragTest, public testing::WithParamInterface<Drop> {
+public:
+    using DragTest::Place;
+    using DragTest::TemplateOf;
+
+    PlatformComponent& Shelf(Vec3 at = kShelfAt) { return SurfaceOf(Place(kShelf, at)); }
+    PlatformComponent& SurfaceOfNew(std::int64_t id, Vec3 at = kShelfAt) {
+        Object& unitTemplate = MakeTemplate(id, 0, {3, 1});
+        AddSurface(unitTemplate, "board", {{-1.5f, 0.76f}, {1.5f, 1.4f}});
+        UnitsAll::Inst->AllGame.emplace(id, unitTemplate);
+        return SurfaceOf(Place(id, at));
+    }
+    static Ref<PlatformComponent> InTheRoom() { return nullptr; }
+
+protected:
+    DropTest() {
+        Object& crate = MakeTemplate(kCrate, 0, {1, 0.5f});
+        AddSurface(crate, "inside", {{-0.5f, -0.3f}, {0.5f, 0.3f}});
+        UnitsAll::Inst->AllGame.emplace(kCrate, crate);
+    }
+};
+
+const Drop kDrops[] = {
+    {"OnAShelfsLine", kCup, [](DropTest& t) { return Ref(t.Shelf()); }, kOverShelf, {-2.5f, -1, kLaidZ}},
+    {"OnTheLaterOfTwoOverlappingSurfaces",
+     kCup,
+     [](DropTest& t) {
+         t.Shelf();
+         return Ref(t.Shelf({-2, -2, 0}));
+     },
+     {-2.2f, -0.95f},
+     {-2.2f, -1, kLaidZ}},
+    {"AtASurfacesAnchor",
+     kCup,
+     [](DropTest& t) {
+         PlatformComponent& board = t.Shelf();
+         board.PlacePos = Object::Create("anchor", board.Entity());
+         board.PlacePos->SetPosition({-3.5f, -0.8f, 0});
+         return Ref(board);
+     },
+     kOverShelf,
+     {-3.5f, -0.8f, kLaidZ}},
+    {"HangingFromATopAnchorWhichWins",
+     kCup,
+     [](DropTest& t) {
+         PlatformComponent& board = t.Shelf();
+         board.PlacePos = Object::Create("anchor", board.Entity());
+         board.TopPlacePos = Object::Create("hook", board.Entity());
+         board.TopPlacePos->SetPosition({-3.5f, -0.7f, 0});
+         return Ref(board);
+     },
+     kOverShelf,
+     {-3.5f, -1.1f, kLaidZ}},
+    {"PastASurfaceThatRefusesItToTheFloorBelow",
+     kCup,
+     [](DropTest& t) {
+         t.Shelf().deTypes = {ItemType::kDrink};
+         return DropTest::InTheRoom();
+     },
+     kOverShelf,
+     {-2.5f, -2, 0}},
+    {"PastALineSurfaceTooNarrowForIt",
+     kBowl,
+     [](DropTest& t) {
+         t.Place(kTray, {2, -2, 0});
+         return DropTest::InTheRoom();
+     },
+     {2, -1.5f},
+     {2, -2, 0}},
+    {"NeverOntoItsOwnSurface", kCrate, [](DropTest&) { return DropTest::InTheRoom(); }, {3, -1}, {3, -2, 0}},
+    {"OverNothingToTheFloorsNearestPoint",
+     kCup,
+     [](DropTest&) { return DropTest::InTheRoom(); },
+     {6.5f, 1},
+     {6, -2, 0}},
+    {"PastASurfaceForCharactersAlone",
+     kCup,
+     [](DropTest& t) {
+         t.SurfaceOfNew(kCharactersOnly);
+         return DropTest::InTheRoom();
+     },
+     kOverShelf,
+     {-2.5f, -2, 0}},
+    {"PastACharactersPalm",
+     kCup,
+     [](DropTest& t) {
+         t.Shelf().Entity().SetTag("rightHandCollider");
+         return DropTest::InTheRoom();
+     },
+     kOverShelf,
+     {-2.5f, -2, 0}},
+    {"IntoTheCharacterDrawerAtItsDepth",
+     kCup,
+     [](DropTest& t) { return Ref(t.SurfaceOfNew(kCharacterDrawer)); },
+     kOverShelf,
+     {-2.5f, -1, 0}},
+    {"OnAWrappingTableUnlisted",
+     kCup,
+     [](DropTest& t) {
+         PlatformComponent& table = t.Shelf();
+         table.Entity().SetTag("PackageTable");
+         return Ref(table);
+     },
+     kOverShelf,
+     {-2.5f, -1, kLaidZ},
+     false},
+    {"WhereItWasLetGoOverASurfaceOfNoKnownUnit",
+     kCup,
+     [](DropTest& t) {
+         Instantiate(t.TemplateOf(kShelf), GameObjectRoot::RootScene()).SetPosition(kShelfAt);
+         return DropTest::InTheRoom();
+     },
+     kOverShelf,
+     {kOverShelf, kHangingZ}},
+    {"WhereItWasLetGoWithoutItsTouchCompanion",
+     kCup,
+     [](DropTest& t) {
+         t.Shelf();
+         return DropTest::InTheRoom();
+     },
+     kOverShelf,
+     {kOverShelf, kHangingZ},
+     false,
+     [](Unit& cup) { DestroyNow(cup.GetComponent<ObjectStateRealComponent>()); }},
+};
+
+TEST_P(DropTest, TheUnitComesToRest) {
+    const Drop& drop = GetParam();
+    const Ref<PlatformComponent> surface = drop.room(*this);
+    Unit& unit = Place(drop.dropped, {0, kFloorTop, 0});
+    if (drop.alter) drop.alter(unit);
+    RunFrames();
+    DropAt(unit, drop.foot);
+
+    EXPECT_EQ(HolderOf(unit), surface ? surface->Entity().Name() : "room");
+    EXPECT_TRUE(Near(unit.Position(), drop.restsAt, 0.02f))
+        << unit.Position().x << ' ' << unit.Position().y << ' ' << unit.Position().z;
+    if (surface) {
+        EXPECT_EQ(surface->GetAll() == std::vector{Ref(unit)}, drop.listed);
+    }
+    EXPECT_EQ(unit.LocalScale(), Vec3(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, DropTest, testing::ValuesIn(kDrops),
+                         [](const testing::TestParamInfo<Drop>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rt
