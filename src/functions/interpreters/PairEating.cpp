@@ -10,6 +10,7 @@
 #include "functions/helpers/ActionCase.h"
 #include "functions/interpreters/PairCases.h"
 #include "functions/interpreters/PairParts.h"
+#include "interaction/drag/ObjectDragRealComponent.h"
 
 namespace rt::pair {
 namespace {
@@ -76,6 +77,10 @@ void HoldOverMouth(const PairCall& call) {
     const Callback<> eat{call.beTrigger, [] { GameObjectAudio::PlayEffect(Sound::kEat); }};
     ActionCase::Inst->SetAwake(call.trigger, eat, kTipDegrees, 0);
     ShowMouth(call.beTrigger, kMouthOpen);
+    // Taken away again without being dropped, the food leaves the mouth shut.
+    if (const Ref<ObjectDragRealComponent> drag = call.trigger.GetComponent<ObjectDragRealComponent>()) {
+        drag->Act = {call.beTrigger, [machine = Ref(call.beTrigger)] { ShowMouth(*machine, kMouthShut); }};
+    }
 }
 
 void Swallow(const PairCall& call) {

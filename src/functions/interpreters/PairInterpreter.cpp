@@ -54,6 +54,7 @@ constexpr std::pair<int, FirstCase> kFirstCases[] = {
 constexpr std::pair<int, SecondCase> kSecondCases[] = {
     {Case::kGrowingPlant, Grow},
     {Case::kManhole, Manhole},
+    {Case::kPuck, Hit},
     {Case::kShowPictureBriefly, ShowPictureBriefly},
     {Case::kStayPoints, LogSecond},
     {Case::kTakeIn, LogSecond},

@@ -1,4 +1,5 @@
 #include "PairTest.h"
+#include "interaction/drag/ObjectDragRealComponent.h"
 
 namespace rt {
 namespace {
@@ -25,6 +26,8 @@ protected:
         spot = Place(kSpot, {3, 0, 0}).Entity();
     }
 
+    /// What the drag undoes when the food moves away.
+    static Callback<> Act(Object& food) { return food.GetComponent<ObjectDragRealComponent>()->Act; }
     Ref<Sprite> Mouth() const { return PartRendererOf(machine_->Entity(), "EatSprite")->sprite; }
 
     Ref<FunctionCompent> machine_;
@@ -37,7 +40,10 @@ TEST_F(PairEatingTest, FoodHeldOverTheMachineTipsInAndDroppedIsEatenAndComesOutA
     RunSeconds(0.3f);
     EXPECT_GT(carrot.LocalEulerAngles().z, 10) << "tipping toward the mouth";
     EXPECT_EQ(Mouth(), PictureOfTemplate(kMouthOpen));
+    Act(carrot)();
+    EXPECT_EQ(Mouth(), PictureOfTemplate(kMouthShut)) << "taken away, the mouth shuts";
 
+    Hover(carrot, machine_->Entity());
     DropOn(carrot, machine_->Entity());
     EXPECT_TRUE(PartOf(machine_->Entity(), "EatEffect")->IsActiveSelf());
     RunSeconds(0.3f);
