@@ -70,10 +70,6 @@ std::vector<int> FunctionManager::OwnPlay(const Object& ownGame, int caseKind) c
     return function ? function->GetAllCase(caseKind) : std::vector<int>{};
 }
 
-void FunctionManager::Play(Object& beTrigger, int bCase, Object& trigger, int caseNumber, TriggerType type) {
-    FunctionRule::FunctionScriptPut(beTrigger, bCase, trigger, caseNumber, type);
-}
-
 std::optional<FunctionManager::CasePair> FunctionManager::IsTargetID(std::int64_t ownId, std::int64_t targetId) const {
     for (const Ref<FunctionCompent>& own : CaseGame) {
         if (!own || !own->Entity().IsActiveInHierarchy()) continue;

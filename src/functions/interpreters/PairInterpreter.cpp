@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "functions/cases/Case.h"
+#include "functions/cases/FunctionManager.h"
 #include "functions/cases/FunctionRule.h"
 #include "functions/interpreters/PairCases.h"
 #include "functions/interpreters/PairParts.h"
@@ -108,6 +109,10 @@ void FunctionRule::FunctionScriptPut(Object& triggerGame, int case1, Object& beT
                         .type = type};
     if (const FirstCase first = Find(kFirstCases, case1); first && RunFirst(first, call) == Next::kEndCall) return;
     if (const SecondCase second = Find(kSecondCases, case2)) RunSecond(second, call);
+}
+
+void FunctionManager::Play(Object& beTrigger, int bCase, Object& trigger, int caseNumber, TriggerType type) {
+    FunctionRule::FunctionScriptPut(beTrigger, bCase, trigger, caseNumber, type);
 }
 
 }  // namespace rt
