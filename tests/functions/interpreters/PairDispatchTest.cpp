@@ -18,26 +18,26 @@ TEST_F(PairDispatchTest, EachCallNamesBothUnitsAndTheirCasesAndTheWritingCasesWr
     struct Line {
         int case1, case2;
         log::Level level;
+        int times;
         std::string text;
-        int times = 1;
     };
     const Line lines[] = {
-        {16, 0, log::Level::kDebug, "16===============>Drag"},
-        {34, 0, log::Level::kDebug, "3434343434"},
-        {40, 0, log::Level::kDebug, "4040404=======>"},
-        {50, 0, log::Level::kDebug, "50=========>"},
-        {51, 0, log::Level::kDebug, "51=========>"},
-        {52, 0, log::Level::kDebug, "52=========>"},
-        {58, 0, log::Level::kDebug, "Case1:58"},
-        {68, 0, log::Level::kDebug, "68==========>>"},
-        {69, 0, log::Level::kDebug, "69==========>>"},
-        {79, 0, log::Level::kDebug, "=====79", 3},
-        {85, 0, log::Level::kError, "冰球杆"},
-        {98, 0, log::Level::kDebug, "~~~~~~~~~98"},
-        {0, 98, log::Level::kError, "眼镜架"},
-        {0, 103, log::Level::kError, "钱包"},
-        {0, 113, log::Level::kError, "模特人偶"},
-        {0, 117, log::Level::kDebug, "热水出"},
+        {16, 0, log::Level::kDebug, 1, "16===============>Drag"},
+        {34, 0, log::Level::kDebug, 1, "3434343434"},
+        {40, 0, log::Level::kDebug, 1, "4040404=======>"},
+        {50, 0, log::Level::kDebug, 1, "50=========>"},
+        {51, 0, log::Level::kDebug, 1, "51=========>"},
+        {52, 0, log::Level::kDebug, 1, "52=========>"},
+        {58, 0, log::Level::kDebug, 1, "Case1:58"},
+        {68, 0, log::Level::kDebug, 1, "68==========>>"},
+        {69, 0, log::Level::kDebug, 1, "69==========>>"},
+        {79, 0, log::Level::kDebug, 3, "=====79"},
+        {85, 0, log::Level::kError, 1, "冰球杆"},
+        {98, 0, log::Level::kDebug, 1, "~~~~~~~~~98"},
+        {0, 98, log::Level::kError, 1, "眼镜架"},
+        {0, 103, log::Level::kError, 1, "钱包"},
+        {0, 113, log::Level::kError, 1, "模特人偶"},
+        {0, 117, log::Level::kDebug, 1, "热水出"},
     };
     Object& thing = Place(kThing).Entity();
     Object& other = Place(kOther).Entity();
