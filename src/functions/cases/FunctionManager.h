@@ -53,6 +53,9 @@ public:
     std::optional<CasePair> IsTargetID(std::int64_t ownId, std::int64_t targetId) const;
     /// Whether a live function unit of asset `target` owns passive pair case `targetCase`.
     bool GetTargetFunctionType(std::int64_t target, int targetCase) const;
+    /// Plays the pair case `bCase` of the dragged or dropped unit `beTrigger` with the unit `trigger` that it meets,
+    /// which answers with `caseNumber`.
+    void Play(Object& beTrigger, int bCase, Object& trigger, int caseNumber, TriggerType type);
 
     /// The first receptacle case of a unit that something lands on; none when it has no such case.
     std::optional<int> GetCase(const Object& target) const;

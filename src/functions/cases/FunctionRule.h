@@ -15,6 +15,7 @@
 
 namespace rt {
 
+class Object;
 class Unit;
 
 /// The rules that the function system shares: which case partners which, and the sets of cases and assets that the
@@ -60,6 +61,10 @@ public:
     static void PlaySkeletonById(const std::string& id, Vec3 part, float scale);
     /// A picture below "Picture/" in the built-in resources, loaded once a run; nothing when there is none.
     static Ref<Sprite> GetPicture(const std::string& name);
+
+    /// The pair interpreter: the dragged or dropped unit `triggerGame`, with its case `case1`, meets `beTriggerGame`,
+    /// which answers with `case2` (0 for a receptacle).
+    static void FunctionScriptPut(Object& triggerGame, int case1, Object& beTriggerGame, int case2, TriggerType type);
 
     std::vector<int> testList;  ///< A start-up diagnostic: the start-up component logs its count and adds to it.
     std::unordered_map<std::string, Ref<Sprite>> AllLoad;  ///< The pictures loaded so far, missing ones included.
