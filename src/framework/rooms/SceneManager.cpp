@@ -86,11 +86,13 @@ Task<> SceneManager::Load(std::string name, ProgressSink) {
     const bool isReload = GameDataControl::IsSaveScene(name);
     isVisiting = true;
     Morvel::SceneHelper::Load(isReload, name, [this, name] { return dict.at(name); });
+    InstanFunctionGame(isReload);
 
     log::Debug("移除组件");
     RemoveComponent();
     log::Debug("添加到平台");
     tween::NewSequence(this).AppendInterval(kSurfacesWaitSeconds).AppendCallback({this, &SceneManager::AddToPlatform});
+    ChangeState();
 
     log::Debug("更新层级");
     if (const Ref<LoadiongUI> loading = LoadiongUI::TT) loading->SetAudioFalse();
@@ -160,6 +162,7 @@ void SceneManager::Show() {
         for (const Ref<Object>& object : *group) object->SetAsFirstSibling();
     }
     for (const Ref<Object>& sky : skies) StopTaps(*sky);
+    EnableActionCase(true);
 }
 
 void SceneManager::Hide() {
@@ -169,6 +172,7 @@ void SceneManager::Hide() {
         if (unitCamera) UnitManager::Inst->Remove(*unitCamera);
         unitSunMoon = nullptr;
         unitCamera = nullptr;
+        EnableActionCase(false);
     } catch (const std::exception& failure) {
         log::Debug("debug!!!!!!!!:{}", failure.what());
     }

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/core/Text.h"
+#include "functions/devices/GifeBoxFunction.h"
+#include "interpreters/OwnCaseTest.h"
+
+namespace rt {
+namespace {
+
+constexpr std::int64_t kPlainChair = 1400;  ///< Has no cases.
+constexpr std::int64_t kClosedTent = 1401;  ///< Turns into its open form on a tap.
+constexpr std::int64_t kOpenTent = 1402;    ///< Turns back into the closed one.
+constexpr std::int64_t kTeddy = 1403;       ///< Comes wrapped in a gift box.
+constexpr std::int64_t kGiftBox = 1404;
+constexpr std::int64_t kCampfire = 1405;  ///< Set up burning.
+
+class CaseSetUpTest : public OwnCaseTest {
+protected:
+    CaseSetUpTest() {
+        for (const std::int64_t id : {kPlainChair, kClosedTent, kOpenTent, kTeddy, kGiftBox, kCampfire}) Template(id);
+        Start({Row(kClosedTent, "1039", "1402", "0"), Row(kOpenTent, "1039", "1401", "0"),
+               Row(kTeddy, "1044", "1404", "0"), Row(kGiftBox, "4043", "1403", "0"), Row(kCampfire, "1090", "1", "0")});
+    }
+
+    bool Listed(const Object& unit) const {
+        return std::ranges::any_of(functions->CaseGame,
+                                   [&](const Ref<FunctionCompent>& live) { return live && &live->Entity() == &unit; });
+    }
+};
+
+TEST_F(CaseSetUpTest, AFreshRoomMakesEachFormOnceAndTheTwoFormsPointAtEachOther) {
+    Unit& chair = Place(kPlainChair);
+    Unit& tent = Place(kClosedTent);
+    functions->InstanGame(false);
+
+    EXPECT_FALSE(chair.GetComponent<FunctionCompent>()) << "no row, no cases";
+    const Ref<FunctionCompent> closed = tent.GetComponent<FunctionCompent>();
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(closed->HadCase(Case::kSwapForm));
+    EXPECT_TRUE(Listed(tent.Entity()));
+
+    ASSERT_EQ(UnitsOf(kOpenTent).size(), 1u) << "the open form names the closed one, so it makes no third tent";
+    Object& open = UnitsOf(kOpenTent).front()->Entity();
+    EXPECT_EQ(closed->ChangeGame.Get(), &open);
+    EXPECT_FALSE(open.IsActiveSelf()) << "hidden until the tent is tapped";
+    EXPECT_EQ(open.Parent(), tent.Entity().Parent());
+    EXPECT_EQ(std::abs(open.SiblingIndex() - tent.Entity().SiblingIndex()), 1) << "beside it";
+    const Ref<FunctionCompent> back = open.GetComponent<FunctionCompent>();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ChangeGame.Get(), &tent.Entity());
+    EXPECT_TRUE(tent.Entity().IsActiveSelf());
+    EXPECT_TRUE(Listed(open));
+}
+
+TEST_F(CaseSetUpTest, ARestoredRoomMakesNoFormsAndLinksTheSavedOnesAgain) {
+    for (const bool formShown : {false, true}) {
+        SCOPED_TRACE(formShown);
+        Unit& tent = Place(kClosedTent);
+        Unit& saved = Place(kOpenTent);
+        const std::string savedId = "open" + ToText(formShown);
+        tent.GetComponent<Item>()->StoreChangeGameID = savedId;
+        saved.GetComponent<Item>()->StoreInstanID = savedId;
+        saved.GetComponent<Item>()->IsActive = formShown;
+        const std::size_t tents = UnitsOf(kOpenTent).size();
+        functions->InstanGame(true);
+
+        EXPECT_EQ(UnitsOf(kOpenTent).size(), tents) << "the form comes from the save";
+        EXPECT_EQ(tent.GetComponent<FunctionCompent>()->ChangeGame.Get(), &saved.Entity());
+        EXPECT_EQ(saved.Entity().IsActiveSelf(), formShown);
+    }
+}
+
+TEST_F(CaseSetUpTest, AGiftBoxIsMadeHiddenBesideItsThingAndKnowsWhatItWraps) {
+    for (const bool isReload : {false, true}) {
+        SCOPED_TRACE(isReload);
+        Unit& teddy = Place(kTeddy);
+        functions->InstanGame(isReload);
+
+        const Ref<FunctionCompent> wrapped = teddy.GetComponent<FunctionCompent>();
+        ASSERT_TRUE(wrapped && wrapped->GifGame) << "boxes are not saved, so a restored room makes them too";
+        Object& box = *wrapped->GifGame;
+        EXPECT_FALSE(box.IsActiveSelf());
+        EXPECT_TRUE(box.GetComponent<ItemStateComponent>()->isSceneDrag);
+        ASSERT_TRUE(box.GetComponent<GifeBoxFunction>());
+        EXPECT_EQ(box.GetComponent<GifeBoxFunction>()->TargetGame.Get(), &teddy.Entity());
+        EXPECT_EQ(box.GetComponent<FunctionCompent>()->GifGame.Get(), &teddy.Entity()) << "and points back";
+        EXPECT_TRUE(Listed(box));
+    }
+}
+
+TEST_F(CaseSetUpTest, AUnitMadeDuringPlayKeepsTheStateItHasAndIsSetUpOnce) {
+    Unit& fire = Place(kCampfire);
+    functions->InstanGame(fire);
+    const Ref<FunctionCompent> state = fire.GetComponent<FunctionCompent>();
+    ASSERT_TRUE(state);
+    EXPECT_TRUE(state->IsPlayingOwn()) << "set up burning";
+    state->IsSaveChange = true;
+    functions->InstanGame(fire);
+    EXPECT_TRUE(state->IsSaveChange);
+    EXPECT_EQ(fire.GetComponent<FunctionCompent>().Get(), state.Get());
+}
+
+TEST_F(CaseSetUpTest, MusicNamesAreLoadedOnceEachAndReturnedInTheirOrder) {
+    const std::vector<Ref<AudioClip>> clips = FunctionRule::GetMusic("knock&bell&knock");
+    EXPECT_EQ(clips.size(), 3u);
+    EXPECT_EQ(clips[0].Get(), clips[2].Get());
+    EXPECT_TRUE(FunctionRule::Inst().MusicClip.contains("bell"));
+}
+
+}  // namespace
+}  // namespace rt
