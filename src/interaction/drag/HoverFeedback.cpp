@@ -19,7 +19,11 @@ void ObjectDragRealComponent::CheckPlayer() {
     if (!collider2D || !dragged || !UnitManager::Inst) return;
     const Bounds outline = collider2D->WorldBounds();
     for (const Ref<Collider2D>& contact : physics::OverlapBoxAll(outline.Center(), outline.Size())) {
-        if (contact == collider2D || !UnitManager::Inst->Get(contact->Entity())) continue;
+        if (contact == collider2D) continue;
+        const Ref<Unit> other = UnitManager::Inst->Get(contact->Entity());
+        if (!other) continue;
+        // A pair case answers the unit here, and what answered it before stays as it is.
+        if (PlayPairCase(*dragged, *other)) return;
         if (Refuses(*contact, *dragged)) return;
     }
     // Nothing answers the unit here: whatever answered it before goes back to how it was.

@@ -69,6 +69,7 @@ void ObjectLayDownComponent::DragEnd(const RaycastHit& hit) {
         MoveToFloor();
         return;
     }
+    if (target && PlayReceptacle(*target, *hit.collider)) return;
     const std::int64_t targetId = target ? unit_parts::TemplateIdOf(*target) : -1;
 
     // Where a thing lands on this surface, if it lands on it at all.
