@@ -15,13 +15,20 @@ constexpr std::int64_t kOpenTent = 1402;    ///< Turns back into the closed one.
 constexpr std::int64_t kTeddy = 1403;       ///< Comes wrapped in a gift box.
 constexpr std::int64_t kGiftBox = 1404;
 constexpr std::int64_t kCampfire = 1405;  ///< Set up burning.
+/// Pour, or drip hair colour, with a red drop at the lip.
+constexpr std::int64_t kJug = 1406, kDyeBottle = 1407, kDyeBottleWithEffect = 1408;
 
 class CaseSetUpTest : public OwnCaseTest {
 protected:
     CaseSetUpTest() {
-        for (const std::int64_t id : {kPlainChair, kClosedTent, kOpenTent, kTeddy, kGiftBox, kCampfire}) Template(id);
+        for (const std::int64_t id : {kPlainChair, kClosedTent, kOpenTent, kTeddy, kGiftBox, kCampfire, kJug,
+                                      kDyeBottle, kDyeBottleWithEffect}) {
+            Template(id);
+        }
         Start({Row(kClosedTent, "1039", "1402", "0"), Row(kOpenTent, "1039", "1401", "0"),
-               Row(kTeddy, "1044", "1404", "0"), Row(kGiftBox, "4043", "1403", "0"), Row(kCampfire, "1090", "1", "0")});
+               Row(kTeddy, "1044", "1404", "0"), Row(kGiftBox, "4043", "1403", "0"), Row(kCampfire, "1090", "1", "0"),
+               Row(kJug, "1027", "ff0000", "0"), Row(kDyeBottle, "5028", "ff0000", "0"),
+               Row(kDyeBottleWithEffect, "5034", "ff0000", "0")});
     }
 
     bool Listed(const Object& unit) const {
@@ -87,6 +94,19 @@ TEST_F(CaseSetUpTest, AGiftBoxIsMadeHiddenBesideItsThingAndKnowsWhatItWraps) {
         EXPECT_EQ(box.GetComponent<GifeBoxFunction>()->TargetGame.Get(), &teddy.Entity());
         EXPECT_EQ(box.GetComponent<FunctionCompent>()->GifGame.Get(), &teddy.Entity()) << "and points back";
         EXPECT_TRUE(Listed(box));
+    }
+}
+
+TEST_F(CaseSetUpTest, APouringThingGetsAHiddenDropOfItsColourOnItsPicture) {
+    for (const std::int64_t id : {kJug, kDyeBottle, kDyeBottleWithEffect}) {
+        SCOPED_TRACE(id);
+        Unit& bottle = Place(id);
+        functions->InstanGame(bottle);
+        const Ref<Object> drop = bottle.GetComponent<FunctionCompent>()->ChildGame;
+        ASSERT_TRUE(drop);
+        EXPECT_FALSE(drop->IsActiveSelf()) << "until it pours";
+        EXPECT_EQ(drop->Parent().Get(), &Part(bottle.Entity(), "sprite"));
+        EXPECT_EQ(drop->GetComponent<SpriteRenderer>()->color, Color(1, 0, 0, 1));
     }
 }
 

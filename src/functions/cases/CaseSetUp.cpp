@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/assets/NamedReferences.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/Item.h"
 #include "framework/units/Unit.h"
@@ -12,6 +14,7 @@
 #include "functions/cases/FunctionCompent.h"
 #include "functions/cases/FunctionManager.h"
 #include "functions/cases/FunctionRule.h"
+#include "functions/devices/FunctionSprite.h"
 #include "functions/devices/GifeBoxFunction.h"
 #include "functions/helpers/FunctionReferenceTable.h"
 
@@ -22,6 +25,9 @@ namespace {
 constexpr const char* kShutterClip = "照相机点击的快门音效";
 /// The smallest parameter that names an asset; smaller numbers are counts and stations.
 constexpr std::int64_t kFirstAssetId = 1000;
+/// The drop that hangs at a pouring thing's lip, tinted with the liquid's colour.
+constexpr const char* kDropPicture = "水滴";
+constexpr const char* kPictureKey = "sprite";
 constexpr const char* kCampfireOn = "1";
 constexpr const char* kCampfireOff = "0";
 
@@ -53,6 +59,32 @@ Ref<Unit> CreateBeside(const Object& target, std::int64_t assetId) {
 void MakeForm(SetUp& setUp, Unit& form) {
     FunctionManager::Inst->InstanGame(form, setUp.target);
     setUp.state.SetChangeGame(form.Entity(), false);
+}
+
+Ref<Object> PartOf(const Object& unit, const char* key) {
+    const Ref<NamedReferences> parts = unit.GetComponent<NamedReferences>();
+    return parts ? parts->Get<Object>(key) : nullptr;
+}
+
+/// The skeletal effect goes where the unit's particles come out.
+void EffectAtParticles(SetUp& setUp) {
+    const Ref<FunctionSprite> sprites = setUp.target.GetComponent<FunctionSprite>();
+    if (!sprites || !sprites->Effect || !sprites->ParticalPosition) return;
+    sprites->Effect->SetPosition(sprites->ParticalPosition->Position());
+}
+
+/// A drop at the top of the picture, in the liquid's colour, hidden until the unit pours.
+void DropPicture(SetUp& setUp) {
+    const Ref<Object> picture = PartOf(setUp.target, kPictureKey);
+    if (!picture) return;
+    Object& drop = Object::Create(kDropPicture, *picture);
+    SpriteRenderer& renderer = drop.AddComponent<SpriteRenderer>();
+    renderer.sprite = FunctionRule::GetPicture(kDropPicture);
+    if (const std::optional<Color> colour = ParseColor("#" + setUp.parameter)) renderer.color = *colour;
+    const Ref<SpriteRenderer> below = picture->GetComponent<SpriteRenderer>();
+    const float height = below && below->sprite ? below->sprite->LocalBounds().Size().y : 0;
+    drop.SetLocalPosition({0, height / 2, 0});
+    setUp.state.SetChildGame(drop, false);
 }
 
 void StepsFromStation(SetUp& setUp) {
@@ -201,6 +233,10 @@ void FunctionReferenceTable::ChackCase(int caseNumber, const std::string& casety
                 .draggable = itemState && itemState->isSceneDrag};
     switch (caseNumber) {
         case Case::kSteppingMusic: return StepsFromStation(setUp);
+        case Case::kPerformance: return EffectAtParticles(setUp);
+        case Case::kPourWithoutSplash:
+        case Case::kDripHairColour:
+        case Case::kDripHairColourWithEffect: return DropPicture(setUp);
         case Case::kFormWithContents: return FormWithContents(setUp);
         case Case::kSwapForm:
         case Case::kOtherSwapForm: return PlainForm(setUp, true);
