@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/render/SpriteRenderer.h"
@@ -28,6 +29,8 @@ constexpr std::int64_t kFirstAssetId = 1000;
 /// The drop that hangs at a pouring thing's lip, tinted with the liquid's colour.
 constexpr const char* kDropPicture = "水滴";
 constexpr const char* kPictureKey = "sprite";
+/// A pouring stream with its particles.
+constexpr const char* kStreamTemplate = "liu";
 constexpr const char* kCampfireOn = "1";
 constexpr const char* kCampfireOff = "0";
 
@@ -85,6 +88,21 @@ void DropPicture(SetUp& setUp) {
     const float height = below && below->sprite ? below->sprite->LocalBounds().Size().y : 0;
     drop.SetLocalPosition({0, height / 2, 0});
     setUp.state.SetChildGame(drop, false);
+}
+
+/// A stream of the liquid's colour at the picture, hidden until the unit pours.
+void Stream(SetUp& setUp) {
+    const Ref<Object> picture = PartOf(setUp.target, kPictureKey);
+    const Ref<Object> original = FunctionRule::GetGame(kStreamTemplate);
+    if (!picture || !original) return;
+    Object& stream = Instantiate(*original, picture);
+    const Ref<ParticleSystem> particles = stream.GetComponentInChildren<ParticleSystem>(Inactive::kInclude);
+    const std::optional<Color> colour = ParseColor("#" + setUp.parameter);
+    if (particles && colour) particles->startColor = *colour;
+    const Ref<SpriteRenderer> below = picture->GetComponent<SpriteRenderer>();
+    const float height = below && below->sprite ? below->sprite->LocalBounds().Size().y : 0;
+    stream.SetLocalPosition({0, height / 2, 0});
+    setUp.state.SetChildGame(stream, false);
 }
 
 void StepsFromStation(SetUp& setUp) {
@@ -237,6 +255,7 @@ void FunctionReferenceTable::ChackCase(int caseNumber, const std::string& casety
         case Case::kPourWithoutSplash:
         case Case::kDripHairColour:
         case Case::kDripHairColourWithEffect: return DropPicture(setUp);
+        case Case::kTiltWithEffect: return Stream(setUp);
         case Case::kFormWithContents: return FormWithContents(setUp);
         case Case::kSwapForm:
         case Case::kOtherSwapForm: return PlainForm(setUp, true);

@@ -62,6 +62,8 @@ public:
     static void PlaySkeletonById(const std::string& id, Vec3 part, float scale);
     /// A picture below "Picture/" in the built-in resources, loaded once a run; nothing when there is none.
     static Ref<Sprite> GetPicture(const std::string& name);
+    /// A template below "Shader/" in the built-in resources, loaded once a run; nothing when there is none.
+    static Ref<Object> GetGame(const std::string& name);
     /// The clips of names joined by '&', in that order; each name is loaded once a run.
     static std::vector<Ref<AudioClip>> GetMusic(const std::string& musicName);
 
@@ -71,6 +73,7 @@ public:
 
     std::vector<int> testList;  ///< A start-up diagnostic: the start-up component logs its count and adds to it.
     std::unordered_map<std::string, Ref<Sprite>> AllLoad;       ///< The pictures loaded so far, missing ones included.
+    std::unordered_map<std::string, Ref<Object>> AllGame;       ///< The templates loaded so far, missing ones included.
     std::unordered_map<std::string, Ref<AudioClip>> MusicClip;  ///< The clips loaded so far, missing ones included.
 };
 

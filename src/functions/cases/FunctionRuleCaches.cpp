@@ -1,9 +1,21 @@
-// The clips that cases play, each loaded once a run.
+// The clips and templates that cases use, each loaded once a run.
+#include "engine/assets/Resources.h"
 #include "engine/core/Text.h"
 #include "functions/cases/FunctionManager.h"
 #include "functions/cases/FunctionRule.h"
 
 namespace rt {
+namespace {
+
+constexpr const char* kTemplateFolder = "Shader/";
+
+}  // namespace
+
+Ref<Object> FunctionRule::GetGame(const std::string& name) {
+    std::unordered_map<std::string, Ref<Object>>& cache = Inst().AllGame;
+    if (const auto cached = cache.find(name); cached != cache.end()) return cached->second;
+    return cache[name] = resources::Load<Object>(kTemplateFolder + name);
+}
 
 std::vector<Ref<AudioClip>> FunctionRule::GetMusic(const std::string& musicName) {
     std::unordered_map<std::string, Ref<AudioClip>>& cache = Inst().MusicClip;
