@@ -18,6 +18,9 @@ constexpr std::int64_t kCampfire = 1405;  ///< Set up burning.
 /// Pour, or drip hair colour, with a red drop at the lip.
 constexpr std::int64_t kJug = 1406, kDyeBottle = 1407, kDyeBottleWithEffect = 1408;
 
+/// A wrapped hamper that opens into a hamper with an apple on its shelf.
+constexpr std::int64_t kWrappedHamper = 1409, kHamper = 1410, kApple = 1411;
+
 class CaseSetUpTest : public OwnCaseTest {
 protected:
     CaseSetUpTest() {
@@ -25,10 +28,13 @@ protected:
                                       kDyeBottle, kDyeBottleWithEffect}) {
             Template(id);
         }
+        Template(kWrappedHamper);
+        AddSurface(Template(kHamper), "shelf", {{-0.5f, 0}, {0.5f, 0.5f}});
+        Template(kApple);
         Start({Row(kClosedTent, "1039", "1402", "0"), Row(kOpenTent, "1039", "1401", "0"),
                Row(kTeddy, "1044", "1404", "0"), Row(kGiftBox, "4043", "1403", "0"), Row(kCampfire, "1090", "1", "0"),
                Row(kJug, "1027", "ff0000", "0"), Row(kDyeBottle, "5028", "ff0000", "0"),
-               Row(kDyeBottleWithEffect, "5034", "ff0000", "0")});
+               Row(kDyeBottleWithEffect, "5034", "ff0000", "0"), Row(kWrappedHamper, "1035", "1410&1411", "0")});
     }
 
     bool Listed(const Object& unit) const {
@@ -108,6 +114,20 @@ TEST_F(CaseSetUpTest, APouringThingGetsAHiddenDropOfItsColourOnItsPicture) {
         EXPECT_EQ(drop->Parent().Get(), &Part(bottle.Entity(), "sprite"));
         EXPECT_EQ(drop->GetComponent<SpriteRenderer>()->color, Color(1, 0, 0, 1));
     }
+}
+
+TEST_F(CaseSetUpTest, AFormWithContentsIsMadeHiddenWithItsContentsOnItsSurface) {
+    Unit& wrapped = Place(kWrappedHamper, {1, 0, 0});
+    functions->InstanGame(false);
+    ASSERT_EQ(UnitsOf(kHamper).size(), 1u);
+    ASSERT_EQ(UnitsOf(kApple).size(), 1u);
+    Unit& hamper = *UnitsOf(kHamper).front();
+    Unit& apple = *UnitsOf(kApple).front();
+    EXPECT_EQ(wrapped.GetComponent<FunctionCompent>()->ChangeGame.Get(), &hamper.Entity());
+    EXPECT_FALSE(hamper.Entity().IsActiveSelf());
+    EXPECT_TRUE(Near(hamper.Position(), wrapped.Position()));
+    EXPECT_THAT(SurfaceOf(hamper).GetAll(), testing::Contains(Ref(apple)));
+    EXPECT_TRUE(Near(apple.LocalPosition(), Vec3(0.16f, 0.12f, -0.1f)));
 }
 
 TEST_F(CaseSetUpTest, AUnitMadeDuringPlayKeepsTheStateItHasAndIsSetUpOnce) {

@@ -18,6 +18,8 @@
 #include "functions/devices/FunctionSprite.h"
 #include "functions/devices/GifeBoxFunction.h"
 #include "functions/helpers/FunctionReferenceTable.h"
+#include "interaction/surfaces/PlatformComponent.h"
+#include "interaction/surfaces/UnitPlatformComponent.h"
 
 namespace rt {
 namespace {
@@ -31,6 +33,8 @@ constexpr const char* kDropPicture = "水滴";
 constexpr const char* kPictureKey = "sprite";
 /// A pouring stream with its particles.
 constexpr const char* kStreamTemplate = "liu";
+/// Where the contents sit on each surface of the form that carries them.
+constexpr Vec3 kContentsOnForm{0.16f, 0.12f, -0.1f};
 constexpr const char* kCampfireOn = "1";
 constexpr const char* kCampfireOff = "0";
 
@@ -135,9 +139,16 @@ void FormWithContents(SetUp& setUp) {
     if (contents) {
         contents->Init(true);
         contents->Entity().SetParent(GameObjectRoot::RootScene());
-        FunctionManager::Inst->InstanGame(*contents);
+        if (const Ref<UnitPlatformComponent> surfaces = form->GetComponent<UnitPlatformComponent>()) {
+            for (const Ref<PlatformComponent>& surface : surfaces->GetAll()) {
+                surface->Add(contents);
+                contents->SetLocalPosition(kContentsOnForm);
+            }
+        }
     }
-    MakeForm(setUp, *form);
+    FunctionManager::Inst->InstanGame(*form, setUp.target);
+    if (contents) FunctionManager::Inst->InstanGame(*contents);
+    setUp.state.SetChangeGame(form->Entity(), false);
 }
 
 /// A form of the asset the parameter names, made only for a fresh room.
