@@ -21,6 +21,9 @@ constexpr std::int64_t kJug = 1406, kDyeBottle = 1407, kDyeBottleWithEffect = 14
 /// A wrapped hamper that opens into a hamper with an apple on its shelf.
 constexpr std::int64_t kWrappedHamper = 1409, kHamper = 1410, kApple = 1411;
 
+/// A rolled bedroll that spreads out as a quilt turned a quarter round.
+constexpr std::int64_t kBedroll = 1412, kQuilt = 1413;
+
 class CaseSetUpTest : public OwnCaseTest {
 protected:
     CaseSetUpTest() {
@@ -31,10 +34,13 @@ protected:
         Template(kWrappedHamper);
         AddSurface(Template(kHamper), "shelf", {{-0.5f, 0}, {0.5f, 0.5f}});
         Template(kApple);
+        Template(kBedroll);
+        Template(kQuilt);
         Start({Row(kClosedTent, "1039", "1402", "0"), Row(kOpenTent, "1039", "1401", "0"),
                Row(kTeddy, "1044", "1404", "0"), Row(kGiftBox, "4043", "1403", "0"), Row(kCampfire, "1090", "1", "0"),
                Row(kJug, "1027", "ff0000", "0"), Row(kDyeBottle, "5028", "ff0000", "0"),
-               Row(kDyeBottleWithEffect, "5034", "ff0000", "0"), Row(kWrappedHamper, "1035", "1410&1411", "0")});
+               Row(kDyeBottleWithEffect, "5034", "ff0000", "0"), Row(kWrappedHamper, "1035", "1410&1411", "0"),
+               Row(kBedroll, "1100", "1413&90", "0")});
     }
 
     bool Listed(const Object& unit) const {
@@ -128,6 +134,22 @@ TEST_F(CaseSetUpTest, AFormWithContentsIsMadeHiddenWithItsContentsOnItsSurface) 
     EXPECT_TRUE(Near(hamper.Position(), wrapped.Position()));
     EXPECT_THAT(SurfaceOf(hamper).GetAll(), testing::Contains(Ref(apple)));
     EXPECT_TRUE(Near(apple.LocalPosition(), Vec3(0.16f, 0.12f, -0.1f)));
+}
+
+TEST_F(CaseSetUpTest, BeddingUsesTheRoomsQuiltWhenThereIsOneAndTurnsIt) {
+    for (const bool roomHasQuilt : {false, true}) {
+        SCOPED_TRACE(roomHasQuilt);
+        if (roomHasQuilt) Place(kQuilt, {4, 0, 0});
+        const std::size_t quilts = UnitsOf(kQuilt).size();
+        Unit& bedroll = Place(kBedroll);
+        functions->InstanGame(bedroll);
+        const std::vector<Ref<Unit>> after = UnitsOf(kQuilt);
+        ASSERT_FALSE(after.empty());
+        EXPECT_EQ(after.size(), roomHasQuilt ? quilts : quilts + 1);
+        const Unit& quilt = roomHasQuilt ? *manager->GetUnitByAsset(kQuilt) : *after.back();
+        EXPECT_NEAR(quilt.Entity().LocalEulerAngles().z, 90, 0.01f);
+        EXPECT_EQ(bedroll.GetComponent<FunctionCompent>()->ChangeGame.Get(), roomHasQuilt ? nullptr : &quilt.Entity());
+    }
 }
 
 TEST_F(CaseSetUpTest, AUnitMadeDuringPlayKeepsTheStateItHasAndIsSetUpOnce) {
