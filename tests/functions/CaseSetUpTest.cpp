@@ -24,6 +24,9 @@ constexpr std::int64_t kWrappedHamper = 1409, kHamper = 1410, kApple = 1411;
 /// A rolled bedroll that spreads out as a quilt turned a quarter round.
 constexpr std::int64_t kBedroll = 1412, kQuilt = 1413;
 
+/// A lamp set up lit, and a sofa that folds out into the room's one sofa bed.
+constexpr std::int64_t kLitLamp = 1414, kSofa = 1415, kSofaBed = 1416;
+
 class CaseSetUpTest : public OwnCaseTest {
 protected:
     CaseSetUpTest() {
@@ -36,11 +39,15 @@ protected:
         Template(kApple);
         Template(kBedroll);
         Template(kQuilt);
+        Presentation(Template(kLitLamp), 2);
+        Template(kSofa);
+        Template(kSofaBed);
         Start({Row(kClosedTent, "1039", "1402", "0"), Row(kOpenTent, "1039", "1401", "0"),
                Row(kTeddy, "1044", "1404", "0"), Row(kGiftBox, "4043", "1403", "0"), Row(kCampfire, "1090", "1", "0"),
                Row(kJug, "1027", "ff0000", "0"), Row(kDyeBottle, "5028", "ff0000", "0"),
                Row(kDyeBottleWithEffect, "5034", "ff0000", "0"), Row(kWrappedHamper, "1035", "1410&1411", "0"),
-               Row(kBedroll, "1100", "1413&90", "0")});
+               Row(kBedroll, "1100", "1413&90", "0"), Row(kLitLamp, "1055", "1", "0"),
+               Row(kSofa, "1057", "1416", "0")});
     }
 
     bool Listed(const Object& unit) const {
@@ -150,6 +157,32 @@ TEST_F(CaseSetUpTest, BeddingUsesTheRoomsQuiltWhenThereIsOneAndTurnsIt) {
         EXPECT_NEAR(quilt.Entity().LocalEulerAngles().z, 90, 0.01f);
         EXPECT_EQ(bedroll.GetComponent<FunctionCompent>()->ChangeGame.Get(), roomHasQuilt ? nullptr : &quilt.Entity());
     }
+}
+
+TEST_F(CaseSetUpTest, ALampSetUpLitShowsItsPicturesAndIsBusy) {
+    Unit& lamp = Place(kLitLamp);
+    functions->InstanGame(lamp);
+    EXPECT_TRUE(lamp.GetComponent<FunctionCompent>()->IsPlayingOwn());
+    for (const Ref<Object>& part : lamp.GetComponent<FunctionSprite>()->AllChildGame) EXPECT_TRUE(part->IsActiveSelf());
+}
+
+TEST_F(CaseSetUpTest, EachSofaFoldsOutTheRoomsOneSofaBedShownAsItWasLeft) {
+    Unit& first = Place(kSofa);
+    functions->InstanGame(first);
+    ASSERT_EQ(UnitsOf(kSofaBed).size(), 1u);
+    Object& bed = UnitsOf(kSofaBed).front()->Entity();
+    EXPECT_EQ(first.GetComponent<FunctionCompent>()->ChildGame.Get(), &bed);
+    EXPECT_EQ(bed.Parent().Get(), &first.Entity());
+    EXPECT_FALSE(bed.IsActiveSelf());
+    EXPECT_FALSE(first.GetComponent<FunctionCompent>()->IsPlayingOwn());
+
+    bed.SetActive(true);
+    Unit& second = Place(kSofa, {3, 0, 0});
+    functions->InstanGame(second);
+    EXPECT_EQ(UnitsOf(kSofaBed).size(), 1u);
+    EXPECT_EQ(second.GetComponent<FunctionCompent>()->ChildGame.Get(), &bed);
+    EXPECT_TRUE(bed.IsActiveSelf());
+    EXPECT_TRUE(second.GetComponent<FunctionCompent>()->IsPlayingOwn()) << "folded out";
 }
 
 TEST_F(CaseSetUpTest, AUnitMadeDuringPlayKeepsTheStateItHasAndIsSetUpOnce) {
