@@ -29,13 +29,17 @@ void GameDataControl::SaveData() {
     // Entering the room silenced the music.
     if (const Ref<LoadiongUI> loading = LoadiongUI::TT; loading && loading->IsPlaying) loading->SetAudioTrue();
 
+    std::string playerData;
+    const std::vector<PlayerItem> characters = SaveCharacters(playerData);
+    const std::string drawer = SaveDrawer();
+    // Characters standing in the room are written here as well as with the characters.
     std::string room;
     for (const Ref<Object>& child : GameObjectRoot::RootScene().Children()) {
         for (const Ref<Object>& object : child->Subtree(Inactive::kInclude)) {
             if (object->GetComponent<Item>()) room += ChangeToItem(*object).ToLine() + '\n';
         }
     }
-    Morvel::SceneHelper::SaveData(NowScene(), room, {}, "", "");
+    Morvel::SceneHelper::SaveData(NowScene(), room, characters, drawer, playerData);
 }
 
 Morvel::SceneData GameDataControl::ChangeToItem(Object& object) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Object.h"
 #include "framework/rooms/SceneData.h"
@@ -23,6 +24,13 @@ public:
 
     /// Puts the units that hang loose under the pools' root into the room where they are, so that they are saved.
     static void PutLooseUnitsInRoom();
+
+private:
+    /// The character lines, and the room lines of each character and what it holds into `playerData`. Those in the
+    /// drawer go back to their pools.
+    static std::vector<PlayerItem> SaveCharacters(std::string& playerData);
+    /// The room lines of the drawer and what lies in it, once its characters are out; then the drawer goes.
+    static std::string SaveDrawer();
 };
 
 }  // namespace rt

@@ -71,31 +71,44 @@ std::string SceneHelper::SaveData(const std::string& name, const std::string& ro
 
 void SceneHelper::Load(bool isReload, const std::string& name, const std::function<Lines()>& linesFun) {
     bool damaged = false;
-    Build(isReload ? files::ReadLines(GetDataPath(name)) : linesFun(), nullptr, damaged);
+    const UnitsById roomCopies =
+        Build(isReload ? files::ReadLines(GetDataPath(name)) : linesFun(), IsCharacter, damaged);
     if (damaged && isReload) KeepDamagedCopy(name);
 
-    if (const std::string path = GetDataPath(kDrawerKey); files::Exists(path)) {
+    const std::string drawerPath = GetDataPath(kDrawerKey);
+    const bool hadDrawer = files::Exists(drawerPath);
+    if (hadDrawer) {
         damaged = false;
-        Build(files::ReadLines(path), nullptr, damaged);
+        Build(files::ReadLines(drawerPath), nullptr, damaged);
         if (damaged) KeepDamagedCopy(kDrawerKey);
     } else {
-        log::Error("load error: File {} could not be found", path);
+        log::Error("load error: File {} could not be found", drawerPath);
     }
+    KeepOneDrawer(roomCopies, !hadDrawer);
 
-    const UnitsById characters;
-    if (const std::string path = GetDataPath(kPlayerDataKey); !files::Exists(path)) {
+    UnitsById restored;
+    Lines characterLines;
+    if (const std::string path = GetDataPath(kPlayerDataKey); files::Exists(path)) {
+        characterLines = files::ReadLines(path);
+        damaged = false;
+        restored = Build(characterLines, IsCharacter, damaged);
+        if (damaged) KeepDamagedCopy(kPlayerDataKey);
+    } else {
         log::Error("load error: playerData {} could not be found", path);
     }
 
+    std::map<std::int64_t, std::string> rooms;
     if (const std::string path = GetDataPath(kHumanDataKey); files::Exists(path)) {
         const Lines lines = files::ReadLines(path);
         damaged = false;
         ReadCharacters(lines, damaged);
         if (damaged) KeepDamagedCopy(kHumanDataKey);
-        LoadHumanData(lines, characters);
+        rooms = LoadHumanData(lines, restored);
     } else {
         log::Error("load error: humanData {} could not be found", path);
     }
+    PlaceCharacters(characterLines, restored, rooms, roomCopies);
+    KeepEveryCharacterOnce(restored);
 }
 
 SceneHelper::UnitsById SceneHelper::Build(const Lines& lines, const std::function<bool(const Object&)>& isWanted,
@@ -181,6 +194,7 @@ std::map<std::int64_t, std::string> SceneHelper::LoadHumanData(const Lines& line
         const auto restored = characters.find(character.HumanAssetID);
         if (restored == characters.end() || !restored->second) continue;
         rooms[character.HumanAssetID] = character.Scene;
+        ApplyCharacterLine(*restored->second, character);
     }
     return rooms;
 }

@@ -60,6 +60,21 @@ public:
     static std::optional<std::vector<Platform>> SurfaceIds(Object& unit);
 
 private:
+    /// Whether a unit built from a line is a character, with its rig.
+    static bool IsCharacter(const Object& unit);
+    /// The room's one drawer, under the pools' root: the one that was built, else a new one, filled with every
+    /// character that `roomCopies` lack when `fill`. Any other drawer gives its characters to it and goes.
+    static void KeepOneDrawer(const UnitsById& roomCopies, bool fill);
+    /// Puts each character restored from the save where its room says, in the order of its lines: in the place of
+    /// the room's own copy of it, or in the drawer. The copies go.
+    static void PlaceCharacters(const Lines& lines, const UnitsById& restored,
+                                const std::map<std::int64_t, std::string>& rooms, const UnitsById& roomCopies);
+    /// After any load each character is there exactly once: of several the restored one stays, and one that is
+    /// nowhere is made in the drawer.
+    static void KeepEveryCharacterOnce(const UnitsById& restored);
+    /// What a character line gives a restored character besides its room.
+    static void ApplyCharacterLine(Object& character, const PlayerItem& line);
+
     /// `damaged` becomes true when a line could not be read; the others are still built.
     static UnitsById Build(const Lines& lines, const std::function<bool(const Object&)>& isWanted, bool& damaged);
     /// The character lines that can be read, each with its text.
