@@ -81,11 +81,11 @@ local one(p) = bust(p { at: [0, -4], scale: 0.42 });
 local badge(icon) = rt.use(icon, 20, 26);
 
 local groupPictures = [
-  // Everybody: a grandmother, a grown-up and a child side by side.
+  // Everybody: a grown-up behind a grandmother and a child.
   roundButton(c.sun, [
-    bust({ id: 'a', at: [-21, -4], scale: 0.3, skin: 'peach', hair: ['bun', 'grey'], eyes: 'eyes-small', mouth: 'mouth-smile', shirt: c.grape, over: glasses }),
-    bust({ id: 'b', at: [22, 2], scale: 0.27, skin: 'cocoa', hair: ['puffs', 'black'], eyes: 'eyes-wide', mouth: 'mouth-grin', shirt: c.pink }),
-    bust({ id: 'c', at: [0, 4], scale: 0.31, skin: 'tan', hair: ['crop', 'dark'], eyes: '眼睛1', mouth: 'mouth-grin', shirt: c.coral }),
+    bust({ id: 'c', at: [0, -10], scale: 0.27, skin: 'tan', hair: ['crop', 'dark'], eyes: '眼睛1', mouth: 'mouth-grin', shirt: c.coral }),
+    bust({ id: 'a', at: [-19, 8], scale: 0.25, skin: 'peach', hair: ['bun', 'grey'], eyes: 'eyes-small', mouth: 'mouth-smile', shirt: c.grape, over: glasses }),
+    bust({ id: 'b', at: [19, 11], scale: 0.23, skin: 'cocoa', hair: ['puffs', 'black'], eyes: 'eyes-wide', mouth: 'mouth-grin', shirt: c.pink }),
   ]),
   // Children at school age: a schoolchild with a satchel.
   roundButton(c.leaf, [
@@ -102,9 +102,9 @@ local groupPictures = [
   ]),
   // Toddlers: a small head with a wisp of hair, and a baby's bottle.
   roundButton(c.pink, [
-    bust({ id: 'a', at: [-2, 0], scale: 0.38, skin: 'porcelain', hair: ['bald', 'blond'], eyes: 'eyes-wide', mouth: 'mouth-oh', shirt: c.sun,
+    bust({ id: 'a', at: [-7, 0], scale: 0.38, skin: 'porcelain', hair: ['bald', 'blond'], eyes: 'eyes-wide', mouth: 'mouth-oh', shirt: c.sun,
            over: ['<path d="M-6 -52Q-2 -70 12 -64Q2 -62 4 -52" fill="' + cast.hairs.blond + '"/>'] }),
-    badge('icon/baby-bottle@36'),
+    rt.use('icon/baby-bottle@34', 23, 28, turn=-20),
   ]),
 ];
 

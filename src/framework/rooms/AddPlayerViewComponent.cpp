@@ -260,6 +260,10 @@ void AddPlayerViewComponent::SetStripWidth(float width) {
     if (const Ref<BoxCollider2D> box = sprContent->GetComponent<BoxCollider2D>()) {
         box->SetSize({width, box->Size().y});
     }
+    // What is dropped anywhere on the strip lands in it, however far the strip has been dragged.
+    if (const Ref<BoxCollider2D> landing = trContent->GetComponent<BoxCollider2D>(); landing && width > 0) {
+        landing->SetSize({width, landing->Size().y});
+    }
 }
 
 void AddPlayerViewComponent::SetContentHit(bool on) {

@@ -104,6 +104,7 @@ private:
     static constexpr float kSlot = 2;  ///< Between two characters on the strip.
     static constexpr float kCharacterY = -0.5f;
     static constexpr Vec3 kContentAt{0, 0, -1};
+    static constexpr float kStillBeforeNoFling = 0.1f;
 
     void OnCreate() override;
     /// The buttons' relays, once; the strip's relay is there only while the drawer is enabled.
@@ -130,6 +131,7 @@ private:
     void Flip(Object& button, Sequence& flip, Callback<> showOtherPicture);
 
     float width_ = 0;
+    float stillSeconds_ = 0;  ///< How long the finger on the strip has not moved.
     Routine flow_;
     Sequence slide_, showFlip_, changeFlip_;
     Ref<MouseEvent> contentRelay_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "framework/rooms/AddPlayerViewComponent.h"
 #include "interaction/touch/InputHelper.h"
 #include "interaction/touch/MouseEvent.h"
@@ -29,6 +30,9 @@ void AddPlayerViewComponent::OnDownContent(Object&) {
     log::Debug("OnDownContent");
     dragWolrdX = InputHelper::GetWorldPoint().x;
     isDrag = true;
+    // A tap that does not move the strip does not fling it by the last drag's flick.
+    inertia = 0;
+    stillSeconds_ = 0;
     tween::Kill(trContent);
     dragDown();
 }
@@ -40,7 +44,14 @@ void AddPlayerViewComponent::OnFixedUpdate() {
     const float bound = std::max(DragBound(), 0.0f);
     trContent->SetLocalPosition({std::clamp(trContent->LocalPosition().x + step, -bound, bound), 0, kContentAt.z});
     dragWolrdX = pointer;
-    inertia = step * speed;
+    // The step in which the finger is lifted has not moved: a flick is still a flick then, but a finger that came to
+    // rest before it was lifted does not fling.
+    if (step != 0) {
+        inertia = step * speed;
+        stillSeconds_ = 0;
+    } else if ((stillSeconds_ += time::kFixedStep) > kStillBeforeNoFling) {
+        inertia = 0;
+    }
 }
 
 }  // namespace rt
