@@ -1,24 +1,31 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/playtest/Player.h"
+#include "engine/core/Json.h"
 #include "engine/input/Feed.h"
+#include "engine/os/Files.h"
 #include "engine/os/Window.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "framework/core/SaveFolder.h"
 #include "framework/rooms/AddPlayerViewComponent.h"
 #include "framework/rooms/AssetIds.h"
 #include "framework/rooms/CameraComponent.h"
 #include "framework/rooms/WolrdMoveComponent.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
+#include "interaction/characters/HairComponent.h"
+#include "interaction/characters/PlayerComponent.h"
 #include "interaction/surfaces/UnitParts.h"
 #include "interaction/touch/TouchEvent.h"
 #include "play/PlayTest.h"
@@ -309,6 +316,121 @@ TEST_F(DrawerPlayTest, AThingDroppedOnTheOpenDrawerLiesThereAtItsDepthAndComesBa
     EXPECT_NEAR(apple->Entity().LocalPosition().z, 0, 1e-3f);
     Play("leave\nenter home\n");
     EXPECT_TRUE(UnitManager::Inst->GetUnitByAsset(kApple)->Entity().IsWithin(*Drawer().trContent));
+}
+
+/// What a damaged save does to the drawer's file, or to the characters' files.
+struct Damage {
+    const char* name;
+    std::function<void()> apply;
+};
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+std::string SavePath(const std::string& key) { return SaveFolder() + '/' + key + ".txt"; }
+
+void Rewrite(const std::string& key, const std::function<std::string(const std::vector<std::string>&)>& change) {
+    files::Replace(SavePath(key), change(files::ReadLines(SavePath(key))));
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    return text;
+}
+
+class DrawerSaveTest : public DrawerPlayTest, public testing::WithParamInterface<Damage> {
+protected:
+    /// One drawer, and each character once, in the room or in the drawer.
+    static void ExpectEveryCharacterOnce() {
+        std::map<std::int64_t, int> count;
+        int drawers = 0;
+        for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
+            if (!unit) continue;
+            if (unit->assetId == AssetId::kCharacterDrawer) ++drawers;
+            if (!unit->GetComponent<PlayerComponent>()) continue;
+            ++count[unit->assetId];
+            EXPECT_TRUE(unit->Entity().IsWithin(GameObjectRoot::RootScene()) ||
+                        unit->Entity().IsWithin(*Drawer().trContent))
+                << unit->assetId;
+        }
+        EXPECT_EQ(drawers, 1);
+        EXPECT_EQ(count.size(), std::size_t(AssetId::kCharacterCount));
+        for (const auto& [assetId, times] : count) EXPECT_EQ(times, 1) << assetId;
+    }
+};
+
+TEST_P(DrawerSaveTest, AfterLoadingAnyDamagedSaveThereIsOneDrawerAndEachCharacterOnce) {
+    Enter("home");
+    Open();
+    CarryTo(*Shown().front(), kFrontOfTheRoom);
+    Play("leave\n");
+    GetParam().apply();
+    Play("enter home\n");
+    ExpectEveryCharacterOnce();
+    Play("leave\nenter home\n");
+    ExpectEveryCharacterOnce();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, DrawerSaveTest,
+    testing::Values(
+        Damage{"NoCharacterFile", [] { files::Delete(SavePath("playerData")); }},
+        Damage{"NoDrawerFile", [] { files::Delete(SavePath("addPlayerViewData")); }},
+        Damage{"NoOutfitFile", [] { files::Delete(SavePath("humanData")); }},
+        Damage{
+            "ABrokenDrawerLine",
+            [] { Rewrite("addPlayerViewData", [](const auto& lines) { return "{\"assetID\": 2" + Joined(lines); }); }},
+        Damage{"EveryCharacterLineTwice",
+               [] { Rewrite("playerData", [](const auto& lines) { return Joined(lines) + Joined(lines); }); }},
+        Damage{"ACharacterInTheDrawerFile",
+               [] {
+                   const std::string character = files::ReadLines(SavePath("playerData")).front();
+                   Rewrite("addPlayerViewData", [&](const auto& lines) { return Joined(lines) + character + '\n'; });
+               }},
+        Damage{"ACharacterFileCutShort",
+               [] {
+                   Rewrite("playerData", [](const auto& lines) {
+                       const std::string whole = Joined(lines);
+                       return whole.substr(0, whole.size() / 2);
+                   });
+               }}),
+    [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+TEST_F(DrawerPlayTest, ACharacterLeftInOneRoomWaitsInTheNextRoomsDrawerAndTakesItsPlaceAgainOnReturn) {
+    Enter("home");
+    Open();
+    const Ref<Object> character = Shown().front();
+    const std::int64_t id = character->GetComponent<Unit>()->assetId;
+    CarryTo(*character, kFrontOfTheRoom);
+    const Vec3 standing = GameObjectRoot::RootScene().InverseTransformPoint(character->Position());
+    const Color blue{0.4f, 0.6f, 1, 1};
+    character->GetComponent<PlayerComponent>()->ChangeHairColor(blue);
+    // Asleep and lying down: it is saved standing.
+    character->GetComponent<PlayerComponent>()->isSleep = true;
+    character->SetLocalEulerAngles({0, 0, 90});
+    Play("leave\n");
+
+    const auto lineOf = [id](const std::string& key) {
+        for (const std::string& line : files::ReadLines(SavePath(key))) {
+            const Json row = Json::parse(line);
+            if (row.value("assetID", row.value("HumanAssetID", std::int64_t{0})) == id) return row;
+        }
+        return Json();
+    };
+    EXPECT_EQ(lineOf("humanData")["Scene"], "home");
+    EXPECT_EQ(lineOf("playerData")["rotation"]["z"], 0);
+
+    Play("enter restaurant\n");
+    const Ref<Unit> waiting = UnitManager::Inst->GetUnitByAsset(id);
+    ASSERT_TRUE(waiting);
+    EXPECT_TRUE(waiting->Entity().IsWithin(*Drawer().trContent)) << "in the restaurant's drawer";
+    Play("leave\nenter home\n");
+
+    const Ref<Unit> back = UnitManager::Inst->GetUnitByAsset(id);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->Entity().IsWithin(GameObjectRoot::RootScene()));
+    EXPECT_TRUE(Near(GameObjectRoot::RootScene().InverseTransformPoint(back->Position()), standing));
+    EXPECT_EQ(back->GetComponent<HairComponent>()->hairColor, blue);
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
 }  // namespace
