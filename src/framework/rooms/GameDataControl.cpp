@@ -29,10 +29,11 @@ void GameDataControl::SaveData() {
     // Entering the room silenced the music.
     if (const Ref<LoadiongUI> loading = LoadiongUI::TT; loading && loading->IsPlaying) loading->SetAudioTrue();
 
+    std::vector<PlayerItem> characters;
     std::string playerData;
-    const std::vector<PlayerItem> characters = SaveCharacters(playerData);
+    SaveCharacters(characters, playerData);
     const std::string drawer = SaveDrawer();
-    // Characters standing in the room are written here as well as with the characters.
+
     std::string room;
     for (const Ref<Object>& child : GameObjectRoot::RootScene().Children()) {
         for (const Ref<Object>& object : child->Subtree(Inactive::kInclude)) {
@@ -46,6 +47,7 @@ Morvel::SceneData GameDataControl::ChangeToItem(Object& object) {
     Morvel::SceneData line;
     line.assetID = object.GetComponent<Item>()->assetId;
     line.instanceID = ToText(object.EngineId());
+    SaveCaseState(object, line);
     if (const Ref<Object> surface = Morvel::SceneHelper::SurfaceAtOrAbove(object)) {
         line.parentPlatInstanceID = ToText(surface->EngineId());
     }

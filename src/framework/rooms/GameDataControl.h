@@ -26,11 +26,13 @@ public:
     static void PutLooseUnitsInRoom();
 
 private:
-    /// The character lines, and the room lines of each character and what it holds into `playerData`. Those in the
+    /// The character file's line of every live character, and the room lines of each one's subtree. Those in the
     /// drawer go back to their pools.
-    static std::vector<PlayerItem> SaveCharacters(std::string& playerData);
+    static void SaveCharacters(std::vector<PlayerItem>& characters, std::string& playerData);
     /// The room lines of the drawer and what lies in it, once its characters are out; then the drawer goes.
     static std::string SaveDrawer();
+    /// The keys of the unit's function state, when it has one.
+    static void SaveCaseState(Object& object, Morvel::SceneData& line);
 };
 
 }  // namespace rt

@@ -1,15 +1,15 @@
-// The characters in the save: where each one goes when a room is built, what its line gives it, and what is written
-// of it when the room is left. Characters belong to the layer above, so this stands in a file of its own and keeps
-// their headers out of the rooms'.
+// How the characters are saved with a room and put back in their places. Their rig belongs to the layer above, so
+// this stands in a file of its own and keeps its headers out of the rooms'.
 #include <algorithm>
-#include <set>
 
 #include "engine/core/Log.h"
+#include "engine/os/Files.h"
 #include "framework/assets/NamedReferences.h"
 #include "framework/rooms/AddPlayerViewComponent.h"
 #include "framework/rooms/AssetIds.h"
 #include "framework/rooms/GameDataControl.h"
 #include "framework/rooms/SceneHelper.h"
+#include "framework/rooms/SceneManager.h"
 #include "framework/units/GameObjectPool.h"
 #include "framework/units/UnitManager.h"
 #include "interaction/characters/BodyParts.h"
@@ -20,10 +20,12 @@
 namespace rt {
 namespace {
 
-/// Below this squared length a saved hair colour is no colour: the character keeps its own.
+/// Below this squared length a hair colour is none at all, and the character keeps its own.
 constexpr float kNoColour = 9.99999944e-11f;
-/// In the character's "Platform" part: the palm of each hand.
-constexpr int kLeftPalm = 0, kRightPalm = 1;
+
+float SquaredLength(Color color) {
+    return color.r * color.r + color.g * color.g + color.b * color.b + color.a * color.a;
+}
 
 bool IsCharacterId(std::int64_t assetId) {
     return assetId >= AssetId::kFirstCharacter && assetId < AssetId::kFirstCharacter + AssetId::kCharacterCount;
@@ -57,130 +59,10 @@ void MakeInDrawer(std::int64_t assetId, AddPlayerViewComponent& drawer) {
     drawer.AddContent(character->Entity());
 }
 
-/// Something was restored into that palm.
-bool Holds(const NamedReferences& parts, int palm) {
-    const Ref<Object> palms = parts.ContainsKey("Platform") ? parts.Get<Object>("Platform") : nullptr;
-    return palms && palms->ChildCount() > palm && palms->Child(palm).ChildCount() > 0;
-}
-
 }  // namespace
 
-namespace Morvel {
-
-bool SceneHelper::IsCharacter(const Object& unit) { return static_cast<bool>(unit.GetComponent<PlayerComponent>()); }
-
-void SceneHelper::KeepOneDrawer(const UnitsById& roomCopies, bool fill) {
-    Ref<AddPlayerViewComponent> drawer = LiveDrawer();
-    const bool isNew = !drawer;
-    if (isNew) {
-        const Ref<Unit> unit = UnitManager::Inst->Create(AssetId::kCharacterDrawer);
-        if (!unit) return;
-        unit->Init(false);
-        // It is created when it first stands in the world, and takes that moment to be the room's drawer.
-        unit->Entity().SetParent(GameObjectPool::Parent());
-        drawer = unit->GetComponent<AddPlayerViewComponent>();
-        if (!drawer) return;
-    }
-    drawer->Entity().SetParent(GameObjectPool::Parent());
-    // A damaged save may have built another one: what it holds moves over, and it goes.
-    for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
-        if (!unit || unit->assetId != AssetId::kCharacterDrawer || unit == drawer->GetComponent<Unit>()) continue;
-        if (const Ref<AddPlayerViewComponent> other = unit->GetComponent<AddPlayerViewComponent>()) {
-            for (const Ref<Object>& held : other->trContent->Children()) drawer->AddContent(*held);
-        }
-        RemoveWithWhatItCarries(*unit);
-    }
-    AddPlayerViewComponent::Inst = drawer;
-    if (!isNew || !fill) return;
-    for (int i = 0; i < AssetId::kCharacterCount; ++i) {
-        const std::int64_t assetId = AssetId::kFirstCharacter + i;
-        if (!roomCopies.contains(assetId)) MakeInDrawer(assetId, *drawer);
-    }
-}
-
-void SceneHelper::PlaceCharacters(const Lines& lines, const UnitsById& restored,
-                                  const std::map<std::int64_t, std::string>& rooms, const UnitsById& roomCopies) {
+void GameDataControl::SaveCharacters(std::vector<PlayerItem>& characters, std::string& playerData) {
     const Ref<AddPlayerViewComponent> drawer = LiveDrawer();
-    const std::string& here = GameDataControl::NowScene();
-    std::set<std::int64_t> placed;
-    for (const std::string& text : lines) {
-        std::optional<SceneData> line;
-        try {
-            line = SceneData::Parse(text);
-        } catch (const std::exception&) {
-            continue;  // Told of when the lines were built.
-        }
-        const auto character = line ? restored.find(line->assetID) : restored.end();
-        if (character == restored.end() || !character->second || !placed.insert(line->assetID).second) continue;
-        Object& unit = *character->second;
-        // Without a character line the room it was in is unknown: it is treated as one that was in the drawer.
-        const auto room = rooms.find(line->assetID);
-        const bool mayStayHere = room == rooms.end() || room->second.empty() || room->second == here;
-        const auto copy = roomCopies.find(line->assetID);
-        const Ref<Object> copyObject = copy != roomCopies.end() ? copy->second : nullptr;
-        if (mayStayHere && copyObject) {
-            unit.SetParent(copyObject->Parent());
-            unit.SetSiblingIndex(copyObject->SiblingIndex());
-            unit.SetPosition(copyObject->Position());
-            unit.SetActive(copyObject->IsActiveSelf());
-        } else if (drawer) {
-            drawer->AddContent(unit);
-        }
-        if (copyObject) {
-            if (const Ref<Unit> copyUnit = copyObject->GetComponent<Unit>()) RemoveWithWhatItCarries(*copyUnit);
-        }
-    }
-}
-
-void SceneHelper::KeepEveryCharacterOnce(const UnitsById& restored) {
-    std::map<std::int64_t, std::vector<Ref<Unit>>> found;
-    for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
-        if (unit && IsCharacterId(unit->assetId)) found[unit->assetId].push_back(unit);
-    }
-    for (auto& [assetId, units] : found) {
-        if (units.size() < 2) continue;
-        const auto saved = restored.find(assetId);
-        const auto kept =
-            saved == restored.end() ? units.begin() : std::ranges::find_if(units, [&](const Ref<Unit>& u) {
-                return Ref<Object>(u->Entity()) == saved->second;
-            });
-        const Ref<Unit> keep = kept == units.end() ? units.front() : *kept;
-        log::Error("{} was there {} times", assetId, units.size());
-        for (const Ref<Unit>& unit : units) {
-            if (unit != keep) RemoveWithWhatItCarries(*unit);
-        }
-    }
-    const Ref<AddPlayerViewComponent> drawer = LiveDrawer();
-    if (!drawer) return;
-    for (int i = 0; i < AssetId::kCharacterCount; ++i) {
-        const std::int64_t assetId = AssetId::kFirstCharacter + i;
-        if (!found.contains(assetId)) MakeInDrawer(assetId, *drawer);
-    }
-}
-
-void SceneHelper::ApplyCharacterLine(Object& character, const PlayerItem& line) {
-    const Ref<PlayerComponent> player = character.GetComponent<PlayerComponent>();
-    const Ref<NamedReferences> parts = character.GetComponent<NamedReferences>();
-    if (!player || !parts) return;
-    if (Holds(*parts, kLeftPalm) || Holds(*parts, kRightPalm)) {
-        const Ref<HandComponent> hands = character.GetComponent<HandComponent>();
-        for (const auto& [palm, hand] : {std::pair{kLeftPalm, Hand::kLeft}, std::pair{kRightPalm, Hand::kRight}}) {
-            if (!Holds(*parts, palm)) continue;
-            player->SetDrag(hand);
-            if (hands) hands->AddHandChildEvent(hand);
-        }
-    }
-    if (line.HairID > 0) player->ChangeHairSprite(line.HairID);
-    const Color hair = line.HairColor;
-    if (hair.r * hair.r + hair.g * hair.g + hair.b * hair.b + hair.a * hair.a >= kNoColour)
-        player->ChangeHairColor(hair);
-}
-
-}  // namespace Morvel
-
-std::vector<PlayerItem> GameDataControl::SaveCharacters(std::string& playerData) {
-    const Ref<AddPlayerViewComponent> drawer = LiveDrawer();
-    std::vector<PlayerItem> characters;
     for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
         if (!unit) {
             log::Error("unit不存在");
@@ -189,6 +71,7 @@ std::vector<PlayerItem> GameDataControl::SaveCharacters(std::string& playerData)
         const Ref<PlayerComponent> player = unit->GetComponent<PlayerComponent>();
         if (!player) continue;
         Object& character = unit->Entity();
+        // Whoever sleeps is saved standing, as a bed leaves them when they are taken out of it.
         if (player->isSleep) character.SetLocalEulerAngles(Vec3(0));
         for (const Ref<Object>& object : character.Subtree(Inactive::kInclude)) {
             if (object->GetComponent<Item>()) playerData += ChangeToItem(*object).ToLine() + '\n';
@@ -207,7 +90,6 @@ std::vector<PlayerItem> GameDataControl::SaveCharacters(std::string& playerData)
         }
         characters.push_back(line);
     }
-    return characters;
 }
 
 std::string GameDataControl::SaveDrawer() {
@@ -221,4 +103,152 @@ std::string GameDataControl::SaveDrawer() {
     return lines;
 }
 
+namespace Morvel {
+
+void SceneHelper::Load(bool isReload, const std::string& name, const std::function<Lines()>& linesFun) {
+    bool damaged = false;
+    const UnitsById copies =
+        LoadData<PlayerComponent>(isReload ? files::ReadLines(GetDataPath(name)) : linesFun(), damaged);
+    if (damaged && isReload) KeepDamagedCopy(name);
+
+    const std::optional<Lines> drawer = ReadSaved(kDrawerKey);
+    if (drawer) {
+        damaged = false;
+        LoadData<Item>(*drawer, damaged);
+        if (damaged) KeepDamagedCopy(kDrawerKey);
+    } else {
+        log::Error("load error: File {} could not be found", GetDataPath(kDrawerKey));
+    }
+    KeepOneDrawer(copies, !drawer);
+
+    UnitsById restored;
+    if (const std::optional<Lines> held = ReadSaved(kPlayerDataKey)) {
+        damaged = false;
+        restored = LoadData<PlayerComponent>(*held, damaged);
+        if (damaged) KeepDamagedCopy(kPlayerDataKey);
+    } else {
+        log::Error("load error: playerData {} could not be found", GetDataPath(kPlayerDataKey));
+    }
+
+    std::map<std::int64_t, std::string> rooms;
+    if (const std::optional<Lines> outfits = ReadSaved(kHumanDataKey)) {
+        damaged = false;
+        ReadCharacters(*outfits, damaged);
+        if (damaged) KeepDamagedCopy(kHumanDataKey);
+        rooms = LoadHumanData(*outfits, restored);
+    } else {
+        log::Error("load error: humanData {} could not be found", GetDataPath(kHumanDataKey));
+    }
+    PlaceCharacters(restored, copies, rooms);
+    KeepEveryCharacterOnce(restored);
+}
+
+std::map<std::int64_t, std::string> SceneHelper::LoadHumanData(const Lines& lines, const UnitsById& characters) {
+    std::map<std::int64_t, std::string> rooms;
+    bool damaged = false;
+    for (const auto& [line, text] : ReadCharacters(lines, damaged)) {
+        const Ref<Object> character = Find(characters, line.HumanAssetID);
+        if (!character) continue;
+        rooms[line.HumanAssetID] = line.Scene;
+        TakeUpHeldThings(*character);
+        const Ref<PlayerComponent> player = character->GetComponent<PlayerComponent>();
+        // A rig that could not be set up has no hair to change.
+        if (!player || !character->GetComponent<HairComponent>()) continue;
+        if (line.HairID > 0) player->ChangeHairSprite(line.HairID);
+        if (SquaredLength(line.HairColor) >= kNoColour) player->ChangeHairColor(line.HairColor);
+    }
+    return rooms;
+}
+
+void SceneHelper::TakeUpHeldThings(Object& character) {
+    const Ref<PlayerComponent> player = character.GetComponent<PlayerComponent>();
+    const Ref<HandComponent> hands = character.GetComponent<HandComponent>();
+    const Ref<NamedReferences> parts = character.GetComponent<NamedReferences>();
+    if (!player || !hands || !parts || !parts->ContainsKey("Platform")) return;
+    const Ref<Object> palms = parts->Get<Object>("Platform");
+    // The left palm comes first below "Platform", then the right one.
+    for (const auto& [index, hand] : {std::pair{0, Hand::kLeft}, std::pair{1, Hand::kRight}}) {
+        if (!palms || palms->ChildCount() <= index || palms->Child(index).ChildCount() == 0) continue;
+        player->SetDrag(hand);
+        hands->AddHandChildEvent(hand);
+    }
+}
+
+void SceneHelper::PlaceCharacters(const UnitsById& restored, const UnitsById& copies,
+                                  const std::map<std::int64_t, std::string>& rooms) {
+    const std::string entered = SceneManager::Inst ? SceneManager::Inst->NowScene : GameDataControl::NowScene();
+    const Ref<AddPlayerViewComponent> drawer = LiveDrawer();
+    for (const auto& [assetId, character] : restored) {
+        if (!character) continue;
+        const auto room = rooms.find(assetId);
+        // Without a line in the character file it was last seen nowhere else: as if it waited in the drawer.
+        const std::string lastSeen = room == rooms.end() ? "" : room->second;
+        const Ref<Object> copy = Find(copies, assetId);
+        if (copy && (lastSeen.empty() || lastSeen == entered)) {
+            character->SetParent(copy->Parent());
+            character->SetSiblingIndex(copy->SiblingIndex());
+            character->SetPosition(copy->Position());
+            character->SetActive(copy->IsActiveSelf());
+        } else if (drawer) {
+            drawer->AddContent(*character);
+        }
+        // What the copy holds goes with it: the restored character holds its own.
+        if (const Ref<Unit> own = copy ? copy->GetComponent<Unit>() : nullptr) RemoveWithWhatItCarries(*own);
+    }
+}
+
+void SceneHelper::KeepOneDrawer(const UnitsById& copies, bool fill) {
+    Ref<AddPlayerViewComponent> drawer = LiveDrawer();
+    const bool isNew = !drawer;
+    if (isNew) {
+        const Ref<Unit> unit = UnitManager::Inst->Create(AssetId::kCharacterDrawer);
+        if (!unit) return;
+        unit->Init(false);
+        // It is created when it first stands in the world, and takes that moment to become the room's drawer.
+        unit->Entity().SetParent(GameObjectPool::Parent());
+        drawer = unit->GetComponent<AddPlayerViewComponent>();
+        if (!drawer) return;
+    }
+    drawer->Entity().SetParent(GameObjectPool::Parent());
+    // A damaged save may have built another one: what it holds moves over, and it goes.
+    for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
+        if (!unit || unit->assetId != AssetId::kCharacterDrawer || unit == drawer->GetComponent<Unit>()) continue;
+        if (const Ref<AddPlayerViewComponent> other = unit->GetComponent<AddPlayerViewComponent>()) {
+            for (const Ref<Object>& held : other->trContent->Children()) drawer->AddContent(*held);
+        }
+        RemoveWithWhatItCarries(*unit);
+    }
+    AddPlayerViewComponent::Inst = drawer;
+    if (!isNew || !fill) return;
+    for (int i = 0; i < AssetId::kCharacterCount; ++i) {
+        const std::int64_t assetId = AssetId::kFirstCharacter + i;
+        if (!Find(copies, assetId)) MakeInDrawer(assetId, *drawer);
+    }
+}
+
+void SceneHelper::KeepEveryCharacterOnce(const UnitsById& restored) {
+    std::map<std::int64_t, std::vector<Ref<Unit>>> found;
+    for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
+        if (unit && IsCharacterId(unit->assetId)) found[unit->assetId].push_back(unit);
+    }
+    for (const auto& [assetId, units] : found) {
+        if (units.size() < 2) continue;
+        log::Error("{} was there {} times", assetId, units.size());
+        const Ref<Object> saved = Find(restored, assetId);
+        const auto kept =
+            std::ranges::find_if(units, [&](const Ref<Unit>& unit) { return Ref<Object>(unit->Entity()) == saved; });
+        const Ref<Unit> keep = kept == units.end() ? units.front() : *kept;
+        for (const Ref<Unit>& unit : units) {
+            if (unit != keep) RemoveWithWhatItCarries(*unit);
+        }
+    }
+    const Ref<AddPlayerViewComponent> drawer = LiveDrawer();
+    if (!drawer) return;
+    for (int i = 0; i < AssetId::kCharacterCount; ++i) {
+        const std::int64_t assetId = AssetId::kFirstCharacter + i;
+        if (!found.contains(assetId)) MakeInDrawer(assetId, *drawer);
+    }
+}
+
+}  // namespace Morvel
 }  // namespace rt
