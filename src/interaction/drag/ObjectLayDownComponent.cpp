@@ -45,7 +45,9 @@ void ObjectLayDownComponent::LayDown() {
     Unit& dropped = OwnUnit();
     const Vec2 cast = GetCastPos();
     const std::optional<LayDownHit> surface = PlatformHelper::CheckPointCast(cast, dropped);
-    DragEnd(surface ? surface->hit : PlatformHelper::CheckRayCast(cast, dropped).hit);
+    const RaycastHit landing = surface ? surface->hit : PlatformHelper::CheckRayCast(cast, dropped).hit;
+    if (ConsumedBySceneHandlers()) return;
+    DragEnd(landing);
 }
 
 void ObjectLayDownComponent::DragEnd(const RaycastHit& hit) {
