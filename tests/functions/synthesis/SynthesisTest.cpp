@@ -209,5 +209,29 @@ TEST_F(SynthesisDrop, OnlyADropIsHandledAndAUnitThatCannotBeDraggedIsConsumed) {
     EXPECT_EQ(CountShown(kPuff), 0);
 }
 
+TEST_F(SynthesisDrop, AnEatingEffectPlaysForItsTimeAndIsNotRestartedWhilePlaying) {
+    constexpr std::int64_t kEater = 1310;
+    Object& eater = MakeTemplate(kEater, ItemType::kCharacter, {1, 1});
+    Object& effect = Object::Create("eating", eater);
+    effect.AddComponent<SkeletonAnimation>().skeleton =
+        fixture::LoadAsset<SkeletonData>(R"({"animations": [{"name": "chew", "seconds": 0.5}]})");
+    eater.AddComponent<FunctionSprite>();
+    UnitsAll::Inst->AllGame[kEater] = eater;
+    Unit& unit = Place(kEater);
+    const Ref<SkeletonAnimation> skeleton =
+        unit.GetComponent<FunctionSprite>()->Effect->GetComponent<SkeletonAnimation>();
+    ASSERT_FALSE(skeleton->IsActiveAndEnabled());
+
+    action->EatEffectPlay(unit, 2, true);
+    EXPECT_TRUE(skeleton->IsActiveAndEnabled());
+    EXPECT_EQ(skeleton->Current(0)->name, "chew");
+    EXPECT_FLOAT_EQ(skeleton->timeScale, 2);
+    RunSeconds(1);
+    action->EatEffectPlay(unit, 0.5f, true);
+    EXPECT_FLOAT_EQ(skeleton->timeScale, 2) << "a playing effect is left as it is";
+    RunSeconds(1.1f);
+    EXPECT_FALSE(skeleton->IsActiveAndEnabled()) << "hidden after its two seconds";
+}
+
 }  // namespace
 }  // namespace rt
