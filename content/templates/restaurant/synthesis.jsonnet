@@ -1,8 +1,8 @@
 // What two of the restaurant's foods make when one is dropped onto the other: the result takes the place of the
 // one below.
-local tables = import 'lib/tables.libsonnet';
+local rt = import 'lib/rt.libsonnet';
 
-local combine(a, b, result) = tables.row('SynthesisConfig', { unitA: a, unitB: b, result: result });
+local combine(a, b, result) = rt.row('SynthesisConfig', { unitA: a, unitB: b, result: result });
 
 [
   combine('baguette-bread', 'cut-of-meat', 'hot-dog'),
