@@ -14,6 +14,7 @@
 #include "framework/mainmap/MapMarkers.h"
 #include "framework/mainmap/Motions.h"
 #include "framework/mainmap/SunMoonComponent.h"
+#include "framework/rooms/AddPlayerViewComponent.h"
 #include "framework/rooms/BackgroundComponent.h"
 #include "framework/rooms/CameraComponent.h"
 #include "framework/rooms/JumpSceneComponent.h"
@@ -97,6 +98,7 @@ void RegisterTypes(TypeRegistry& types) {
     // Rooms
     types.Add<BackgroundComponent, BackgroundSkyComponent, CameraComponent, JumpSceneComponent, UIRoomComponent>();
     types.AddAs<Model::BackgroundComponent>("Model.BackgroundComponent");
+    types.Add<AddPlayerViewComponent>();
 
     // Effects and sounds
     types.Add<EffectsManager>();

@@ -1,6 +1,7 @@
 #include "interaction/drag/ObjectLayDownComponent.h"
 
 #include "engine/core/Log.h"
+#include "framework/rooms/AddPlayerViewComponent.h"
 #include "framework/units/UnitHelper.h"
 #include "framework/units/UnitManager.h"
 #include "interaction/drag/LayDownType.h"
@@ -44,7 +45,9 @@ void ObjectLayDownComponent::LayDown() {
     Unit& dropped = OwnUnit();
     const Vec2 cast = GetCastPos();
     const std::optional<LayDownHit> surface = PlatformHelper::CheckPointCast(cast, dropped);
-    DragEnd(surface ? surface->hit : PlatformHelper::CheckRayCast(cast, dropped).hit);
+    const RaycastHit landing = surface ? surface->hit : PlatformHelper::CheckRayCast(cast, dropped).hit;
+    if (ConsumedBySceneHandlers()) return;
+    DragEnd(landing);
 }
 
 void ObjectLayDownComponent::DragEnd(const RaycastHit& hit) {
@@ -91,6 +94,12 @@ void ObjectLayDownComponent::DragEnd(const RaycastHit& hit) {
         return;
     }
     if (targetId == kCharacterDrawer) {
+        // A character stays in the drawer only while it is pulled out.
+        const Ref<AddPlayerViewComponent> drawer = target->GetComponent<AddPlayerViewComponent>();
+        if (unit_parts::IsCharacter(*unit) && !(drawer && drawer->isOpen)) {
+            MoveToFloor();
+            return;
+        }
         LandInDrawer(*platform, point);
         return;
     }

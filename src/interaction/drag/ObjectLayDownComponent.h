@@ -19,6 +19,8 @@ public:
     void DragEnd(const RaycastHit& hit);
     /// Down onto the floor below the unit, or the floor's nearest point when none lies below.
     void MoveToFloor();
+    /// Whether a scene-wide drop handler has dealt with the unit, so that it is not laid down.
+    bool ConsumedBySceneHandlers();
 
 private:
     void OnStart() override { TakeUnit(); }
