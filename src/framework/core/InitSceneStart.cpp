@@ -16,6 +16,8 @@
 #include "interaction/drag/ObjectMoveFunctionDetection.h"
 #include "interaction/drag/OperationUnitComponent.h"
 #include "interaction/drag/TimerFunction.h"
+#include "interaction/dress/DressConfigComponent.h"
+#include "interaction/dress/ReplacementClothingDetection.h"
 #include "interaction/touch/TouchEvent.h"
 
 namespace rt {
@@ -44,11 +46,13 @@ Task<> InitSceneStart::Run() {
     co_await root.AddComponent<EffectsManager>().OnAwake();
     co_await root.AddComponent<SceneManager>().OnAwake();
     root.AddComponent<OperationUnitComponent>();
+    co_await root.AddComponent<DressConfigComponent>().OnAwake();
     root.AddComponent<FunctionManager>();
     root.AddComponent<TimerFunction>();
     root.AddComponent<UnitManager>();
     root.AddComponent<TouchEvent>();
     root.AddComponent<ObjectMoveFunctionDetection>();
+    root.AddComponent<ReplacementClothingDetection>();
     Test();
 }
 

@@ -4,6 +4,7 @@
 #include "framework/units/UnitHelper.h"
 #include "framework/units/UnitManager.h"
 #include "interaction/drag/LayDownType.h"
+#include "interaction/dress/ReplacementClothingDetection.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/PlatformHelper.h"
 #include "interaction/surfaces/UnitParts.h"
@@ -39,12 +40,17 @@ void ObjectLayDownComponent::TakeUnit() {
 
 void ObjectLayDownComponent::LayDown() {
     log::Debug("LayDown============>>>");
+    if (DropOnBody()) return;
     const Callback<> undo = std::exchange(Act, nullptr);
     undo();
     Unit& dropped = OwnUnit();
     const Vec2 cast = GetCastPos();
     const std::optional<LayDownHit> surface = PlatformHelper::CheckPointCast(cast, dropped);
-    DragEnd(surface ? surface->hit : PlatformHelper::CheckRayCast(cast, dropped).hit);
+    const RaycastHit landing = surface ? surface->hit : PlatformHelper::CheckRayCast(cast, dropped).hit;
+    // The scene-wide drop handlers may take the unit first, once this drop knows its unit.
+    const Ref<ReplacementClothingDetection> hangers = ReplacementClothingDetection::Inst;
+    if (HadStart && hangers && hangers->OnExecute(dropped, InputState::kDragEnd)) return;
+    DragEnd(landing);
 }
 
 void ObjectLayDownComponent::DragEnd(const RaycastHit& hit) {
