@@ -100,8 +100,16 @@ private:
     void StateChangeDown();
     void StateChangeUp();
     void StateChangeDragBegin();
+    /// Once a drag is under way: a character that is carried wakes up and stands.
+    void StateChangeDrag();
     void StateChangeDragEnd();
     void UpdateDrag();
+    /// One pass of feedback over what the unit touches; true when the feedback given before is to stay as it is.
+    bool KeepsFeedback(Unit& dragged);
+    /// The feedback of a character whose body part the dragged unit touches; true when it gave some.
+    bool AnswerCharacter(PlayerComponent& character, const Collider2D& part, const Unit& dragged);
+    /// A garment picked up folded goes on in the finger as its hanging form.
+    void UnfoldInTheFinger();
     /// Scrolls the room a little when the finger is near a side of the screen.
     void ScrollAtEdge(float fingerX);
 

@@ -74,7 +74,8 @@ void ReplacementClothingComponent::OnCreate() {
     hand = curveHand = leftHand->sprite;
     foot = curveFoot = leftFoot->sprite;
     const Ref<DressConfigComponent> table = Game::Manager<DressConfigComponent>();
-    if (!table || dressIndex < 0 || dressIndex >= static_cast<int>(table->dressConfigs.size())) {
+    if (!table) return;
+    if (dressIndex < 0 || dressIndex >= static_cast<int>(table->dressConfigs.size())) {
         log::Error("{} starts in outfit {}, which the dress table lacks", Entity().Name(), dressIndex);
         return;
     }
