@@ -53,7 +53,7 @@ rt.room('garden', [
   place('hedgehog', 640, 100),
   place('snail', 500, 90),
   place('log-seat', 3040, 70, on=[place('roasted-sweet-potato', -30), place('oden', 34)]),
-  place('log-seat', 3420, 70, flip=true, on=[place('meat-on-bone', -30), place('poultry-leg', 34)]),
+  place('log-seat', 3420, 70, on=[place('meat-on-bone', -30), place('poultry-leg', 34)]),
   place('wheelbarrow', 780, 60, on=[place('carrot', -30), place('potato', 36)]),
   place('picnic-table', 330, 50, on=[
     place('teapot', -82),

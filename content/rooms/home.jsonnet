@@ -94,7 +94,7 @@ rt.room('home', [
   place('rocking-horse', 960, 36),
   place('yarn', 2130, 36),
   place('home-chair', 2560, 34),
-  place('home-chair', 2940, 34, flip=true),
+  place('home-chair', 2940, 34),
   place('bucket', 3580, 34),
   place('soccer-ball', 390, 30),
   place('armchair', 1868, 24),

@@ -88,7 +88,7 @@ rt.room('restaurant', [
   place('stool', 2510, 84),
   place('stool', 2620, 84),
   place('restaurant-chair', 1020, 62),
-  place('restaurant-chair', 1400, 62, flip=true),
+  place('restaurant-chair', 1400, 62),
   place('bucket', 3740, 60),
   place('table', 1210, 50, on=[
     place('plate-blue', -88, on=[place('spaghetti', 0)]),
@@ -110,7 +110,7 @@ rt.room('restaurant', [
     place('takeout-box', 78, surface='shelf'),
   ]),
   place('package', 2700, 24),
-  place('high-chair', 1540, 20, flip=true, on=[place('baby-bottle', -19, surface='tray')]),
+  place('high-chair', 1540, 20, on=[place('baby-bottle', 19, surface='tray')]),
   place('trolley', 1720, 14, on=[
     place('tray', 4, surface='top', on=[place('bubble-tea', -34), place('sandwich', 32)]),
     place('green-salad', -38, surface='shelf'),

@@ -20,11 +20,25 @@
 namespace rt {
 namespace {
 
-// The restaurant's counter and kitchen, as shipped.
-constexpr int kMug = 10106;                ///< On the long shelf over the counter.
-constexpr int kWorktop = 12019;            ///< In the kitchen, with a bowl on it.
-constexpr int kTray = 10103;               ///< On the trolley in the dining room, a screen away to the left.
-constexpr float kShelfToWorktop = 27.75f;  ///< Where both are on the screen.
+/// The road of a mug in a shipped room: from its shelf to a table, to the floor, onto a tray, and the tray carried to
+/// another table.
+struct MugRoad {
+    const char* room;
+    int mug, table;
+    const char* floor;  ///< Where on the screen the mug is let go on the floor, clear of the furniture.
+    int tray, trayTable;
+    float startAt = 0;  ///< Where the room is panned to first.
+};
+
+void PrintTo(const MugRoad& road, std::ostream* out) { *out << road.room; }
+
+const MugRoad kRoads[] = {
+    // The mug is on the long shelf over the counter, the worktop in the kitchen with a bowl on it, and the tray on
+    // the trolley in the dining room, a screen away to the left; the room starts where shelf and worktop show.
+    {"restaurant", 10106, 12019, "880 730", 10103, 12019, -27.75f},
+    // The mug is in the kitchen's wall cupboard, and the dining table is crowded with the tray and a plate.
+    {"home", 10106, 11036, "940 700", 10103, 11032},
+};
 
 /// The shipped game in a room, played through `playtest`'s commands. With ROUNDTOWN_SHOTS set, `shot` lines of a
 /// script may save pictures there.
@@ -87,39 +101,58 @@ protected:
     Window window{{.size = {1334, 750}, .offscreen = true}};
 };
 
-TEST_F(DragPlayTest, AMugGoesFromAShelfToATableToTheFloorOntoATrayThatIsCarriedAndStaysThere) {
-    Enter("restaurant");
-    WolrdMoveComponent::Inst->SetPos({-kShelfToWorktop, 0, 0});
+class MugRoadTest : public DragPlayTest, public testing::WithParamInterface<MugRoad> {};
+
+TEST_P(MugRoadTest, AMugGoesFromAShelfToATableToTheFloorOntoATrayThatIsCarriedAndStaysThere) {
+    const MugRoad& road = GetParam();
+    const std::string mug = std::to_string(road.mug), tray = std::to_string(road.tray);
+    Enter(road.room);
+    WolrdMoveComponent::Inst->SetPos({road.startAt, 0, 0});
     RunFrames();
-    const auto mugOn = [&] { return Dumped(kMug)["on"]; };
-    ASSERT_NE(mugOn(), kWorktop);
-    Play("drag 10106 to 12019\n" + Shots("drag-on-table"));
-    EXPECT_EQ(mugOn(), kWorktop);
-    Play("drag 10106 to 880 730\n" + Shots("drag-on-floor"));
+    const auto mugOn = [&] { return Dumped(road.mug)["on"]; };
+    ASSERT_NE(mugOn(), road.table);
+    Play("drag " + mug + " to " + std::to_string(road.table) + "\n" + Shots("drag-on-table"));
+    EXPECT_EQ(mugOn(), road.table);
+    Play("drag " + mug + " to " + road.floor + "\n" + Shots("drag-on-floor"));
     EXPECT_EQ(mugOn(), nullptr);
-    EXPECT_EQ(Dumped(kMug)["where"], "room");
-    Play("drag 10106 to 10103\n");
-    EXPECT_EQ(mugOn(), kTray);
-    Play("drag 10103 to 12019\n" + Shots("drag-tray-carried"));
-    EXPECT_EQ(Dumped(kTray)["on"], kWorktop);
-    EXPECT_EQ(mugOn(), kTray);
-    const std::vector<float> scale = Dumped(kMug)["scale"];
+    EXPECT_EQ(Dumped(road.mug)["where"], "room");
+    Play("drag " + mug + " to " + tray + "\n");
+    EXPECT_EQ(mugOn(), road.tray);
+    Play("drag " + tray + " to " + std::to_string(road.trayTable) + "\n" + Shots("drag-tray-carried"));
+    EXPECT_EQ(Dumped(road.tray)["on"], road.trayTable);
+    EXPECT_EQ(mugOn(), road.tray);
+    const std::vector<float> scale = Dumped(road.mug)["scale"];
     EXPECT_THAT(scale, testing::ElementsAre(1, 1, 1));
     EXPECT_THAT(Hanging(), testing::IsEmpty());
 
     Play("leave\n");
-    EnterAgain("restaurant");
-    EXPECT_EQ(Dumped(kTray)["on"], kWorktop);
-    EXPECT_EQ(mugOn(), kTray);
+    EnterAgain(road.room);
+    EXPECT_EQ(Dumped(road.tray)["on"], road.trayTable);
+    EXPECT_EQ(mugOn(), road.tray);
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
-TEST_F(DragPlayTest, TheMonkeyPlaysInTheRoomWithoutAFailureAndLeavesNothingHanging) {
-    Enter("home");
-    Play("monkey 40\n" + Shots("monkey"));
+INSTANTIATE_TEST_SUITE_P(Rooms, MugRoadTest, testing::ValuesIn(kRoads),
+                         [](const testing::TestParamInfo<MugRoad>& info) { return std::string(info.param.room); });
+
+class MonkeyTest : public DragPlayTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MonkeyTest, TheMonkeyPlaysInTheRoomWithoutAFailureAndLeavesNothingHangingOrResized) {
+    Enter(GetParam());
+    // What is carried ends at its own size, as the world shows it, wherever it lands; the rest stays as it was.
+    std::vector<std::pair<Ref<Unit>, Vec3>> before;
+    for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) before.emplace_back(unit, unit->Entity().WorldScale());
+    Play("monkey 200\n" + Shots(std::string("monkey-") + GetParam()));
     EXPECT_THAT(Hanging(), testing::IsEmpty());
+    for (const auto& [unit, scale] : before) {
+        if (!unit || !unit->Entity().IsActiveInHierarchy()) continue;
+        const Vec3 now = unit->Entity().WorldScale();
+        EXPECT_TRUE(now == scale || now == Vec3(1)) << unit->Entity().Name() << ' ' << now.x << ' ' << now.y;
+    }
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rooms, MonkeyTest, testing::Values("home", "restaurant"));
 
 }  // namespace
 }  // namespace rt

@@ -35,6 +35,11 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
+#include "interaction/characters/BodyParts.h"
+#include "interaction/characters/HairComponent.h"
+#include "interaction/characters/HandComponent.h"
+#include "interaction/characters/PlayerComponent.h"
+#include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/touch/ObjectStateComponent.h"
 #include "interaction/touch/TouchEvent.h"
 #include "play/PlayTest.h"
@@ -51,10 +56,12 @@ protected:
     // The renderer goes with the engine, and needs the window to the last.
     ~RoomPlayTest() override { engine.reset(); }
 
+    /// Also after `RestartEngine`.
     void PlayToTheMap() {
+        const int started = CountLogged(log::Level::kDebug, "Start-up is complete");
         BootToTitle();
         Tap("Play");
-        RunUntil([&] { return CountLogged(log::Level::kDebug, "Start-up is complete") > 0; });
+        RunUntil([&] { return CountLogged(log::Level::kDebug, "Start-up is complete") > started; });
     }
 
     /// What its house does.
@@ -145,6 +152,46 @@ TEST_F(RoomPlayTest, EveryShippedRoomOpensAndItsBackButtonLeavesAndSavesIt) {
         Leave();
         EXPECT_EQ(SavedWithoutIds(room), saved) << room << " changed on a visit without a touch";
     }
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(RoomPlayTest, ACharacterComesBackAfterARestartWithItsHairAndWhatItHoldsInItsHand) {
+    constexpr std::int64_t kDoctor = 100000, kBobHair = 100101, kCupBlue = 10109;
+    constexpr Color kGreenHair{0.2f, 0.8f, 0.4f, 1};
+    PlayToTheMap();
+    if (!SceneManager::Inst->dict.contains("home")) GTEST_SKIP() << "the home is not shipped";
+    ASSERT_TRUE(Enter("home"));
+    // As the drawer lets one go onto the floor, the salon changes its hair and a drop gives it a cup.
+    Unit& doctor = *UnitManager::Inst->Create(kDoctor);
+    doctor.Init(true);
+    doctor.Entity().SetParent(GameObjectRoot::RootScene());
+    doctor.SetPosition(GameObjectRoot::RootScene().TransformPoint({9, -3, 0}));
+    PlayerComponent& rig = *doctor.GetComponent<PlayerComponent>();
+    rig.ChangeHairSprite(kBobHair);
+    rig.ChangeHairColor(kGreenHair);
+    Unit& cup = *UnitManager::Inst->GetUnitByAsset(kCupBlue);
+    cup.Entity().Parent()->GetComponent<PlatformComponent>()->Remove(cup);
+    rig.SetDrag(Hand::kLeft);
+    doctor.GetComponent<HandComponent>()->AddToPlatform(cup, Hand::kLeft);
+    RunFrames();
+    Leave();
+
+    RestartEngine();
+    Renderer::Start(window, Renderer::Pace::kOnRequest);
+    PlayToTheMap();
+    ASSERT_TRUE(Enter("home"));
+    const Ref<Unit> back = UnitManager::Inst->GetUnitByAsset(kDoctor);
+    ASSERT_TRUE(back);
+    const HairComponent& hair = *back->GetComponent<HairComponent>();
+    EXPECT_EQ(hair.hairID, kBobHair);
+    EXPECT_EQ(hair.hairColor, kGreenHair);
+    const HandComponent& hands = *back->GetComponent<HandComponent>();
+    const Ref<Unit> held = UnitManager::Inst->GetUnitByAsset(kCupBlue);
+    EXPECT_EQ(held->Entity().Parent(), Ref<Object>(hands.LeftHandPlat->Entity()));
+    EXPECT_EQ(hands.LeftHand->sprite, hands.AllHand[1]) << "the hand closes round it";
+    EXPECT_EQ(hands.RightHand->sprite, hands.AllHand[0]);
+    EXPECT_TRUE(Near(GameObjectRoot::RootScene().InverseTransformPoint(back->Position()), {9, -3, 0}));
+    Leave();
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 

@@ -39,7 +39,7 @@ constexpr int kCatchUpFrames = 25;
 constexpr float kLongestGesture = 20;
 constexpr int kFramesPerSecond = 60;
 constexpr float kLongestLanding = 2;
-/// Of the screen's height, from the top, the band in which the monkey puts things down.
+/// Of the screen's height, from the top, the band in which the monkey lets go of what it carries.
 constexpr float kPlayTop = 0.15f, kPlayBottom = 0.95f;
 /// Of every ten gestures of the monkey, how many carry a unit, tap one and pan the room.
 constexpr int kDrags = 6, kTaps = 2, kPans = 2;
@@ -296,7 +296,13 @@ void Player::Monkey(const Words& words) {
                           float(screen::Height()) * (1 - random::Range(kPlayTop, kPlayBottom))};
             if (ui::ObjectAt(to)) continue;
             const Vec3 inRoom = GameObjectRoot::RootScene().InverseTransformPoint(WorldOf(to));
-            Carry(*random::Pick(shown), [&] { return GameObjectRoot::RootScene().TransformPoint(inRoom); });
+            Unit& carried = *random::Pick(shown);
+            // The finger goes there, wherever it holds the unit: a tall one held far above its foot could not be put
+            // down high up otherwise.
+            Carry(carried, [&] {
+                const auto& drag = *carried.GetComponent<ObjectDragRealComponent>();
+                return GameObjectRoot::RootScene().TransformPoint(inRoom) + (drag.mousePos - drag.mouseOldPos);
+            });
         }
     }
 }

@@ -19,6 +19,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/assets/BundleHelper.h"
 #include "framework/assets/NamedReferences.h"
+#include "framework/mainmap/MainSceneManager.h"
+#include "framework/mainmap/WorldRotationComponent.h"
 #include "framework/rooms/JumpSceneComponent.h"
 #include "framework/rooms/SceneManager.h"
 #include "framework/rooms/WolrdMoveComponent.h"
@@ -125,6 +127,14 @@ std::optional<Vec2> TouchPointOf(const Unit& unit) {
 }
 
 /// A room is being played, with its panel up.
+/// The map is shown, turns and takes the finger: every section is built and the loading view is gone.
+bool IsOnTheMap() {
+    Object& wheel = GameObjectRoot::RootMainScene();
+    return wheel.IsActiveInHierarchy() && wheel.GetComponent<WorldRotationComponent>() && MainSceneManager::Inst &&
+           MainSceneManager::Inst->unitSun && !FindShown("LoadGame") && TouchEvent::Inst &&
+           TouchEvent::Inst->IsEnabled();
+}
+
 bool IsInRoom() { return SceneManager::Inst && SceneManager::Inst->isVisiting && WolrdMoveComponent::Inst; }
 
 /// Where a unit is, as the dump names it.
@@ -211,12 +221,7 @@ void Player::Start(const Words& words) {
     input::feed::FingerDown(0, play);
     input::feed::FingerUp(0);
     Frames(3);
-    WaitFor(
-        [] {
-            return GameObjectRoot::RootMainScene().IsActiveInHierarchy() &&
-                   GameObjectRoot::RootMainScene().ChildCount() > 0;
-        },
-        kLongestStart, "the map did not show");
+    WaitFor(IsOnTheMap, kLongestStart, "the map did not show");
 }
 
 void Player::Rooms(const Words& words) {

@@ -29,19 +29,24 @@ void GameDataControl::SaveData() {
     // Entering the room silenced the music.
     if (const Ref<LoadiongUI> loading = LoadiongUI::TT; loading && loading->IsPlaying) loading->SetAudioTrue();
 
+    std::vector<PlayerItem> characters;
+    std::string playerData;
+    SaveCharacters(characters, playerData);
+
     std::string room;
     for (const Ref<Object>& child : GameObjectRoot::RootScene().Children()) {
         for (const Ref<Object>& object : child->Subtree(Inactive::kInclude)) {
             if (object->GetComponent<Item>()) room += ChangeToItem(*object).ToLine() + '\n';
         }
     }
-    Morvel::SceneHelper::SaveData(NowScene(), room, {}, "", "");
+    Morvel::SceneHelper::SaveData(NowScene(), room, characters, "", playerData);
 }
 
 Morvel::SceneData GameDataControl::ChangeToItem(Object& object) {
     Morvel::SceneData line;
     line.assetID = object.GetComponent<Item>()->assetId;
     line.instanceID = ToText(object.EngineId());
+    SaveCaseState(object, line);
     if (const Ref<Object> surface = Morvel::SceneHelper::SurfaceAtOrAbove(object)) {
         line.parentPlatInstanceID = ToText(surface->EngineId());
     }

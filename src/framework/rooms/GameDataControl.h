@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Object.h"
 #include "framework/rooms/SceneData.h"
@@ -23,6 +24,12 @@ public:
 
     /// Puts the units that hang loose under the pools' root into the room where they are, so that they are saved.
     static void PutLooseUnitsInRoom();
+
+private:
+    /// The character file's line of every live character, and the room lines of each one's subtree.
+    static void SaveCharacters(std::vector<PlayerItem>& characters, std::string& playerData);
+    /// The keys of the unit's function state, when it has one.
+    static void SaveCaseState(Object& object, Morvel::SceneData& line);
 };
 
 }  // namespace rt

@@ -18,6 +18,12 @@ namespace {
 constexpr const char* kFileEnd = ".txt";
 constexpr const char* kDamagedCopyEnd = ".damaged.txt";
 
+/// Whether the line names any of the unit's surfaces: an entry may leave its surface unnamed.
+bool NamesASurface(const SceneData& line) {
+    return line.AllPlat &&
+           std::ranges::any_of(*line.AllPlat, [](const Platform& entry) { return entry.plat.has_value(); });
+}
+
 }  // namespace
 
 std::string SceneHelper::GetDataPath(const std::string& key) {
@@ -67,35 +73,6 @@ std::string SceneHelper::SaveData(const std::string& name, const std::string& ro
                                              {std::string(kPlayerDataKey) + kFileEnd, playerData},
                                          });
     return roomPath;
-}
-
-void SceneHelper::Load(bool isReload, const std::string& name, const std::function<Lines()>& linesFun) {
-    bool damaged = false;
-    Build(isReload ? files::ReadLines(GetDataPath(name)) : linesFun(), nullptr, damaged);
-    if (damaged && isReload) KeepDamagedCopy(name);
-
-    if (const std::string path = GetDataPath(kDrawerKey); files::Exists(path)) {
-        damaged = false;
-        Build(files::ReadLines(path), nullptr, damaged);
-        if (damaged) KeepDamagedCopy(kDrawerKey);
-    } else {
-        log::Error("load error: File {} could not be found", path);
-    }
-
-    const UnitsById characters;
-    if (const std::string path = GetDataPath(kPlayerDataKey); !files::Exists(path)) {
-        log::Error("load error: playerData {} could not be found", path);
-    }
-
-    if (const std::string path = GetDataPath(kHumanDataKey); files::Exists(path)) {
-        const Lines lines = files::ReadLines(path);
-        damaged = false;
-        ReadCharacters(lines, damaged);
-        if (damaged) KeepDamagedCopy(kHumanDataKey);
-        LoadHumanData(lines, characters);
-    } else {
-        log::Error("load error: humanData {} could not be found", path);
-    }
 }
 
 SceneHelper::UnitsById SceneHelper::Build(const Lines& lines, const std::function<bool(const Object&)>& isWanted,
@@ -148,7 +125,7 @@ SceneHelper::UnitsById SceneHelper::Build(const Lines& lines, const std::functio
         unit->SetEulerAngles(line->rotation.ToVector());
         unit->SetLocalScale(line->scale.ToVector());
 
-        if (line->AllPlat && !line->AllPlat->empty()) {
+        if (NamesASurface(*line)) {
             const std::vector<Ref<Object>> own = OwnSurfaces(*unit);
             for (std::size_t i = 0; i < own.size() && i < line->AllPlat->size(); ++i) {
                 const std::optional<std::string>& id = (*line->AllPlat)[i].plat;
@@ -161,7 +138,11 @@ SceneHelper::UnitsById SceneHelper::Build(const Lines& lines, const std::functio
             carried.emplace_back(unit, *line->parentPlatInstanceID);
         }
         if (isWanted && isWanted(*unit)) {
-            if (!wanted.emplace(line->assetID, unit).second) log::Error("已存在人物{}", line->assetID);
+            if (Find(wanted, line->assetID)) {
+                log::Error("已存在人物{}", line->assetID);
+            } else {
+                wanted.emplace_back(line->assetID, unit);
+            }
         }
         unit->SetActive(line->isActive);
     }
@@ -174,15 +155,9 @@ SceneHelper::UnitsById SceneHelper::Build(const Lines& lines, const std::functio
     return wanted;
 }
 
-std::map<std::int64_t, std::string> SceneHelper::LoadHumanData(const Lines& lines, const UnitsById& characters) {
-    std::map<std::int64_t, std::string> rooms;
-    bool damaged = false;
-    for (const auto& [character, line] : ReadCharacters(lines, damaged)) {
-        const auto restored = characters.find(character.HumanAssetID);
-        if (restored == characters.end() || !restored->second) continue;
-        rooms[character.HumanAssetID] = character.Scene;
-    }
-    return rooms;
+Ref<Object> SceneHelper::Find(const UnitsById& units, std::int64_t assetId) {
+    const auto found = std::ranges::find(units, assetId, &UnitsById::value_type::first);
+    return found == units.end() ? nullptr : found->second;
 }
 
 Ref<Object> SceneHelper::Create(std::int64_t assetId, const SceneData& line) {
@@ -191,7 +166,7 @@ Ref<Object> SceneHelper::Create(std::int64_t assetId, const SceneData& line) {
     const Ref<Item> item = unit->GetItem();
     if (!item) return unit->Entity();
     item->Plat = {};
-    if (line.AllPlat && !line.AllPlat->empty()) {
+    if (NamesASurface(line)) {
         const std::vector<Ref<Object>> own = OwnSurfaces(unit->Entity());
         for (std::size_t i = 0; i < own.size(); ++i) {
             if (i >= line.AllPlat->size()) {
@@ -217,6 +192,12 @@ std::vector<std::pair<PlayerItem, std::string>> SceneHelper::ReadCharacters(cons
         }
     }
     return characters;
+}
+
+std::optional<SceneHelper::Lines> SceneHelper::ReadSaved(const std::string& key) {
+    const std::string path = GetDataPath(key);
+    if (!files::Exists(path)) return std::nullopt;
+    return files::ReadLines(path);
 }
 
 void SceneHelper::KeepDamagedCopy(const std::string& key) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -21,7 +22,8 @@ public:
     static constexpr const char* kDrawerKey = "addPlayerViewData";
 
     using Lines = std::vector<std::string>;
-    using UnitsById = std::map<std::int64_t, Ref<Object>>;
+    /// Units by template id, in the order in which they were built.
+    using UnitsById = std::vector<std::pair<std::int64_t, Ref<Object>>>;
 
     /// The file of a key. Makes the folder when it is missing.
     static std::string GetDataPath(const std::string& key);
@@ -36,18 +38,27 @@ public:
                                 const std::vector<PlayerItem>& characters, const std::string& drawer,
                                 const std::string& playerData);
 
-    /// Builds the room from its file when `isReload`, else from `linesFun`.
+    /// Builds the room from its file when `isReload`, else from `linesFun`; then the characters that were saved,
+    /// each in its place.
     static void Load(bool isReload, const std::string& name, const std::function<Lines()>& linesFun);
 
     /// Creates a unit for each line, in the room, and gives the units that have a `T` by template id.
     template <class T>
     static UnitsById LoadData(const Lines& lines) {
         bool damaged = false;
+        return LoadData<T>(lines, damaged);
+    }
+    /// The same; `damaged` becomes true when a line could not be read. The others are still built.
+    template <class T>
+    static UnitsById LoadData(const Lines& lines, bool& damaged) {
         return Build(
             lines, [](const Object& unit) { return static_cast<bool>(unit.GetComponent<T>()); }, damaged);
     }
-    /// Gives each character's room by template id. `characters` are those restored from the same save.
+    /// Dresses the characters as the character file says, and gives each one's room by template id. `characters`
+    /// are those restored from the same save; a line of any other character is skipped.
     static std::map<std::int64_t, std::string> LoadHumanData(const Lines& lines, const UnitsById& characters);
+    /// The unit of that template id, if there is one.
+    static Ref<Object> Find(const UnitsById& units, std::int64_t assetId);
 
     /// The unit of one line, with its surfaces given their saved ids; nothing when it cannot be made.
     static Ref<Object> Create(std::int64_t assetId, const SceneData& line);
@@ -60,12 +71,19 @@ public:
     static std::optional<std::vector<Platform>> SurfaceIds(Object& unit);
 
 private:
-    /// `damaged` becomes true when a line could not be read; the others are still built.
     static UnitsById Build(const Lines& lines, const std::function<bool(const Object&)>& isWanted, bool& damaged);
     /// The character lines that can be read, each with its text.
     static std::vector<std::pair<PlayerItem, std::string>> ReadCharacters(const Lines& lines, bool& damaged);
     /// Called when a saved file turns out to be damaged: the next save would replace it.
     static void KeepDamagedCopy(const std::string& key);
+    /// The lines of a save file; nothing when there is none.
+    static std::optional<Lines> ReadSaved(const std::string& key);
+    /// Puts each character that was restored in its place in the room, and gives the room's own copies of them
+    /// back.
+    static void PlaceCharacters(const UnitsById& restored, const UnitsById& copies,
+                                const std::map<std::int64_t, std::string>& rooms);
+    /// Tells a character which of its hands hold what was restored into them.
+    static void TakeUpHeldThings(Object& character);
 };
 
 }  // namespace rt::Morvel

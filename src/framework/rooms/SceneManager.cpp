@@ -150,8 +150,10 @@ void SceneManager::Show() {
         if (!unit) continue;
         Object& object = unit->Entity();
         if (object.GetComponent<BackgroundComponent>()) walls.emplace_back(object);
-        // The sun or moon turns about a holder of its own, when it has one.
-        if (unit->assetId == AssetId::kSunMoon) suns.push_back(object.Parent() != room ? object.Parent() : object);
+        // The sun or moon turns about a holder of its own, which stands among the room's things in its place.
+        if (const Ref<SunMoonComponent> sun = object.GetComponent<SunMoonComponent>(); sun && sun->parent) {
+            suns.push_back(sun->parent);
+        }
         if (object.GetComponent<BackgroundSkyComponent>()) skies.emplace_back(object);
     }
     for (const auto* group : {&walls, &suns, &skies}) {

@@ -143,7 +143,9 @@ Task<> UnitManager::LoadAsync(std::string name, ProgressSink progress) {
         if (progress) progress(static_cast<float>(loadedCount) / static_cast<float>(keys.size()));
         if (item && !PoolOf(item->assetId)) {
             co_await LoadingPause();
-            AddPool(item->assetId, *unitTemplate);
+            // Another load of the same bundle may have made it meanwhile; a second pool would strand the first's
+            // spare instances under the hidden root.
+            if (!PoolOf(item->assetId)) AddPool(item->assetId, *unitTemplate);
         }
         ++loadedCount;
     }

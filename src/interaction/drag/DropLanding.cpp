@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/rooms/BackgroundComponent.h"
+#include "framework/units/GameObjectPool.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitHelper.h"
 #include "interaction/drag/LayDownType.h"
@@ -139,7 +140,10 @@ void ObjectDragRealComponent::FinishLanding() {
     moveComponent->currentTween.Kill();
 }
 
-void ObjectDragRealComponent::StayWhereReleased() { PlaceUnder(OwnUnit(), GameObjectRoot::RootScene()); }
+void ObjectDragRealComponent::StayWhereReleased() {
+    Unit& unit = OwnUnit();
+    if (unit.Entity().Parent() == Ref(GameObjectPool::Parent())) PlaceUnder(unit, GameObjectRoot::RootScene());
+}
 
 void ObjectDragRealComponent::PlaceUnder(Unit& unit, Object& parent) {
     unit.Entity().SetParent(parent, Keep::kWorldPose);

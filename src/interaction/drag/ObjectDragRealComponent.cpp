@@ -90,12 +90,16 @@ void ObjectDragRealComponent::StateChangeUp() {
         if (EffectsManager::Inst)
             EffectsManager::Inst->Play(Effect::kGiftOpens, unit.Position(), Vec3(kGiftBurstScale));
         if (UnitManager::Inst) UnitManager::Inst->Remove(unit);
+    } else {
+        OpenWrappedForm();
     }
 }
 
 void ObjectDragRealComponent::StateChangeDragBegin() {
     GameObjectAudio::PlayEffect(Sound::kPickUp);
     Unit& unit = OwnUnit();
+    // Taken from its stay point, it lands by the drop's rules wherever it is let go.
+    ClearStayMark();
     UnitHelper::DragUnit(unit);
     // The grab handle comes under the finger, or the grab point stays where the finger took hold.
     const Vec3 pointer = InputHelper::GetWorldPoint();
@@ -159,14 +163,19 @@ Routine ObjectDragRealComponent::DropSortingGroupLater() {
     if (const Ref<SortingGroup> group = GetComponent<SortingGroup>()) Destroy(group);
 }
 
-void ObjectDragRealComponent::Grow(float step, bool) {
-    const Vec3 scale = Entity().LocalScale();
-    Entity().SetLocalScale({scale.x + step, scale.y + step, scale.z});
-}
+void ObjectDragRealComponent::Grow(float step, bool) { SetWorldSize(WorldSize() + step); }
 
-void ObjectDragRealComponent::Shrink(float step, bool last) {
-    const Vec3 scale = Entity().LocalScale();
-    Entity().SetLocalScale(last ? Vec3(1) : Vec3(scale.x - step, scale.y - step, scale.z));
+void ObjectDragRealComponent::Shrink(float step, bool last) { SetWorldSize(last ? Vec2(1) : WorldSize() - step); }
+
+Vec2 ObjectDragRealComponent::WorldSize() const { return Vec2(Entity().WorldScale()); }
+
+void ObjectDragRealComponent::SetWorldSize(Vec2 size) {
+    const Ref<Object> holder = Entity().Parent();
+    const Vec3 around = holder ? holder->WorldScale() : Vec3(1);
+    const Vec3 local = Entity().LocalScale();
+    // Below a holder shrunk to nothing no size shows, and the unit keeps its own.
+    const auto within = [](float wanted, float outer, float kept) { return outer != 0 ? wanted / outer : kept; };
+    Entity().SetLocalScale({within(size.x, around.x, local.x), within(size.y, around.y, local.y), local.z});
 }
 
 void ObjectDragRealComponent::LandAllInFlight() {

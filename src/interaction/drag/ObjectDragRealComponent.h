@@ -78,8 +78,11 @@ protected:
     static Vec3 PlaceOn(PlatformComponent& surface, Unit& unit, Vec3 hit);
     /// Gives the unit to the character's body part under it, if one takes it; true when that has finished the drop.
     bool DropOnBody();
-    /// The unit stays where it was let go, as part of the room.
+    /// The unit stays where it was let go. One that hangs in front of the room joins the room there; one that a rule
+    /// lets fall where it lies stays on what holds it.
     void StayWhereReleased();
+    /// Clears the unit's mark of sitting at a stay point of what holds it; true when it was marked.
+    bool ClearStayMark();
     /// Moves the unit below `parent`, keeping its place in the world, and puts it in its siblings' draw order.
     static void PlaceUnder(Unit& unit, Object& parent);
 
@@ -115,6 +118,12 @@ private:
 
     void Grow(float step, bool last);
     void Shrink(float step, bool last);
+    /// The unit's size as the world shows it. The growth and the shrink are measured so: the unit may land on a
+    /// mirrored or scaled surface before the shrink ends.
+    Vec2 WorldSize() const;
+    void SetWorldSize(Vec2 size);
+    /// A tapped wrapped form lets out what it holds.
+    void OpenWrappedForm();
     Routine DropSortingGroupLater();
     /// Ends the glide at its end point, and runs what it does there.
     void FinishLanding();

@@ -55,8 +55,8 @@ void ObjectLayDownComponent::LayDown() {
 
 void ObjectLayDownComponent::DragEnd(const RaycastHit& hit) {
     TakeUnit();
-    // A unit that is not driven by touch has no drop.
-    if (!GetComponent<ObjectStateRealComponent>()) {
+    // A unit that is not driven by touch has no drop, and one that sits at a stay point keeps it.
+    if (!GetComponent<ObjectStateRealComponent>() || ClearStayMark()) {
         StayWhereReleased();
         return;
     }
@@ -71,6 +71,10 @@ void ObjectLayDownComponent::DragEnd(const RaycastHit& hit) {
     }
     const Ref<Unit> target = hitSurface.GetComponentInParent<Unit>();
     log::Debug("{}{}", target ? target->Entity().Name() : std::string(), hitSurface.Name());
+    if (target && IsClothesHanger(*target)) {
+        MoveToFloor();
+        return;
+    }
     const std::int64_t targetId = target ? unit_parts::TemplateIdOf(*target) : -1;
 
     // Where a thing lands on this surface, if it lands on it at all.
@@ -104,8 +108,10 @@ void ObjectLayDownComponent::DragEnd(const RaycastHit& hit) {
     LandAt(point, [this, platform] {
         PlaceUnder(*unit, platform->Entity());
         platform->Add(unit);
+        if (!IsWrappingTable(platform->Entity())) return;
+        WrapOnTable();
         // What lands on a wrapping table stays on it without being listed there.
-        if (IsWrappingTable(platform->Entity())) platform->Remove(unit);
+        platform->Remove(unit);
     });
 }
 

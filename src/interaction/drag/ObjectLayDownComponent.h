@@ -25,6 +25,10 @@ private:
     void TakeUnit();
     /// The character drawer holds what it is given at its own depth.
     void LandInDrawer(PlatformComponent& drawer, Vec3 point);
+    /// A clothes hanger: the hanger's own handler has hung what it takes before the drop gets here.
+    static bool IsClothesHanger(const Unit& target);
+    /// On a gift-wrapping table: a gift box closes, and a thing that holds a gift is wrapped in it.
+    void WrapOnTable();
 };
 
 }  // namespace rt

@@ -17,6 +17,8 @@ namespace {
 constexpr float kNeighbourReach = 1.5f;
 /// The index that means "last": no unit has this many siblings.
 constexpr int kLastPlace = 9999;
+/// Feet closer than this stand on one line: a room's file and a landing reach the same line by different roundings.
+constexpr float kSameLine = 0.001f;
 
 struct DropBounds {
     Vec2 roomSize{0};
@@ -58,7 +60,7 @@ void PlatformHelper::SortChild(Object& unit) {
         Object& sibling = state->Entity();
         if (&sibling == &unit || sibling.Parent() != unit.Parent()) continue;
         const int index = sibling.SiblingIndex();
-        if (sibling.Position().y >= foot) {
+        if (sibling.Position().y >= foot - kSameLine) {
             if (!behind || index > *behind) {
                 behind = index;
                 log::Debug("max==Zindex{}", sibling.Name());

@@ -96,6 +96,18 @@ TEST_F(SectionsTest, AnUnloadDuringItsLoadLeavesNothingBehind) {
     EXPECT_EQ(LiveUnits(), kRowsPerSection) << "it can be loaded again";
 }
 
+TEST_F(SectionsTest, ASectionUnloadedAndAskedForAgainWhileItsPoolsAreMadeLeavesNoSpareBehind) {
+    const Task<> first = map->LoadAsync(2, 0);
+    RunFrames();
+    map->UnLoad(2);
+    Await(map->LoadAsync(2, 0));
+    Await(first);
+    EXPECT_THAT(SectionsOnWheel(), ElementsAre(Pair(2, 0)));
+    map->UnLoad(2);
+    RunFrames();
+    EXPECT_EQ(GameObjectPool::HideParent().ChildCount(), kRowsPerSection) << "one spare for each template, and no more";
+}
+
 TEST_F(SectionsTest, UnloadingTakesEveryUnitAndHolderAwayAndStopsTheDecor) {
     Await(map->LoadAsync(0, 0));
     Await(map->LoadAsync(4, 45));

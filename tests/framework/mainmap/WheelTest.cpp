@@ -76,6 +76,31 @@ TEST_F(WheelTest, HoweverFastTheWheelIsTurnedEachSectionIsThereOnceAndNothingIsL
     EXPECT_EQ(Holders(), 3 * 2);
 }
 
+TEST_F(WheelTest, FlicksRoundTheWheelAndBackWhileSectionsLoadLeaveTheThreeSectionsRoundTheMiddle) {
+    ShowWheel();
+    // One row a frame for all loads together: every flick begins before the loads of the last one are done.
+    engine->Settings().loadingPausesPerFrame = 1;
+    // Each flick turns the wheel by one or two slots in a frame: more than once round, then some of the way back.
+    for (int flick = 0; flick < 7; ++flick) Swipe({1330, 30}, {4, 30}, 1);
+    for (int flick = 0; flick < 3; ++flick) Swipe({4, 30}, {1330, 30}, 1);
+    Settle();
+    RunUntil([&] { return LiveUnits() == 3 * kRowsPerSection + 3; });
+    RunFrames(30);
+
+    const int centre = prefs::GetInt(kMainSceneIndexKey);
+    EXPECT_NE(centre, 0) << "the wheel went somewhere";
+    // Where each section stands as the player sees it: in the middle, or a slot to either side.
+    std::map<int, int> inView;
+    for (const auto& [index, angle] : SectionsOnWheel()) {
+        inView[static_cast<int>(std::lround(Wrap(WheelAngle() + static_cast<float>(angle), 360))) % 360] = index;
+    }
+    EXPECT_THAT(inView, ElementsAre(Pair(0, centre), Pair(45, (centre + kSections - 1) % kSections),
+                                    Pair(315, (centre + 1) % kSections)));
+    EXPECT_EQ(LiveUnits(), 3 * kRowsPerSection + 3);
+    EXPECT_EQ(Holders(), 3 * 2);
+    EXPECT_EQ(Wheel().ChildCount(), 3 + 3 * 2) << "nothing else is left on the wheel";
+}
+
 TEST_F(WheelTest, WithThreeSectionsTheOneLeftBehindIsOnlyTurnedToTheOtherSide) {
     // Two sections fewer: the same three stay for good.
     map->dict.erase("103");
@@ -104,6 +129,8 @@ TEST_F(WheelTest, AMapOfOneSectionDoesNotFollowTheFingerButStillWobblesAndSnaps)
     Swipe({1000, kMiddleHeight}, {400, kMiddleHeight});
     EXPECT_NEAR(WheelAngle(), 0, 0.01f);
     EXPECT_EQ(CountLogged(log::Level::kDebug, "加载>"), 2) << "nothing more was loaded";
+    RunSeconds(WobbleComponent::kStepSeconds);
+    EXPECT_LT(units->GetUnitByAsset(kTree)->LocalScale().y, 0.9f) << "letting go wobbles the trees all the same";
 
     WorldRotationComponent& wheel = *Wheel().GetComponent<WorldRotationComponent>();
     for (const auto& [released, snapped] : {std::pair{20.0f, 0.0f}, {25.0f, 45.0f}, {340.0f, 360.0f}}) {

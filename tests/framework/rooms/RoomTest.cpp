@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/SaveFolder.h"
+#include "framework/mainmap/SunMoonComponent.h"
 #include "framework/rooms/BackgroundComponent.h"
 #include "framework/rooms/CameraComponent.h"
 #include "framework/rooms/LoadScene.h"
@@ -111,6 +112,22 @@ Object& MakeWalls() {
     return walls;
 }
 
+/// A character as the room files see it: its kind, and two palms below "Platform", the left one first.
+Object& MakeCharacter() {
+    Object& character = MakeThing(RoomTest::kCharacter);
+    character.GetComponent<ItemStateComponent>()->type = ItemType::kCharacter;
+    character.AddComponent<UnitPlatformComponent>();
+    Object& palms = Part(character, "Platform", "Default");
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& palm = Object::Create(side < 0 ? "left" : "right", palms);
+        palm.SetLocalPosition({0.75f * side, 1, 0});
+        palm.SetLayer(Layer("Platform"));
+        palm.AddComponent<BoxCollider2D>().SetSize({0.4f, 0.4f});
+        palm.AddComponent<PlatformComponent>();
+    }
+    return character;
+}
+
 /// A sky that brings its own touch, as a template may.
 Object& MakeSky() {
     Object& sky = MakeUnit(RoomTest::kSky);
@@ -120,6 +137,13 @@ Object& MakeSky() {
     touch.AddComponent<ObjectStateComponent>();
     sky.AddComponent<ObjectStateRealComponent>();
     return sky;
+}
+
+/// The sun or moon, which swings about a holder of its own.
+Object& MakeSun() {
+    Object& sun = MakeUnit(RoomTest::kSun);
+    sun.AddComponent<SunMoonComponent>();
+    return sun;
 }
 
 Object& MakeCamera() {
@@ -206,7 +230,7 @@ void RoomTest::StartGame() {
     Object& group = Scene::Current().NewTemplate("All");
     NamedReferences& catalogue = group.AddComponent<NamedReferences>();
     for (Object* unit : {&MakeCamera(), &MakeWalls(), &MakeSky(), &MakeThing(kCup), &MakeThing(kMug),
-                         &MakeFurniture(kTable), &MakeFurniture(kShelf), &MakeUnit(kSun)}) {
+                         &MakeFurniture(kTable), &MakeFurniture(kShelf), &MakeSun(), &MakeCharacter()}) {
         catalogue.data.push_back({std::to_string(unit->GetComponent<Item>()->assetId), unit});
     }
     Object& units = Scene::Current().NewTemplate("Units");
@@ -257,6 +281,7 @@ std::vector<Json> RoomTest::WithoutIds(const std::vector<std::string>& lines) {
         Json& row = parsed.emplace_back(Json::parse(line));
         rename(row["instanceID"]);
         rename(row["parentPlatInstanceID"]);
+        rename(row["changeGameID"]);
         if (row["AllPlat"].is_array()) {
             for (Json& surface : row["AllPlat"]) rename(surface["plat"]);
         }

@@ -12,11 +12,12 @@ namespace rt {
 class Unit;
 
 /// The game after start-up, with one small room "home" and its panel, but no map: walls 24 units wide with a sky, a
-/// table with a cup on it and a mirrored shelf with a mug on it. `Enter` does what a house does.
+/// table with a cup on it and a mirrored shelf with a mug on it. A character can be had, but the room has none.
+/// `Enter` does what a house does.
 class RoomTest : public BundleTest {
 public:
     static constexpr std::int64_t kWalls = 1000, kSky = 1001, kCup = 1200, kMug = 1202, kTable = 1300, kShelf = 1301,
-                                  kSun = 80;
+                                  kSun = 80, kCharacter = 100000;
     static constexpr float kRoomWidth = 24;
     /// The room's rows, as a shipped definition holds them.
     static std::string Definition();

@@ -8,6 +8,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/SaveFolder.h"
+#include "framework/mainmap/SunMoonComponent.h"
 #include "framework/rooms/CameraComponent.h"
 #include "framework/rooms/JumpSceneComponent.h"
 #include "framework/rooms/LoadScene.h"
@@ -19,6 +20,8 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
+#include "functions/cases/FunctionCompent.h"
+#include "interaction/characters/PlayerComponent.h"
 #include "interaction/drag/ObjectLayDownComponent.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/touch/ObjectStateRealComponent.h"
@@ -79,7 +82,7 @@ TEST_F(RoomVisitTest, TheFirstVisitIsBuiltFromTheDefinitionAndLeavingSavesIt) {
     // The sky goes furthest back, then the sun, then the walls.
     ASSERT_GE(Room().ChildCount(), 3);
     EXPECT_EQ(UnitManager::Inst->Get(Room().Child(0).EngineId())->assetId, kSky);
-    EXPECT_EQ(UnitManager::Inst->Get(Room().Child(1).EngineId())->assetId, kSun);
+    EXPECT_EQ(Ref(Room().Child(1)), UnitOf(kSun).GetComponent<SunMoonComponent>()->parent) << "in its holder";
     EXPECT_EQ(UnitManager::Inst->Get(Room().Child(2).EngineId())->assetId, kWalls);
     EXPECT_TRUE(Near(Room().Position(), {-screen::Aspect() * 3.75f, 0, 0})) << "its left end on the screen";
     EXPECT_FALSE(UnitOf(kSky).GetComponent<ObjectStateRealComponent>()) << "a tap on the sky starts nothing";
@@ -262,6 +265,68 @@ TEST_F(RoomVisitTest, WhatLiesOnASurfaceComesBackOnItInTheSameOrderAfterARestart
     EXPECT_TRUE(Near(UnitOf(kMug).Entity().WorldScale(), {1, 1, 1})) << "no longer under the mirrored shelf";
     Leave();
     EXPECT_EQ(WithoutIds(Saved("home")), WithoutIds(left));
+}
+
+TEST_F(RoomVisitTest, ACharacterLeftInTheRoomStandsThereAgainWithWhatItHoldsAndIsBuiltOnce) {
+    ASSERT_TRUE(Enter("home"));
+    // As the drawer lets one go, and a drop puts the cup in its left hand; then it falls asleep, lying down.
+    Unit& character = *UnitManager::Inst->Create(kCharacter);
+    character.Init(true);
+    PutOnTheFloor(kCharacter, {18, -3, 0});
+    Unit& cup = UnitOf(kCup);
+    SurfaceOf(kTable).Remove(cup);
+    SurfaceOf(kCharacter).Add(cup);
+    character.GetComponent<PlayerComponent>()->isSleep = true;
+    character.Entity().SetLocalEulerAngles({0, 0, 90});
+    Leave();
+    const std::vector<std::string> room = Saved("home"), held = Saved("playerData");
+    const std::vector<Json> heldRows = WithoutIds(held);
+    ASSERT_EQ(heldRows.size(), 2u);
+    EXPECT_EQ(heldRows[0]["assetID"], kCharacter) << "the character first, then what it holds";
+    EXPECT_EQ(heldRows[1]["parentPlatInstanceID"], heldRows[0]["AllPlat"][0]["plat"]) << "in its left hand";
+    EXPECT_EQ(heldRows[0]["rotation"]["z"], 0) << "saved standing";
+    const std::vector<std::string> outfits = Saved("humanData");
+    ASSERT_EQ(outfits.size(), 1u);
+    EXPECT_EQ(Json::parse(outfits[0])["Scene"], "home");
+    EXPECT_EQ(Json::parse(outfits[0])["HumanAssetID"], kCharacter);
+
+    RestartEngine();
+    StartGame();
+    ASSERT_TRUE(Enter("home"));
+    int characters = 0, cups = 0;
+    for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
+        characters += unit->assetId == kCharacter;
+        cups += unit->assetId == kCup;
+    }
+    EXPECT_EQ(characters, 1) << "the one from the room file made way for the one that was saved with the others";
+    EXPECT_EQ(cups, 1);
+    EXPECT_TRUE(Near(InRoom(kCharacter), {18, -3, 0}));
+    EXPECT_TRUE(Near(UnitOf(kCharacter).Entity().EulerAngles(), {0, 0, 0}));
+    EXPECT_EQ(UnitOf(kCup).Entity().Parent(), TopOf(kCharacter));
+    Leave();
+    EXPECT_EQ(WithoutIds(Saved("home")), WithoutIds(room));
+    EXPECT_EQ(WithoutIds(Saved("playerData")), heldRows);
+}
+
+TEST_F(RoomVisitTest, TheFunctionStateOfAUnitIsSavedWithItAndComesBackIntoItsItem) {
+    ASSERT_TRUE(Enter("home"));
+    // As a case leaves it: the cup carries case 7, to be played again, and the mug is its other form.
+    FunctionCompent& state = UnitOf(kCup).Entity().AddComponent<FunctionCompent>();
+    state.IsSaveChange = true;
+    state.ChangeCase = 7;
+    state.ChangeGame = UnitOf(kMug).Entity();
+    Leave();
+    const std::vector<Json> rows = WithoutIds(Saved("home"));
+    EXPECT_EQ(rows[3]["isCaseChange"], true);
+    EXPECT_EQ(rows[3]["changeCase"], 7);
+    EXPECT_EQ(rows[3]["changeGameID"], rows[5]["instanceID"]);
+    EXPECT_TRUE(rows[2]["changeGameID"].is_null() && rows[2]["changeCase"] == 0) << "the table has no cases";
+
+    ASSERT_TRUE(Enter("home"));
+    const Item& cup = *UnitOf(kCup).GetItem();
+    EXPECT_TRUE(cup.data_IsSave);
+    EXPECT_EQ(cup.data_Changecase, 7);
+    EXPECT_EQ(cup.StoreChangeGameID, UnitOf(kMug).GetItem()->StoreInstanID);
 }
 
 TEST_F(RoomVisitTest, AHouseOpensItsRoomOnlyWhenTheFingerIsLiftedOnIt) {

@@ -3,6 +3,9 @@
 #include <functional>
 
 #include "DragTest.h"
+#include "functions/cases/Case.h"
+#include "functions/cases/FunctionCompent.h"
+#include "functions/devices/GifeBoxFunction.h"
 #include "interaction/touch/ObjectStateRealComponent.h"
 
 namespace rt {
@@ -120,6 +123,24 @@ const Drop kDrops[] = {
      },
      kOverShelf,
      {-2.5f, -2, 0}},
+    {"PastAClothesHangerToTheFloorBelow",
+     kCup,
+     [](DropTest& t) {
+         Object& hanger = t.Shelf().Entity().GetComponentInParent<Unit>()->Entity();
+         hanger.AddComponent<FunctionCompent>().AllCase = {{.OwnNode = Case::kClothesHanger}};
+         return DropTest::InTheRoom();
+     },
+     kOverShelf,
+     {-2.5f, -2, 0}},
+    {"OnAMirroredShelfUnmirrored",
+     kCup,
+     [](DropTest& t) {
+         PlatformComponent& board = t.Shelf();
+         board.Entity().GetComponentInParent<Unit>()->SetLocalScale({-1, 1, 1});
+         return Ref(board);
+     },
+     kOverShelf,
+     {-2.5f, -1, kLaidZ}},
     {"PastACharactersPalm",
      kCup,
      [](DropTest& t) {
@@ -177,11 +198,57 @@ TEST_P(DropTest, TheUnitComesToRest) {
     if (surface) {
         EXPECT_EQ(surface->GetAll() == std::vector{Ref(unit)}, drop.listed);
     }
-    EXPECT_EQ(unit.LocalScale(), Vec3(1));
+    EXPECT_EQ(unit.Entity().WorldScale(), Vec3(1)) << "its own size, as it shows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, DropTest, testing::ValuesIn(kDrops),
                          [](const testing::TestParamInfo<Drop>& info) { return std::string(info.param.name); });
+
+using FunctionStateDropTest = DragTest;
+
+TEST_F(FunctionStateDropTest, AThingAtAStayPointStaysThereWhenLetFallAndLandsAsUsualWhenCarriedOff) {
+    Unit& shelf = Place(kShelf, kShelfAt);
+    Unit& cup = PlaceOn(kCup, shelf);
+    PlatformComponent& board = SurfaceOf(shelf);
+    FunctionCompent& function = cup.Entity().AddComponent<FunctionCompent>();
+    function.IsStay = true;
+    RunFrames();
+    const Vec3 seat = cup.Position();
+    cup.GetComponent<ObjectStateRealComponent>()->Fall();
+    RunSeconds(0.3f);
+    EXPECT_EQ(HolderOf(cup), board.Entity().Name());
+    EXPECT_EQ(board.GetAll(), std::vector{Ref(cup)});
+    EXPECT_EQ(cup.Position(), seat);
+    EXPECT_FALSE(function.IsStay);
+
+    function.IsStay = true;
+    DropAt(cup, {1, -2.5f});
+    EXPECT_EQ(HolderOf(cup), "room");
+    EXPECT_TRUE(Near(cup.Position(), {1, -2.51f, 0}));
+}
+
+TEST_F(FunctionStateDropTest, OnAWrappingTableAGiftBoxClosesAndAThingThatHoldsAGiftIsWrappedInIt) {
+    PlatformComponent& table = SurfaceOf(Place(kShelf, kShelfAt));
+    table.Entity().SetTag("PackageTable");
+    for (const bool isBox : {false, true}) {
+        Unit& laid = Place(isBox ? kBowl : kCup, {0, kFloorTop, 0});
+        Unit& wrapping = Place(kTray, {3, kFloorTop, 0});
+        FunctionCompent& function = laid.Entity().AddComponent<FunctionCompent>();
+        if (isBox) {
+            laid.Entity().AddComponent<GifeBoxFunction>();
+            function.AllCase = {{.OwnNode = Case::kGiftBox}};
+        }
+        function.SetGiftGame(wrapping.Entity(), false);
+        RunFrames();
+        DropAt(laid, {isBox ? -2.5f : -4, -0.95f});
+
+        EXPECT_FALSE(laid.Entity().IsActiveInHierarchy()) << isBox;
+        EXPECT_EQ(HolderOf(laid), table.Entity().Name());
+        EXPECT_TRUE(wrapping.Entity().IsActiveInHierarchy());
+        EXPECT_TRUE(Near(Vec2(wrapping.Position()), Vec2(laid.Position())));
+        EXPECT_EQ(table.Count(), 0);
+    }
+}
 
 }  // namespace
 }  // namespace rt

@@ -3,6 +3,8 @@
 #include "DragTest.h"
 #include "engine/render/SortingGroup.h"
 #include "framework/rooms/WolrdMoveComponent.h"
+#include "functions/cases/FunctionCompent.h"
+#include "functions/devices/GifeBoxFunction.h"
 #include "interaction/drag/ObjectLayDownComponent.h"
 #include "interaction/touch/ObjectStateComponent.h"
 
@@ -115,21 +117,29 @@ TEST_F(PickUpTest, AThingOnTheFloorLeavesItAndComesBackToIt) {
     EXPECT_TRUE(Near(cup.Position(), {1, -2.51f, 0})) << "where the cast point lies, inside the floor";
 }
 
-TEST_F(PickUpTest, ATapOpensAGiftBoxAndLeavesAThingAlone) {
+TEST_F(PickUpTest, ATapOpensAGiftBoxLetsOutWhatAWrappedFormHoldsAndLeavesAThingAlone) {
     constexpr std::int64_t kGiftBox = 3285;
     UnitsAll::Inst->AllGame.emplace(kGiftBox, MakeTemplate(kGiftBox, 0, {0.6f, 0.6f}));
     Unit& gift = Place(kGiftBox, {2, kFloorTop, 0});
     Unit& cup = Place(kCup, {-2, kFloorTop, 0});
+    Unit& wrapped = Place(kTray, {0, kFloorTop, 0});
+    Unit& inside = Place(kBowl, {4, kFloorTop, 0});
+    inside.Entity().SetActive(false);
+    wrapped.Entity().AddComponent<GifeBoxFunction>().TargetGame = inside.Entity();
+    wrapped.Entity().AddComponent<FunctionCompent>();
     RunFrames();
-    for (Unit* tapped : {&gift, &cup}) {
+    for (Unit* tapped : {&gift, &cup, &wrapped}) {
         Press(HoldOf(*tapped));
         Lift();
     }
     RunFrames();
     EXPECT_FALSE(gift.Entity().IsActiveInHierarchy()) << "back in its pool";
-    EXPECT_THAT(manager->GetAll(), testing::ElementsAre(Ref(cup)));
+    EXPECT_THAT(manager->GetAll(), testing::Not(testing::Contains(Ref(gift))));
     EXPECT_EQ(HolderOf(cup), "room");
     EXPECT_TRUE(Near(cup.Position(), {-2, kFloorTop, 0}));
+    EXPECT_FALSE(wrapped.Entity().IsActiveInHierarchy());
+    EXPECT_TRUE(inside.Entity().IsActiveInHierarchy());
+    EXPECT_TRUE(Near(inside.Position(), {0, kFloorTop, 0}));
 }
 
 TEST_F(PickUpTest, SetUpGivesTheDefaultDropOnlyToDraggableUnitsWithoutADropOfTheirOwn) {

@@ -50,6 +50,18 @@ TEST_F(DrawOrderTest, AUnitStillShrinkingBackFromItsPickUpSizeGoesInFrontOfItsNe
     EXPECT_EQ(IndexOf(neighbour), 0);
 }
 
+TEST_F(DrawOrderTest, ANeighbourOnTheSameLineStandsBehindWhicheverWayItsHeightWasRounded) {
+    Object& shelf = Holder();
+    // A room's file and a landing work the same line out along different roundings.
+    Unit& neighbour = PlaceUnder(shelf, kCup, {0, -0.0001f, 0});
+    Unit& lower = PlaceUnder(shelf, kCup, {0.4f, -0.01f, 0});
+    Unit& landed = PlaceUnder(shelf, kCup, {0.2f, 0, 0});
+    PlatformHelper::SortChild(landed);
+    EXPECT_EQ(IndexOf(neighbour), 0);
+    EXPECT_EQ(IndexOf(landed), 1);
+    EXPECT_EQ(IndexOf(lower), 2) << "a pixel lower stands in front";
+}
+
 TEST_F(DrawOrderTest, WhatAUnitCarriesWidensItsNeighbourhood) {
     Object& room = Holder();
     Unit& neighbour = PlaceUnder(room, kCup, {0, 0.9f, 0});
