@@ -26,6 +26,7 @@
 #include "interaction/characters/PlayerComponent.h"
 #include "interaction/characters/RigPictures.h"
 #include "interaction/surfaces/PlatformComponent.h"
+#include "interaction/surfaces/UnitPlatformComponent.h"
 #include "support/BundleTest.h"
 
 namespace rt {
@@ -193,12 +194,12 @@ protected:
     }
 
     /// A body-part collider below "root", with the surface that decides what it takes: only things of `kinds` when
-    /// there are some, else anything.
+    /// there are some, else anything. The palms are surfaces; the other parts are off the surfaces' layer.
     static Object& BodyPartAt(Object& parent, std::string_view tag, Vec2 at, std::string key = {},
                               std::vector<int> kinds = {}) {
         Object& part = Object::Create(std::string(tag), parent);
         part.SetTag(std::string(tag));
-        part.SetLayer(Layer("Platform"));
+        if (tag == BodyPart::kLeftHand || tag == BodyPart::kRightHand) part.SetLayer(Layer("Platform"));
         part.SetLocalPosition(Vec3(at, 0));
         part.AddComponent<BoxCollider2D>().SetSize({0.4f, 0.4f});
         PlatformComponent& surface = part.AddComponent<PlatformComponent>();
@@ -247,6 +248,7 @@ protected:
 
         Object& parts = Part(root, "root", root);
         Object& palms = Part(root, "Platform", parts);
+        root.AddComponent<UnitPlatformComponent>();
         BodyPartAt(palms, BodyPart::kLeftHand, {-0.75f, 1}, "leftPalm");
         BodyPartAt(palms, BodyPart::kRightHand, {0.75f, 1}, "rightPalm");
         BodyPartAt(parts, BodyPart::kMouth, {0, 1.5f}, {}, {ItemType::kFood, ItemType::kDrink});
