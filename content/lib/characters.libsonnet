@@ -283,7 +283,7 @@ local mirrored(picture, x, y, scale, turn=0) =
 // The garment of an outfit as it hangs from a hanger: the top with its sleeves, the trousers below it, no shoes. Its
 // foot is the middle of the picture's bottom, and the top of its hook is its top, as a rail wants.
 local hanging(o, pictures) =
-  local s = 0.72, neck = 30, width = 150, height = 126;
+  local s = 0.66, neck = 28, width = 124, height = 116;
   local hip = neck + 62 * s;
   local legLength = { long: 58, shorts: 26, tights: 62, bare: 0 }[o.legs];
   local legWidth = if o.legs == 'tights' then 23 else 26;
@@ -518,7 +518,8 @@ local dressRows(outfits, names, first) = std.flattenArrays([
       curveHand: part('curveHand'),
       curveFoot: part('curveFoot'),
     }),
-    rt.item(firstHanging + place, o.hanging, kind='hangingGarment', name=names[i]),
+    // Touched on the garment itself, so that two hang side by side on a wardrobe's rail.
+    rt.item(firstHanging + place, o.hanging, kind='hangingGarment', name=names[i], touch=[-44, 0, 44, rt.bounds(o.hanging).height]),
     rt.item(firstFolded + place, o.folded, kind='foldedGarment', name=names[i] + '-folded'),
   ] + [rt.dressPart(pictureIds[key] + place, o[key]) for key in std.objectFields(pictureIds) if o[key] != null]
   for i in std.range(0, std.length(outfits) - 1)
