@@ -106,9 +106,9 @@ rt.room('home', [
   ]),
 
   // The family at home, and what they dress up in.
-  place('mask-cat', 1210, 60),
-  place('glasses-hearts', 2930, 20),
+  place('mask-cat', 1230, 60),
+  place('glasses-hearts', 3660, 24),
   place('toddler-sunny', 780, 24),
-  place('granny', 1760, 20),
-  place('boy-stripes', 3040, 16),
+  place('granny', 1130, 20),
+  place('boy-stripes', 3720, 20),
 ])
