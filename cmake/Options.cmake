@@ -40,11 +40,5 @@ function(add_test_program name)
     glob_sources(sources ${arg_FOLDERS})
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE rt_test_support ${arg_LIBRARIES})
-    set(environment "")
-    if(ROUNDTOWN_SANITIZE)
-        # The leak checker stops every thread at exit, and now and then falls over the software rasteriser's.
-        set(environment "LP_NUM_THREADS=0")
-    endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

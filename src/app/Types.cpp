@@ -14,6 +14,7 @@
 #include "framework/mainmap/MapMarkers.h"
 #include "framework/mainmap/Motions.h"
 #include "framework/mainmap/SunMoonComponent.h"
+#include "framework/rooms/AddPlayerViewComponent.h"
 #include "framework/rooms/BackgroundComponent.h"
 #include "framework/rooms/CameraComponent.h"
 #include "framework/rooms/JumpSceneComponent.h"
@@ -37,6 +38,9 @@
 #include "functions/devices/ColorContainer.h"
 #include "functions/devices/FunctionSprite.h"
 #include "functions/devices/GifeBoxFunction.h"
+#include "functions/helpers/ActionCase.h"
+#include "functions/helpers/DragPhysics.h"
+#include "functions/helpers/LoopEffectCase.h"
 #include "interaction/characters/FacialComponent.h"
 #include "interaction/characters/FootComponent.h"
 #include "interaction/characters/HairComponent.h"
@@ -101,12 +105,14 @@ void RegisterTypes(TypeRegistry& types) {
     // Rooms
     types.Add<BackgroundComponent, BackgroundSkyComponent, CameraComponent, JumpSceneComponent, UIRoomComponent>();
     types.AddAs<Model::BackgroundComponent>("Model.BackgroundComponent");
+    types.Add<AddPlayerViewComponent>();
 
     // Effects and sounds
     types.Add<EffectsManager>();
 
     // The function system
     types.Add<FunctionManager, FunctionCompent, FunctionSprite, ColorContainer, GifeBoxFunction>();
+    types.Add<ActionCase, LoopEffectCase, DragPhysics>();
 
     // The main map
     types.Add<MainCameraComponent, HouseComponent, WayLightComponent, FarHouseComponent, FarBackComponent>();

@@ -86,7 +86,9 @@ protected:
         std::vector<int> hanging;
         for (const Ref<Object>& child : GameObjectPool::Parent().Children()) {
             const Ref<Unit> unit = child->GetComponent<Unit>();
-            if (unit && child->IsActiveInHierarchy() && unit->assetId != AssetId::kRoomCamera) {
+            const bool belongsThere =
+                unit && (unit->assetId == AssetId::kRoomCamera || unit->assetId == AssetId::kCharacterDrawer);
+            if (unit && child->IsActiveInHierarchy() && !belongsThere) {
                 hanging.push_back(unit->assetId);
             }
         }

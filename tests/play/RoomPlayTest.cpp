@@ -162,8 +162,8 @@ TEST_F(RoomPlayTest, ACharacterComesBackAfterARestartWithItsHairAndWhatItHoldsIn
     if (!SceneManager::Inst->dict.contains("home")) GTEST_SKIP() << "the home is not shipped";
     ASSERT_TRUE(Enter("home"));
     // As the drawer lets one go onto the floor, the salon changes its hair and a drop gives it a cup.
-    Unit& doctor = *UnitManager::Inst->Create(kDoctor);
-    doctor.Init(true);
+    Unit& doctor = *UnitManager::Inst->GetUnitByAsset(kDoctor);
+    doctor.Entity().SetActive(true);
     doctor.Entity().SetParent(GameObjectRoot::RootScene());
     doctor.SetPosition(GameObjectRoot::RootScene().TransformPoint({9, -3, 0}));
     PlayerComponent& rig = *doctor.GetComponent<PlayerComponent>();

@@ -21,6 +21,7 @@
 #include "framework/assets/NamedReferences.h"
 #include "framework/mainmap/MainSceneManager.h"
 #include "framework/mainmap/WorldRotationComponent.h"
+#include "framework/rooms/AddPlayerViewComponent.h"
 #include "framework/rooms/JumpSceneComponent.h"
 #include "framework/rooms/SceneManager.h"
 #include "framework/rooms/WolrdMoveComponent.h"
@@ -140,6 +141,10 @@ bool IsInRoom() { return SceneManager::Inst && SceneManager::Inst->isVisiting &&
 /// Where a unit is, as the dump names it.
 std::string WhereIs(const Object& object) {
     if (object.IsWithin(GameObjectRoot::RootScene())) return "room";
+    if (const Ref<AddPlayerViewComponent> drawer = AddPlayerViewComponent::Inst;
+        drawer && drawer->trContent && object.IsWithin(*drawer->trContent)) {
+        return "drawer";
+    }
     if (object.IsWithin(GameObjectRoot::RootMainScene())) return "map";
     return "other";
 }

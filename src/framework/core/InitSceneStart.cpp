@@ -13,6 +13,8 @@
 #include "framework/ui/LoadiongUI.h"
 #include "framework/units/UnitManager.h"
 #include "functions/cases/FunctionManager.h"
+#include "functions/helpers/ActionCase.h"
+#include "functions/helpers/LoopEffectCase.h"
 #include "interaction/drag/ObjectMoveFunctionDetection.h"
 #include "interaction/drag/OperationUnitComponent.h"
 #include "interaction/drag/TimerFunction.h"
@@ -48,6 +50,8 @@ Task<> InitSceneStart::Run() {
     root.AddComponent<OperationUnitComponent>();
     co_await root.AddComponent<DressConfigComponent>().OnAwake();
     root.AddComponent<FunctionManager>();
+    root.AddComponent<ActionCase>();
+    root.AddComponent<LoopEffectCase>();
     root.AddComponent<TimerFunction>();
     root.AddComponent<UnitManager>();
     root.AddComponent<TouchEvent>();

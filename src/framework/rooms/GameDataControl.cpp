@@ -32,6 +32,7 @@ void GameDataControl::SaveData() {
     std::vector<PlayerItem> characters;
     std::string playerData;
     SaveCharacters(characters, playerData);
+    const std::string drawer = SaveDrawer();
 
     std::string room;
     for (const Ref<Object>& child : GameObjectRoot::RootScene().Children()) {
@@ -39,7 +40,7 @@ void GameDataControl::SaveData() {
             if (object->GetComponent<Item>()) room += ChangeToItem(*object).ToLine() + '\n';
         }
     }
-    Morvel::SceneHelper::SaveData(NowScene(), room, characters, "", playerData);
+    Morvel::SceneHelper::SaveData(NowScene(), room, characters, drawer, playerData);
 }
 
 Morvel::SceneData GameDataControl::ChangeToItem(Object& object) {

@@ -26,8 +26,11 @@ public:
     static void PutLooseUnitsInRoom();
 
 private:
-    /// The character file's line of every live character, and the room lines of each one's subtree.
+    /// The character file's line of every live character, and the room lines of each one's subtree. Those in the
+    /// drawer go back to their pools.
     static void SaveCharacters(std::vector<PlayerItem>& characters, std::string& playerData);
+    /// The room lines of the drawer and what lies in it, once its characters are out; then the drawer goes.
+    static std::string SaveDrawer();
     /// The keys of the unit's function state, when it has one.
     static void SaveCaseState(Object& object, Morvel::SceneData& line);
 };

@@ -1,11 +1,16 @@
 // How the characters are saved with a room and put back in their places. Their rig belongs to the layer above, so
 // this stands in a file of its own and keeps its headers out of the rooms'.
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/os/Files.h"
 #include "framework/assets/NamedReferences.h"
+#include "framework/rooms/AddPlayerViewComponent.h"
+#include "framework/rooms/AssetIds.h"
 #include "framework/rooms/GameDataControl.h"
 #include "framework/rooms/SceneHelper.h"
 #include "framework/rooms/SceneManager.h"
+#include "framework/units/GameObjectPool.h"
 #include "framework/units/UnitManager.h"
 #include "interaction/characters/BodyParts.h"
 #include "interaction/characters/HairComponent.h"
@@ -22,9 +27,42 @@ float SquaredLength(Color color) {
     return color.r * color.r + color.g * color.g + color.b * color.b + color.a * color.a;
 }
 
+bool IsCharacterId(std::int64_t assetId) {
+    return assetId >= AssetId::kFirstCharacter && assetId < AssetId::kFirstCharacter + AssetId::kCharacterCount;
+}
+
+/// The drawer of this room, if it is live.
+Ref<AddPlayerViewComponent> LiveDrawer() {
+    const Ref<AddPlayerViewComponent> drawer = AddPlayerViewComponent::Inst;
+    return drawer && UnitManager::Inst->Get(drawer->Entity()) ? drawer : nullptr;
+}
+
+/// A unit goes back to its pool with nothing of what it carried still on it.
+void RemoveWithWhatItCarries(Unit& unit) {
+    std::vector<Ref<Object>> below = unit.Entity().Subtree(Inactive::kInclude);
+    std::ranges::reverse(below);
+    for (const Ref<Object>& object : below) {
+        if (object == Ref<Object>(unit.Entity())) continue;
+        if (const Ref<Unit> carried = object->GetComponent<Unit>(); carried && UnitManager::Inst->Get(object)) {
+            UnitManager::Inst->Remove(*carried);
+        }
+    }
+    UnitManager::Inst->Remove(unit);
+}
+
+/// A character made afresh, to wait in the drawer.
+void MakeInDrawer(std::int64_t assetId, AddPlayerViewComponent& drawer) {
+    const Ref<Unit> character = UnitManager::Inst->Create(assetId);
+    if (!character) return;
+    log::Debug("{}", character->Entity().Name());
+    character->Init(true);
+    drawer.AddContent(character->Entity());
+}
+
 }  // namespace
 
 void GameDataControl::SaveCharacters(std::vector<PlayerItem>& characters, std::string& playerData) {
+    const Ref<AddPlayerViewComponent> drawer = LiveDrawer();
     for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
         if (!unit) {
             log::Error("unit不存在");
@@ -44,9 +82,25 @@ void GameDataControl::SaveCharacters(std::vector<PlayerItem>& characters, std::s
             line.HairID = hair->hairID;
             line.HairColor = hair->hairColor;
         }
-        line.Scene = NowScene();
+        if (drawer && character.IsWithin(drawer->Entity())) {
+            UnitManager::Inst->Remove(*unit);
+            line.Scene = "";
+        } else {
+            line.Scene = NowScene();
+        }
         characters.push_back(line);
     }
+}
+
+std::string GameDataControl::SaveDrawer() {
+    const Ref<AddPlayerViewComponent> drawer = LiveDrawer();
+    if (!drawer) return "";
+    std::string lines;
+    for (const Ref<Object>& object : drawer->Entity().Subtree(Inactive::kInclude)) {
+        if (object->GetComponent<Item>()) lines += ChangeToItem(*object).ToLine() + '\n';
+    }
+    UnitManager::Inst->Remove(*drawer->GetComponent<Unit>());
+    return lines;
 }
 
 namespace Morvel {
@@ -57,13 +111,15 @@ void SceneHelper::Load(bool isReload, const std::string& name, const std::functi
         LoadData<PlayerComponent>(isReload ? files::ReadLines(GetDataPath(name)) : linesFun(), damaged);
     if (damaged && isReload) KeepDamagedCopy(name);
 
-    if (const std::optional<Lines> drawer = ReadSaved(kDrawerKey)) {
+    const std::optional<Lines> drawer = ReadSaved(kDrawerKey);
+    if (drawer) {
         damaged = false;
         LoadData<Item>(*drawer, damaged);
         if (damaged) KeepDamagedCopy(kDrawerKey);
     } else {
         log::Error("load error: File {} could not be found", GetDataPath(kDrawerKey));
     }
+    KeepOneDrawer(copies, !drawer);
 
     UnitsById restored;
     if (const std::optional<Lines> held = ReadSaved(kPlayerDataKey)) {
@@ -84,6 +140,7 @@ void SceneHelper::Load(bool isReload, const std::string& name, const std::functi
         log::Error("load error: humanData {} could not be found", GetDataPath(kHumanDataKey));
     }
     PlaceCharacters(restored, copies, rooms);
+    KeepEveryCharacterOnce(restored);
 }
 
 std::map<std::int64_t, std::string> SceneHelper::LoadHumanData(const Lines& lines, const UnitsById& characters) {
@@ -120,6 +177,7 @@ void SceneHelper::TakeUpHeldThings(Object& character) {
 void SceneHelper::PlaceCharacters(const UnitsById& restored, const UnitsById& copies,
                                   const std::map<std::int64_t, std::string>& rooms) {
     const std::string entered = SceneManager::Inst ? SceneManager::Inst->NowScene : GameDataControl::NowScene();
+    const Ref<AddPlayerViewComponent> drawer = LiveDrawer();
     for (const auto& [assetId, character] : restored) {
         if (!character) continue;
         const auto room = rooms.find(assetId);
@@ -131,8 +189,64 @@ void SceneHelper::PlaceCharacters(const UnitsById& restored, const UnitsById& co
             character->SetSiblingIndex(copy->SiblingIndex());
             character->SetPosition(copy->Position());
             character->SetActive(copy->IsActiveSelf());
+        } else if (drawer) {
+            drawer->AddContent(*character);
         }
-        if (const Ref<Unit> own = copy ? copy->GetComponent<Unit>() : nullptr) UnitManager::Inst->ADestroy(*own);
+        // What the copy holds goes with it: the restored character holds its own.
+        if (const Ref<Unit> own = copy ? copy->GetComponent<Unit>() : nullptr) RemoveWithWhatItCarries(*own);
+    }
+}
+
+void SceneHelper::KeepOneDrawer(const UnitsById& copies, bool fill) {
+    Ref<AddPlayerViewComponent> drawer = LiveDrawer();
+    const bool isNew = !drawer;
+    if (isNew) {
+        const Ref<Unit> unit = UnitManager::Inst->Create(AssetId::kCharacterDrawer);
+        if (!unit) return;
+        unit->Init(false);
+        // It is created when it first stands in the world, and takes that moment to become the room's drawer.
+        unit->Entity().SetParent(GameObjectPool::Parent());
+        drawer = unit->GetComponent<AddPlayerViewComponent>();
+        if (!drawer) return;
+    }
+    drawer->Entity().SetParent(GameObjectPool::Parent());
+    // A damaged save may have built another one: what it holds moves over, and it goes.
+    for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
+        if (!unit || unit->assetId != AssetId::kCharacterDrawer || unit == drawer->GetComponent<Unit>()) continue;
+        if (const Ref<AddPlayerViewComponent> other = unit->GetComponent<AddPlayerViewComponent>()) {
+            for (const Ref<Object>& held : other->trContent->Children()) drawer->AddContent(*held);
+        }
+        RemoveWithWhatItCarries(*unit);
+    }
+    AddPlayerViewComponent::Inst = drawer;
+    if (!isNew || !fill) return;
+    for (int i = 0; i < AssetId::kCharacterCount; ++i) {
+        const std::int64_t assetId = AssetId::kFirstCharacter + i;
+        if (!Find(copies, assetId)) MakeInDrawer(assetId, *drawer);
+    }
+}
+
+void SceneHelper::KeepEveryCharacterOnce(const UnitsById& restored) {
+    std::map<std::int64_t, std::vector<Ref<Unit>>> found;
+    for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
+        if (unit && IsCharacterId(unit->assetId)) found[unit->assetId].push_back(unit);
+    }
+    for (const auto& [assetId, units] : found) {
+        if (units.size() < 2) continue;
+        log::Error("{} was there {} times", assetId, units.size());
+        const Ref<Object> saved = Find(restored, assetId);
+        const auto kept =
+            std::ranges::find_if(units, [&](const Ref<Unit>& unit) { return Ref<Object>(unit->Entity()) == saved; });
+        const Ref<Unit> keep = kept == units.end() ? units.front() : *kept;
+        for (const Ref<Unit>& unit : units) {
+            if (unit != keep) RemoveWithWhatItCarries(*unit);
+        }
+    }
+    const Ref<AddPlayerViewComponent> drawer = LiveDrawer();
+    if (!drawer) return;
+    for (int i = 0; i < AssetId::kCharacterCount; ++i) {
+        const std::int64_t assetId = AssetId::kFirstCharacter + i;
+        if (!found.contains(assetId)) MakeInDrawer(assetId, *drawer);
     }
 }
 

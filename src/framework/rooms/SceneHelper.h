@@ -78,12 +78,18 @@ private:
     static void KeepDamagedCopy(const std::string& key);
     /// The lines of a save file; nothing when there is none.
     static std::optional<Lines> ReadSaved(const std::string& key);
-    /// Puts each character that was restored in its place in the room, and gives the room's own copies of them
-    /// back.
+    /// Puts each character that was restored in its place in the room, or else in the drawer, and gives the room's
+    /// own copies of them back.
     static void PlaceCharacters(const UnitsById& restored, const UnitsById& copies,
                                 const std::map<std::int64_t, std::string>& rooms);
     /// Tells a character which of its hands hold what was restored into them.
     static void TakeUpHeldThings(Object& character);
+    /// The room's one drawer, under the pools' root: the one that was built, else a new one, filled with every
+    /// character that `copies` lack when `fill`. Any other drawer gives what it holds to it and goes.
+    static void KeepOneDrawer(const UnitsById& copies, bool fill);
+    /// After any load each character is there exactly once: of several the restored one stays, and one that is
+    /// nowhere is made in the drawer.
+    static void KeepEveryCharacterOnce(const UnitsById& restored);
 };
 
 }  // namespace rt::Morvel

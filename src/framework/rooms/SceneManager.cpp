@@ -7,10 +7,12 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/Scene.h"
 #include "framework/assets/NamedReferences.h"
 #include "framework/mainmap/SunMoonComponent.h"
+#include "framework/rooms/AddPlayerViewComponent.h"
 #include "framework/rooms/AssetIds.h"
 #include "framework/rooms/BackgroundComponent.h"
 #include "framework/rooms/CameraComponent.h"
@@ -131,9 +133,12 @@ void SceneManager::Show() {
         log::Debug("BackgroundComponent.Inst==null");
         throw std::runtime_error("the room has no background");
     }
+    const Ref<AddPlayerViewComponent> drawer = AddPlayerViewComponent::Inst;
+    if (!drawer) log::Debug("AddPlayerViewComponent.Inst==null");
     const Vec2 size = RoomSize();
     CameraComponent::Inst->Reset(size.x, size.y);
     log::Debug("更新位置完毕");
+    if (drawer) drawer->limit = screen::Aspect() * CameraComponent::Inst->camera->orthographicSize;
 
     Object& room = GameObjectRoot::RootScene();
     unitSunMoon = UnitManager::Inst->Create(AssetId::kSunMoon);
@@ -160,6 +165,13 @@ void SceneManager::Show() {
         for (const Ref<Object>& object : *group) object->SetAsFirstSibling();
     }
     for (const Ref<Object>& sky : skies) StopTaps(*sky);
+
+    if (drawer) {
+        drawer->Reset();
+        drawer->Entity().GetOrAddComponent<SortingGroup>();
+        const Vec3 at = drawer->Entity().Position();
+        drawer->Entity().SetPosition({0, at.y, at.z});
+    }
 }
 
 void SceneManager::Hide() {

@@ -51,6 +51,8 @@ inline constexpr int kBreakIntoUnits = 36;
 inline constexpr int kOtherSilentPair = 37;
 inline constexpr int kOtherSilentPairPartner = 38;
 inline constexpr int kSwapForm = 39;
+/// Matched as a pair case; only writes a line.
+inline constexpr int kLoggedPair = 40;
 inline constexpr int kSpecial = 43;  ///< The passive side of the gift box.
 inline constexpr int kGiftBox = 44;
 inline constexpr int kMeetsSpecial = 45;
@@ -80,6 +82,8 @@ inline constexpr int kManhole = 74;
 inline constexpr int kManholeCover = 75;
 inline constexpr int kWashingMachine = 77;
 inline constexpr int kTiltWithParticles = 78;
+/// Matched as a pair case; only writes a line three times.
+inline constexpr int kLoggedThrice = 79;
 inline constexpr int kFreezer = 80;
 inline constexpr int kSmokeAndChangeForm = 81;
 inline constexpr int kMeltIce = 82;

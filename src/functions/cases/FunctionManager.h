@@ -44,6 +44,8 @@ public:
 
     /// The unit's case numbers of that kind, in its order, repeats kept; none for an object without cases.
     std::vector<int> OwnPlay(const Object& ownGame, int caseKind) const;
+    /// Plays each of the unit's cases in turn, at that touch moment.
+    void PlayOwn(Object& trigger, const std::vector<int>& cases, TriggerType type);
 
     /// The pair of cases that links the dragged asset with the touched one: an active pair case of a live, active
     /// unit of `ownId` whose partner a live unit of `targetId` owns as a passive pair case. Units are matched by
@@ -51,6 +53,9 @@ public:
     std::optional<CasePair> IsTargetID(std::int64_t ownId, std::int64_t targetId) const;
     /// Whether a live function unit of asset `target` owns passive pair case `targetCase`.
     bool GetTargetFunctionType(std::int64_t target, int targetCase) const;
+    /// Plays the pair case `bCase` of the dragged or dropped unit `beTrigger` with the unit `trigger` that it meets,
+    /// which answers with `caseNumber`.
+    void Play(Object& beTrigger, int bCase, Object& trigger, int caseNumber, TriggerType type);
 
     /// The first receptacle case of a unit that something lands on; none when it has no such case.
     std::optional<int> GetCase(const Object& target) const;

@@ -2,11 +2,21 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/Event.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Object.h"
 #include "functions/cases/Case.h"
+#include "functions/cases/ColliderData.h"
 
 namespace rt {
+
+class Object;
+class Unit;
 
 /// The rules that the function system shares: which case partners which, and the sets of cases and assets that the
 /// touch road asks about. One for the run.
@@ -34,7 +44,30 @@ public:
     /// True when the pair case has placed, hung or removed the dropped unit itself: the drop does not lay it down.
     static bool LayDownState(int caseNumber);
 
+    /// The own-case interpreter: what case `caseNumber` of the unit on `target` does at that touch moment.
+    static void FunctionScriptPut(Object& target, int caseNumber, TriggerType moment);
+
+    /// A new unit of that asset at `position` in the room. With `layDown` it drops onto what lies below a moment
+    /// later; without, it goes into the finger that is down, as if picked up. Nothing for an asset without a pool.
+    static Ref<Unit> Creative(Vec3 position, std::int64_t assetId, bool layDown);
+    /// A character's reaction to an item that it holds or sits with; gives what ends it when the item leaves.
+    static Callback<> PlayHuman(int caseNumber, Unit& human, Unit& trigger);
+    /// The drop rules of a few assets: `dropped` of asset `id` over `below` of asset `targetId`. Nothing when no
+    /// rule applies; otherwise whether the drop is consumed.
+    static std::optional<bool> SpecialRule(std::int64_t id, Object& dropped, std::int64_t targetId,
+                                           const Ref<Object>& below);
+    /// The splash effect at the x and y of `part`.
+    static void PlaySkeleton(Vec3 part);
+    static void PlaySkeletonById(const std::string& id, Vec3 part, float scale);
+    /// A picture below "Picture/" in the built-in resources, loaded once a run; nothing when there is none.
+    static Ref<Sprite> GetPicture(const std::string& name);
+
+    /// The pair interpreter: the dragged or dropped unit `triggerGame`, with its case `case1`, meets `beTriggerGame`,
+    /// which answers with `case2` (0 for a receptacle).
+    static void FunctionScriptPut(Object& triggerGame, int case1, Object& beTriggerGame, int case2, TriggerType type);
+
     std::vector<int> testList;  ///< A start-up diagnostic: the start-up component logs its count and adds to it.
+    std::unordered_map<std::string, Ref<Sprite>> AllLoad;  ///< The pictures loaded so far, missing ones included.
 };
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 #include "interaction/drag/ObjectLayDownComponent.h"
 
 #include "engine/core/Log.h"
+#include "framework/rooms/AddPlayerViewComponent.h"
 #include "framework/units/UnitHelper.h"
 #include "framework/units/UnitManager.h"
 #include "interaction/drag/LayDownType.h"
@@ -96,6 +97,12 @@ void ObjectLayDownComponent::DragEnd(const RaycastHit& hit) {
         return;
     }
     if (targetId == kCharacterDrawer) {
+        // A character stays in the drawer only while it is pulled out.
+        const Ref<AddPlayerViewComponent> drawer = target->GetComponent<AddPlayerViewComponent>();
+        if (unit_parts::IsCharacter(*unit) && !(drawer && drawer->isOpen)) {
+            MoveToFloor();
+            return;
+        }
         LandInDrawer(*platform, point);
         return;
     }

@@ -5,7 +5,11 @@
 
 namespace rt {
 
-void ObjectStateRealComponent::OnCreate() { Machine(); }
+void ObjectStateRealComponent::OnCreate() {
+    ObjectStateComponent& machine = Machine();
+    machine.Up.Subscribe(this, &ObjectStateRealComponent::OnUp);
+    machine.DragBegin.Subscribe(this, &ObjectStateRealComponent::OnDragBegin);
+}
 
 ObjectStateComponent& ObjectStateRealComponent::Machine() {
     // Also before the unit's first activation: a creator may drive a unit that it has not placed yet.

@@ -5,8 +5,9 @@
 
 namespace rt {
 
-/// The unit-level companion of the touch state machine, on the unit's own object: the operations with which other
-/// code drives a unit's touch state.
+/// The unit-level companion of the touch state machine, on the unit's own object: it plays the unit's own tap and
+/// drag cases as the touch begins them, and offers the operations with which other code drives a unit's touch
+/// state. It subscribes before the drag behaviour, so the unit's cases run first.
 class ObjectStateRealComponent final : public Component {
 public:
     Ref<ObjectStateComponent> component;  ///< The state machine on the unit's "drag" object.
@@ -21,6 +22,10 @@ public:
 private:
     void OnCreate() override;
     ObjectStateComponent& Machine();
+    /// The unit's tap cases, as a tap is released.
+    void OnUp();
+    /// Its drag cases, as a drag begins.
+    void OnDragBegin();
 };
 
 }  // namespace rt

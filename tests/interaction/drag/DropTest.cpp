@@ -154,6 +154,16 @@ const Drop kDrops[] = {
      [](DropTest& t) { return Ref(t.SurfaceOfNew(kCharacterDrawer)); },
      kOverShelf,
      {-2.5f, -1, 0}},
+    {"ACharacterPastTheClosedCharacterDrawer",
+     kCup,
+     [](DropTest& t) {
+         t.SurfaceOfNew(kCharacterDrawer);
+         return DropTest::InTheRoom();
+     },
+     kOverShelf,
+     {-2.5f, -2, 0},
+     true,
+     [](Unit& cup) { cup.GetComponent<ItemStateComponent>()->type = ItemType::kCharacter; }},
     {"OnAWrappingTableUnlisted",
      kCup,
      [](DropTest& t) {
