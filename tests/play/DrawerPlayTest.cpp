@@ -305,7 +305,13 @@ TEST_F(DrawerPlayTest, TheOutermostCharacterIsPulledOutIntoTheRoomAndGoesBackOnl
 TEST_F(DrawerPlayTest, AThingDroppedOnTheOpenDrawerLiesThereAtItsDepthAndComesBackAfterALeave) {
     Enter("home");
     Open();
-    Play("drag " + std::to_string(kApple) + " to 660 700\n");
+    // The apple comes into view first, and then goes onto the strip beside a character, below the hands, which would
+    // take it.
+    Play("tap " + std::to_string(kApple) + "\n");
+    const std::vector<Ref<Object>> shown = Shown();
+    ASSERT_FALSE(shown.empty());
+    const int beside = static_cast<int>(ScreenOf(shown.front()->Position()).x + kSlot * 50);
+    Play("drag " + std::to_string(kApple) + " to " + std::to_string(beside) + " 748\n");
     const Ref<Unit> apple = [] {
         for (const Ref<Object>& child : Drawer().trContent->Children()) {
             if (const Ref<Unit> unit = child->GetComponent<Unit>(); unit->assetId == kApple) return unit;

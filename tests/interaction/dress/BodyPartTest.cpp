@@ -90,6 +90,25 @@ TEST_F(BodyPartTest, AMaskHidesTheHairWhichOnlyItsTakingOffShowsAgain) {
     EXPECT_FALSE(IsLive(kMask)) << "an emptied slot has nothing to drop";
 }
 
+TEST_F(BodyPartTest, APressOnAWornMaskTakesItOffIntoTheFingerAndShowsTheHairAgain) {
+    ReplacementClothingComponent& clothes = ClothesOf(adult);
+    DropAt(Place(kMask, {-3, kFloorTop, 0}), OnPart(BodyPart::kFaceMask));
+    Object& worn = PartOf(adult, "faceMask");
+    Press(Vec2(worn.Position()));
+    EXPECT_EQ(clothes.faceMaskID, ReplacementClothingComponent::kEmptied);
+    EXPECT_EQ(ShownBy(adult, "faceMask"), "");
+    EXPECT_TRUE(PartOf(adult, "front").IsActiveSelf() && PartOf(adult, "later").IsActiveSelf());
+    EXPECT_FALSE(worn.GetComponent<MouseEvent>()) << "nothing there to press any more";
+    ASSERT_TRUE(IsLive(kMask));
+    EXPECT_EQ(OperationUnitComponent::Inst->unit, Ref(Live(kMask))) << "the finger carries it";
+
+    Slide({-3, -1});
+    RunFrames(30);
+    Lift();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Near(Live(kMask).Position(), {-3, kFloorTop, 0}, 0.05f));
+}
+
 TEST_F(BodyPartTest, AThingPutInAHandIsHeldUnlessTheCharacterSleeps) {
     const Ref<Unit> apple = Place(cast::kApple, {-3, kFloorTop, 0});
     DropAt(*apple, OnPart(BodyPart::kLeftHand) - Vec2(0, 0.05f));
