@@ -1,6 +1,7 @@
 // What a drag does with characters: one that is carried stands up, and one under a dragged thing shows that it would
 // take it, in its mouth or its hands. Food and drink held to a mouth tilt through the function system's one tilt, and
 // a drink's liquid is the dragged unit's function state, so this reaches up into the function system.
+#include "engine/core/Log.h"
 #include "framework/fx/EffectsManager.h"
 #include "framework/fx/FxNames.h"
 #include "framework/fx/GameObjectAudio.h"
@@ -38,6 +39,7 @@ bool ObjectDragRealComponent::AnswerCharacter(PlayerComponent& character, const 
         character.SetDragAction(bodyPart, Act);
     };
     if (tag == BodyPart::kMouth) {
+        log::Debug("{}", tag);
         bool answered = false;
         const int kind = unit_parts::TypeOf(dragged);
         if (kind == ItemType::kFood || kind == ItemType::kDrink) {
