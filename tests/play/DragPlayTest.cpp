@@ -137,6 +137,40 @@ TEST_P(MugRoadTest, AMugGoesFromAShelfToATableToTheFloorOntoATrayThatIsCarriedAn
 INSTANTIATE_TEST_SUITE_P(Rooms, MugRoadTest, testing::ValuesIn(kRoads),
                          [](const testing::TestParamInfo<MugRoad>& info) { return std::string(info.param.room); });
 
+/// The units of that template that the room shows, as `dump` prints them.
+std::vector<nlohmann::json> Shown(const std::string& dump, int assetId) {
+    std::vector<nlohmann::json> shown;
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);) {
+        nlohmann::json unit = nlohmann::json::parse(line);
+        if (unit["assetID"] == assetId && unit["active"] == true) shown.push_back(unit);
+    }
+    return shown;
+}
+
+TEST_F(DragPlayTest, ABaguetteDroppedOnMeatInTheChillerMakesAHotDogThere) {
+    constexpr int kBaguette = 12150, kMeat = 12131, kHotDog = 12122;
+    Enter("restaurant");
+    WolrdMoveComponent::Inst->SetPos({-27.75f, 0, 0});
+    RunFrames();
+    const std::vector<float> meatAt = Dumped(kMeat)["position"];
+    ASSERT_EQ(Shown(Play("dump\n"), kHotDog).size(), 1U) << "the one on the counter";
+
+    Play("drag " + std::to_string(kBaguette) + " to " + std::to_string(kMeat) + "\nwait 0.5\n" +
+         Shots("combine-hot-dog"));
+    const std::string dump = Play("dump\n");
+    EXPECT_THAT(Shown(dump, kBaguette), testing::IsEmpty());
+    EXPECT_THAT(Shown(dump, kMeat), testing::IsEmpty());
+    const std::vector<nlohmann::json> hotDogs = Shown(dump, kHotDog);
+    ASSERT_EQ(hotDogs.size(), 2U);
+    const std::vector<float> madeAt = hotDogs.back()["position"];
+    EXPECT_NEAR(madeAt[0], meatAt[0], 0.01f);
+    EXPECT_NEAR(madeAt[1], meatAt[1], 0.01f);
+    EXPECT_EQ(hotDogs.back()["where"], "room");
+    EXPECT_THAT(Hanging(), testing::IsEmpty());
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
 class MonkeyTest : public DragPlayTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(MonkeyTest, TheMonkeyPlaysInTheRoomWithoutAFailureAndLeavesNothingHangingOrResized) {

@@ -15,6 +15,8 @@
 #include "functions/cases/FunctionManager.h"
 #include "functions/helpers/ActionCase.h"
 #include "functions/helpers/LoopEffectCase.h"
+#include "functions/synthesis/SynthesisAction.h"
+#include "functions/synthesis/SynthesisManager.h"
 #include "interaction/drag/ObjectMoveFunctionDetection.h"
 #include "interaction/drag/OperationUnitComponent.h"
 #include "interaction/drag/TimerFunction.h"
@@ -46,6 +48,7 @@ Task<> InitSceneStart::Run() {
     Object& root = Game::Scene();
     co_await root.AddComponent<MainSceneManager>().OnAwake();
     co_await root.AddComponent<EffectsManager>().OnAwake();
+    root.AddComponent<SynthesisManager>();
     co_await root.AddComponent<SceneManager>().OnAwake();
     root.AddComponent<OperationUnitComponent>();
     co_await root.AddComponent<DressConfigComponent>().OnAwake();
@@ -56,6 +59,7 @@ Task<> InitSceneStart::Run() {
     root.AddComponent<UnitManager>();
     root.AddComponent<TouchEvent>();
     root.AddComponent<ObjectMoveFunctionDetection>();
+    root.AddComponent<SynthesisAction>();
     root.AddComponent<ReplacementClothingDetection>();
     Test();
 }

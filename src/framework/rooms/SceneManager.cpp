@@ -88,11 +88,13 @@ Task<> SceneManager::Load(std::string name, ProgressSink) {
     const bool isReload = GameDataControl::IsSaveScene(name);
     isVisiting = true;
     Morvel::SceneHelper::Load(isReload, name, [this, name] { return dict.at(name); });
+    InstanFunctionGame(isReload);
 
     log::Debug("移除组件");
     RemoveComponent();
     log::Debug("添加到平台");
     tween::NewSequence(this).AppendInterval(kSurfacesWaitSeconds).AppendCallback({this, &SceneManager::AddToPlatform});
+    ChangeState();
 
     log::Debug("更新层级");
     if (const Ref<LoadiongUI> loading = LoadiongUI::TT) loading->SetAudioFalse();
@@ -172,6 +174,7 @@ void SceneManager::Show() {
         const Vec3 at = drawer->Entity().Position();
         drawer->Entity().SetPosition({0, at.y, at.z});
     }
+    EnableActionCase(true);
 }
 
 void SceneManager::Hide() {
@@ -181,6 +184,7 @@ void SceneManager::Hide() {
         if (unitCamera) UnitManager::Inst->Remove(*unitCamera);
         unitSunMoon = nullptr;
         unitCamera = nullptr;
+        EnableActionCase(false);
     } catch (const std::exception& failure) {
         log::Debug("debug!!!!!!!!:{}", failure.what());
     }

@@ -43,6 +43,12 @@ public:
     void AddToPlatform();
     /// Units that the room does not let the player move lose their drag and drop behaviours.
     void RemoveComponent();
+    /// Gives the room's units their function cases; `isReload` for a room restored from its save.
+    static void InstanFunctionGame(bool isReload);
+    /// Replays the case each unit was saved in.
+    static void ChangeState();
+    /// Lets the tilt and timed callbacks run, or stops them.
+    static void EnableActionCase(bool enabled);
     /// Whatever is being dragged or is still landing comes to rest, so that it is saved where it ends up.
     static void LandAllInFlight();
 

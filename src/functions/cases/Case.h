@@ -98,6 +98,7 @@ inline constexpr int kSnap = 92;
 inline constexpr int kTrafficCone = 93;
 inline constexpr int kShowPictureBriefly = 94;
 inline constexpr int kShowStatePicture = 95;
+inline constexpr int kLoggedSetUp = 96;  ///< Only writes a line when its unit is set up.
 inline constexpr int kPutIntoMachine = 97;
 inline constexpr int kStayPoints = 98;  ///< Up to three seat slots for what is laid on it.
 inline constexpr int kSitOnSeat = 99;

@@ -14,6 +14,7 @@
 namespace rt {
 
 class FunctionCompent;
+class Unit;
 
 /// The function system's manager on the root object: the case table of every item type, the current room's units
 /// that have cases, and the matching that the touch road asks for at each touch moment.
@@ -38,6 +39,17 @@ public:
     /// Adds the cases of `rows` to `table`. A row whose id the table holds already is skipped. Throws at the first
     /// element that is not a whole number or has no parameter or music beside it; rows read before keep their cases.
     static void BuildCaseTable(const std::vector<FixedConfig>& rows, CaseTable& table);
+
+    /// Gives every unit of the room its cases and prepares each case once; `isReload` when the room came from its
+    /// save, whose alternative forms are then linked again.
+    void InstanGame(bool isReload);
+    /// The cases of a unit made during play; one that has its cases already keeps them and their state.
+    void InstanGame(Unit& unit);
+    /// The cases of a unit made for `father`: a case that names the owner's asset makes each the other's form.
+    void InstanGame(Unit& unit, Object& father);
+    /// The cases of the wrapped or frozen form of `father`, which then points back to it.
+    void InstanGameGifGame(Object& unit, Object& father);
+    void InstanGameIceGame(Object& unit, Object& father);
 
     /// Forgets the live function units; the room loader calls it before a room's units are made.
     void ClearData() { CaseGame = {}; }

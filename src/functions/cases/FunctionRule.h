@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
@@ -61,13 +62,19 @@ public:
     static void PlaySkeletonById(const std::string& id, Vec3 part, float scale);
     /// A picture below "Picture/" in the built-in resources, loaded once a run; nothing when there is none.
     static Ref<Sprite> GetPicture(const std::string& name);
+    /// A template below "Shader/" in the built-in resources, loaded once a run; nothing when there is none.
+    static Ref<Object> GetGame(const std::string& name);
+    /// The clips of names joined by '&', in that order; each name is loaded once a run.
+    static std::vector<Ref<AudioClip>> GetMusic(const std::string& musicName);
 
     /// The pair interpreter: the dragged or dropped unit `triggerGame`, with its case `case1`, meets `beTriggerGame`,
     /// which answers with `case2` (0 for a receptacle).
     static void FunctionScriptPut(Object& triggerGame, int case1, Object& beTriggerGame, int case2, TriggerType type);
 
     std::vector<int> testList;  ///< A start-up diagnostic: the start-up component logs its count and adds to it.
-    std::unordered_map<std::string, Ref<Sprite>> AllLoad;  ///< The pictures loaded so far, missing ones included.
+    std::unordered_map<std::string, Ref<Sprite>> AllLoad;       ///< The pictures loaded so far, missing ones included.
+    std::unordered_map<std::string, Ref<Object>> AllGame;       ///< The templates loaded so far, missing ones included.
+    std::unordered_map<std::string, Ref<AudioClip>> MusicClip;  ///< The clips loaded so far, missing ones included.
 };
 
 }  // namespace rt

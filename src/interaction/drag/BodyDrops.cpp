@@ -1,4 +1,5 @@
 // A dropped unit given to a character: worn on the head or the face, eaten, held in a hand, or put on as an outfit.
+// The eating effect is the function system's, so this reaches up into it.
 #include <algorithm>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "framework/rooms/WolrdMoveComponent.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
+#include "functions/synthesis/SynthesisAction.h"
 #include "interaction/characters/BodyParts.h"
 #include "interaction/characters/HandComponent.h"
 #include "interaction/characters/PlayerComponent.h"
@@ -104,6 +106,7 @@ bool ObjectDragRealComponent::LayDownPlayer(PlayerComponent& player, const Rayca
     }
     if (part == BodyPart::kMouth) {
         player.SetEat(unit);
+        if (SynthesisAction::Inst) SynthesisAction::Inst->EatEffectPlay(*player.GetComponent<Unit>(), 1, true);
         Act = nullptr;
         return false;
     }

@@ -38,6 +38,8 @@ bool ObjectDragRealComponent::KeepsFeedback(Unit& dragged) {
     for (const Ref<Collider2D>& contact : physics::OverlapBoxAll(outline.Center(), outline.Size())) {
         const Ref<Unit> other = contact == collider2D ? nullptr : UnitManager::Inst->Get(contact->Entity());
         if (!other) continue;
+        // A pair case answers the unit here, and what answered it before stays as it is.
+        if (PlayPairCase(dragged, *other)) return true;
         if (Refuses(*contact, dragged)) return true;
         if (const Ref<PlayerComponent> character = other->GetComponent<PlayerComponent>()) {
             answered = AnswerCharacter(*character, *contact, dragged) || answered;

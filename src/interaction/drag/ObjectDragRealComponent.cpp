@@ -135,6 +135,7 @@ void ObjectDragRealComponent::UpdateDrag() {
     ScrollAtEdge(InputHelper::GetScreenPoint().x);
     speed = (target - followed) / time::Delta();
     CheckPlayer();
+    PlayOwnDragCases();
 }
 
 void ObjectDragRealComponent::ScrollAtEdge(float fingerX) {

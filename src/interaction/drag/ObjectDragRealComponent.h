@@ -43,6 +43,10 @@ public:
     Vec3 GetOffsetPos() const;
     /// One pass of hover feedback over whatever the dragged unit touches.
     void CheckPlayer();
+    /// Plays the pair case between the dragged unit and `other`, if they have one; true when it did.
+    bool PlayPairCase(Unit& dragged, Unit& other);
+    /// Plays the unit's own cases of a drag going on.
+    void PlayOwnDragCases();
     /// The point below the unit's foot from which every landing query starts.
     Vec2 GetCastPos() const;
 

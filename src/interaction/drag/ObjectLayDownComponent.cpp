@@ -5,7 +5,6 @@
 #include "framework/units/UnitHelper.h"
 #include "framework/units/UnitManager.h"
 #include "interaction/drag/LayDownType.h"
-#include "interaction/dress/ReplacementClothingDetection.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/PlatformHelper.h"
 #include "interaction/surfaces/UnitParts.h"
@@ -48,9 +47,7 @@ void ObjectLayDownComponent::LayDown() {
     const Vec2 cast = GetCastPos();
     const std::optional<LayDownHit> surface = PlatformHelper::CheckPointCast(cast, dropped);
     const RaycastHit landing = surface ? surface->hit : PlatformHelper::CheckRayCast(cast, dropped).hit;
-    // The scene-wide drop handlers may take the unit first, once this drop knows its unit.
-    const Ref<ReplacementClothingDetection> hangers = ReplacementClothingDetection::Inst;
-    if (HadStart && hangers && hangers->OnExecute(dropped, InputState::kDragEnd)) return;
+    if (ConsumedBySceneHandlers()) return;
     DragEnd(landing);
 }
 
@@ -76,6 +73,7 @@ void ObjectLayDownComponent::DragEnd(const RaycastHit& hit) {
         MoveToFloor();
         return;
     }
+    if (target && PlayReceptacle(*target, *hit.collider)) return;
     const std::int64_t targetId = target ? unit_parts::TemplateIdOf(*target) : -1;
 
     // Where a thing lands on this surface, if it lands on it at all.

@@ -19,6 +19,8 @@ public:
     void DragEnd(const RaycastHit& hit);
     /// Down onto the floor below the unit, or the floor's nearest point when none lies below.
     void MoveToFloor();
+    /// Whether a scene-wide drop handler has dealt with the unit, so that it is not laid down.
+    bool ConsumedBySceneHandlers();
 
 private:
     void OnStart() override { TakeUnit(); }
@@ -27,6 +29,8 @@ private:
     void LandInDrawer(PlatformComponent& drawer, Vec3 point);
     /// A clothes hanger: the hanger's own handler has hung what it takes before the drop gets here.
     static bool IsClothesHanger(const Unit& target);
+    /// Plays the target's receptacle case when the unit is let go inside `hit`; true when that case has placed it.
+    bool PlayReceptacle(Unit& target, const Collider2D& hit);
     /// On a gift-wrapping table: a gift box closes, and a thing that holds a gift is wrapped in it.
     void WrapOnTable();
 };

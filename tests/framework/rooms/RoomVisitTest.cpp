@@ -21,6 +21,7 @@
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
 #include "functions/cases/FunctionCompent.h"
+#include "functions/helpers/ActionCase.h"
 #include "interaction/characters/PlayerComponent.h"
 #include "interaction/drag/ObjectLayDownComponent.h"
 #include "interaction/surfaces/PlatformComponent.h"
@@ -327,6 +328,15 @@ TEST_F(RoomVisitTest, TheFunctionStateOfAUnitIsSavedWithItAndComesBackIntoItsIte
     EXPECT_TRUE(cup.data_IsSave);
     EXPECT_EQ(cup.data_Changecase, 7);
     EXPECT_EQ(cup.StoreChangeGameID, UnitOf(kMug).GetItem()->StoreInstanID);
+}
+
+TEST_F(RoomVisitTest, TheTiltRunsOnlyWhileARoomIsShown) {
+    ActionCase& tilt = Game::Scene().GetOrAddComponent<ActionCase>();
+    tilt.SetEnabled(false);
+    ASSERT_TRUE(Enter("home"));
+    EXPECT_TRUE(tilt.IsEnabled());
+    Leave();
+    EXPECT_FALSE(tilt.IsEnabled());
 }
 
 TEST_F(RoomVisitTest, AHouseOpensItsRoomOnlyWhenTheFingerIsLiftedOnIt) {
