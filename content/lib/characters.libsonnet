@@ -7,6 +7,7 @@
 // the pieces of the body are the same pictures, and their nodes are smaller. Only the holding arm and the names of
 // the body differ, which the rig reads.
 local rt = import 'rt.libsonnet';
+local accessories = import 'accessories.libsonnet';
 
 local childBody = 0.7, childHead = 0.9;
 // A child's arm pivots are larger than its arms, so that the rig's small anchors for a child reach its hands.
@@ -73,17 +74,96 @@ local light(color) = rt.mix(color, rt.color.white, 0.35);
 
 local bodyBox = [-62, -18, 62, 112], armBox = [-68, -18, 18, 68], legBox = [-24, -10, 24, 70];
 
-// The cuts of the top, from the foot of the neck; the neckline dips so that the neck shows.
+// The cuts of the top, from the foot of the neck. Each covers the torso to its waist, below 72; the neckline dips so
+// that the neck shows. A cut may have a shirt `under` it, in the outfit's trim, and `detail` drawn over its pattern.
 local neckline = 'Q-30 -7 -24 -7H-13Q0 6 13 -7H24Q30 -7 30 -2';
+local tee = 'M-30 -2' + neckline + 'Q38 14 38 68Q38 75 31 75H-31Q-38 75 -38 68Q-38 14 -30 -2Z';
 local cuts = {
-  tee: 'M-30 -2' + neckline + 'Q38 14 38 68Q38 75 31 75H-31Q-38 75 -38 68Q-38 14 -30 -2Z',
-  dress: 'M-30 -2' + neckline + 'Q40 20 50 80Q51 87 44 87H-44Q-51 87 -50 80Q-40 20 -30 -2Z',
-  long: 'M-30 -2' + neckline + 'Q38 14 40 94Q40 101 33 101H-33Q-40 101 -40 94Q-38 14 -30 -2Z',
-  gown: 'M-30 -2' + neckline + 'Q44 24 58 104Q59 111 51 111H-51Q-59 111 -58 104Q-44 24 -30 -2Z',
-  tunic: 'M-30 -2' + neckline + 'Q40 16 42 80Q42 87 35 87H-35Q-42 87 -42 80Q-40 16 -30 -2Z',
-  tutu: 'M-30 -2' + neckline + 'Q36 14 34 50L56 62Q62 70 52 72Q46 80 36 74Q28 82 18 76Q8 84 0 76Q-8 84 -18 76Q-28 82 -36 74Q-46 80 -52 72Q-62 70 -56 62L-34 50Q-36 14 -30 -2Z',
+  tee: { shape: tee, bottom: 75 },
+  dress: { shape: 'M-30 -2' + neckline + 'Q40 20 50 80Q51 87 44 87H-44Q-51 87 -50 80Q-40 20 -30 -2Z', bottom: 87 },
+  long: { shape: 'M-30 -2' + neckline + 'Q38 14 40 94Q40 101 33 101H-33Q-40 101 -40 94Q-38 14 -30 -2Z', bottom: 101 },
+  gown: { shape: 'M-30 -2' + neckline + 'Q44 24 58 104Q59 111 51 111H-51Q-59 111 -58 104Q-44 24 -30 -2Z', bottom: 111 },
+  tunic: { shape: 'M-30 -2' + neckline + 'Q40 16 42 80Q42 87 35 87H-35Q-42 87 -42 80Q-40 16 -30 -2Z', bottom: 87 },
+  tutu: { bottom: 78, shape: 'M-30 -2' + neckline + 'Q36 14 34 50L56 62Q62 70 52 72Q46 80 36 74Q28 82 18 76Q8 84 0 76Q-8 84 -18 76Q-28 82 -36 74Q-46 80 -52 72Q-62 70 -56 62L-34 50Q-36 14 -30 -2Z' },
+  tank: { shape: 'M-24 -5L-13 -7Q0 12 13 -7L24 -5Q24 16 37 24Q38 44 38 68Q38 75 31 75H-31Q-38 75 -38 68Q-38 44 -37 24Q-24 16 -24 -5Z', bottom: 75 },
+  jumper: {
+    shape: 'M-30 -2' + neckline + 'Q42 12 41 60Q40 70 35 72V80H-35V72Q-40 70 -41 60Q-42 12 -30 -2Z', bottom: 80,
+    detail(o):: rect(-35, 71, 70, 9, 3, rt.shade(o.color)) + line('M-26 73V78M-13 73V78M0 73V78M13 73V78M26 73V78', light(o.color), 2.5),
+  },
+  hoodie: {
+    shape: 'M-32 -4Q-36 -18 -20 -16Q0 -6 20 -16Q36 -18 32 -4Q42 14 40 70Q40 78 33 78H-33Q-40 78 -40 70Q-42 14 -32 -4Z', bottom: 78,
+    detail(o):: path('M-22 44H22L28 66Q28 70 24 70H-24Q-28 70 -28 66Z', rt.shade(o.color)) + line('M-6 2V18M6 2V18', o.trim, 2.5),
+  },
+  coat: {
+    shape: 'M-30 -2' + neckline + 'Q42 16 48 96Q48 104 40 104H4L0 92L-4 104H-40Q-48 104 -48 96Q-42 16 -30 -2Z', bottom: 104,
+    detail(o):: line('M0 4V90', rt.shade(o.color), 3) + std.join('', [ellipse(x, y, 3.6, 3.6, o.trim) for x in [-9, 9] for y in [22, 40, 58]]),
+  },
+  cape: {
+    shape: 'M-30 -2' + neckline + 'Q52 26 62 86Q62 92 55 92H-55Q-62 92 -62 86Q-52 26 -30 -2Z', bottom: 92,
+    detail(o):: path('M-7 6L-22 92H22L7 6Z', o.trim) + ellipse(0, 5, 6, 6, o.accent),
+  },
+  kimono: {
+    shape: 'M-30 -2' + neckline + 'Q44 6 44 96Q44 102 38 102H-38Q-44 102 -44 96Q-44 6 -30 -2Z', bottom: 102,
+    detail(o):: line('M-14 -5L12 46M14 -5L4 14', o.trim, 7) + rect(-44, 44, 88, 16, 2, o.accent) + path('M6 50L22 40V66Z', rt.shade(o.accent)),
+  },
+  jacket: {
+    under: tee, bottom: 75,
+    shape: 'M-34 -4Q-28 -8 -22 -8H-14L0 24L14 -8H22Q28 -8 34 -4Q40 6 40 66Q40 72 34 72H8L0 30L-8 72H-34Q-40 72 -40 66Q-40 6 -34 -4Z',
+    detail(o):: path('M-14 -8L0 24L-8 30L-22 0Z', rt.shade(o.color)) + path('M14 -8L0 24L8 30L22 0Z', rt.shade(o.color)) + rect(-30, 48, 14, 10, 3, rt.shade(o.color)),
+  },
+  smock: {
+    shape: 'M-30 -2' + neckline + 'Q34 10 36 22Q52 60 52 80Q50 86 44 86H-44Q-50 86 -52 80Q-52 60 -36 22Q-34 10 -30 -2Z', bottom: 86,
+    detail(o):: line('M-36 22Q0 30 36 22', rt.shade(o.color), 3) + line('M-22 30V44M-8 32V46M8 32V46M22 30V44', rt.shade(o.color), 2),
+  },
+  pinafore: {
+    under: tee, bottom: 92,
+    shape: 'M-22 -2H-12V26H12V-2H22V30Q44 52 50 86Q50 92 44 92H-44Q-50 92 -50 86Q-44 52 -22 30Z',
+    detail(o):: ellipse(-17, 3, 3.5, 3.5, o.accent) + ellipse(17, 3, 3.5, 3.5, o.accent) + rect(-12, 40, 24, 14, 4, rt.shade(o.color)),
+  },
+  jumpsuit: {
+    shape: 'M-30 -2' + neckline + 'Q40 14 40 84Q40 88 36 88H7Q3 80 0 80Q-3 80 -7 88H-36Q-40 88 -40 84Q-40 14 -30 -2Z', bottom: 88,
+    detail(o):: line('M0 4V70', rt.shade(o.color), 3) + rect(-40, 52, 80, 7, 2, rt.shade(o.color)),
+  },
+  poncho: {
+    under: tee, bottom: 75,
+    shape: 'M-24 -7H-13Q0 6 13 -7H24Q36 8 64 60Q66 68 58 68H-58Q-66 68 -64 60Q-36 8 -24 -7Z',
+    detail(o):: std.join('', [rect(x - 2.5, 66, 5, 10, 2.5, o.accent) for x in [-52, -40, -28, -16, -4, 8, 20, 32, 44]])
+                + line('M-44 42H44', o.accent, 5) + line('M-30 22H30', o.trim, 4),
+  },
+  puffer: {
+    shape: 'M-30 -2' + neckline + 'Q46 10 44 40Q46 62 40 74Q38 80 30 80H-30Q-38 80 -40 74Q-46 62 -44 40Q-46 10 -30 -2Z', bottom: 80,
+    detail(o):: line('M-42 22Q0 28 42 22M-44 42Q0 48 44 42M-42 62Q0 68 42 62', rt.shade(o.color), 3) + line('M0 4V78', o.trim, 3),
+  },
+  tailcoat: {
+    under: tee, bottom: 100,
+    shape: 'M-30 -2' + neckline + 'Q40 14 40 58L36 100Q34 104 28 102L10 62H-10L-28 102Q-34 104 -36 100L-40 58Q-40 14 -30 -2Z',
+    detail(o):: path('M-13 -6L-2 30L-14 36L-24 0Z', rt.shade(o.color)) + path('M13 -6L2 30L14 36L24 0Z', rt.shade(o.color))
+                + ellipse(-6, 46, 3.2, 3.2, o.trim) + ellipse(6, 46, 3.2, 3.2, o.trim),
+  },
+  sundress: {
+    shape: 'M-22 -4H-15L-12 14H12L15 -4H22L24 18Q38 26 40 40Q48 70 54 90Q54 96 48 96H-48Q-54 96 -54 90Q-48 70 -40 40Q-38 26 -24 18Z', bottom: 96,
+    detail(o):: line('M-38 38Q0 46 38 38', o.trim, 4),
+  },
+  robe: {
+    shape: 'M-30 -2' + neckline + 'Q44 14 44 100Q44 108 36 108H-36Q-44 108 -44 100Q-44 14 -30 -2Z', bottom: 108,
+    detail(o):: line('M-13 -5Q-10 30 8 56M13 -5Q14 20 6 36', o.trim, 8) + rect(-44, 50, 88, 8, 3, o.accent) + line('M8 58L2 84M8 58L16 82', o.accent, 5),
+  },
+  spacesuit: {
+    shape: 'M-14 -7Q0 6 14 -7H34Q42 -6 43 2Q48 40 44 80Q44 86 36 86H-36Q-44 86 -44 80Q-48 40 -43 2Q-42 -6 -34 -7Z', bottom: 86,
+    detail(o):: ellipse(0, -4, 22, 7, o.trim) + rect(-17, 18, 34, 22, 6, o.trim)
+                + ellipse(-8, 29, 3.5, 3.5, rt.color.coral) + ellipse(0, 29, 3.5, 3.5, rt.color.leaf) + ellipse(8, 29, 3.5, 3.5, rt.color.sun),
+  },
+  peplum: {
+    bottom: 84,
+    shape: 'M-30 -2' + neckline + 'Q36 14 34 54Q48 62 50 76Q46 82 38 80Q32 86 22 80Q12 86 0 80Q-12 86 -22 80Q-32 86 -38 80Q-46 82 -50 76Q-48 62 -34 54Q-36 14 -30 -2Z',
+    detail(o):: line('M-34 54Q0 60 34 54', rt.shade(o.color), 3),
+  },
+  tabard: {
+    under: tee, bottom: 98,
+    shape: 'M-24 -6H-13Q0 6 13 -6H24V92Q24 98 18 98H-18Q-24 98 -24 92Z',
+    detail(o):: path('M-12 20H12V36Q12 48 0 54Q-12 48 -12 36Z', o.accent) + line('M0 24V48M-7 32H7', o.trim, 3),
+  },
 };
-local cutBottom = { tee: 75, dress: 87, long: 101, gown: 111, tunic: 87, tutu: 78 };
 
 local patterns = {
   plain(color):: '',
@@ -137,11 +217,13 @@ local top(o) =
   local pattern = patterns[o.pattern](o.patternColor);
   svg(bodyBox, [
     if pattern == '' then '' else '<defs>' + pattern + '</defs>',
-    path(cut, o.color),
-    if pattern == '' then '' else path(cut, 'url(#p)'),
+    if 'under' in cut then path(cut.under, o.trim) else '',
+    path(cut.shape, o.color),
+    if pattern == '' then '' else path(cut.shape, 'url(#p)'),
     // A little shade along the hem gives the top its roundness.
-    rect(-60, cutBottom[o.cut] - 6, 120, 6, 0, rt.shade(o.color), ' opacity="0.5" clip-path="url(#c)"'),
-    '<clipPath id="c">' + path(cut, '#000') + '</clipPath>',
+    rect(-62, cut.bottom - 6, 124, 6, 0, rt.shade(o.color), ' opacity="0.5" clip-path="url(#c)"'),
+    '<clipPath id="c">' + path(cut.shape, '#000') + '</clipPath>',
+    if 'detail' in cut then cut.detail(o) else '',
     [extras[e](o) for e in o.extras],
   ]);
 
@@ -192,18 +274,73 @@ local leg(o, seated) =
   ]);
 
 // An outfit: what `character` wears, and what a dress table row names. `color` is the top's; the rest may be left out.
+// A picture that draws another one mirrored, with its pivot at (x, y), turned by `turn` degrees anticlockwise.
+local mirrored(picture, x, y, scale, turn=0) =
+  local m = rt.bounds(picture);
+  '<use href="sprite:' + picture + '" x="' + m.left + '" y="' + -m.top + '" width="' + m.width + '" height="' + m.height
+  + '" transform="translate(' + x + ' ' + y + ') rotate(' + -turn + ') scale(' + -scale + ' ' + scale + ')"/>';
+
+// The garment of an outfit as it hangs from a hanger: the top with its sleeves, the trousers below it, no shoes. Its
+// foot is the middle of the picture's bottom, and the top of its hook is its top, as a rail wants.
+local hanging(o, pictures) =
+  local s = 0.66, neck = 28, width = 124, height = 116;
+  local hip = neck + 62 * s;
+  local legLength = { long: 58, shorts: 26, tights: 62, bare: 0 }[o.legs];
+  local legWidth = if o.legs == 'tights' then 23 else 26;
+  local trouser(x) =
+    if legLength == 0 then ''
+    else rect(x - legWidth * s / 2, hip - 8, legWidth * s, legLength * s + 8, 9, o.legColor)
+         + (if o.legs == 'tights' then '' else rect(x - legWidth * s / 2, hip + legLength * s - 5, legWidth * s, 5, 2.5, rt.shade(o.legColor)));
+  rt.svg(width, height, [
+    '<g transform="translate(' + width / 2 + ' 0)">',
+    line('M-34 ' + (neck + 6) + 'L0 ' + (neck - 8) + 'L34 ' + (neck + 6), rt.shade(rt.color.wood), 6),
+    trouser(-17 * s), trouser(17 * s),
+    if pictures.hand == null then '' else rt.use(pictures.hand, -30 * s, neck + 8 * s, -6, s) + mirrored(pictures.hand, 30 * s, neck + 8 * s, s, 6),
+    rt.use(pictures.body, 0, neck, 0, s),
+    line('M0 ' + (neck - 8) + 'V13Q0 4 7 4Q14 4 14 11', rt.color.ink, 4),
+    '</g>',
+  ], pivot=[width / 2, height]);
+
+// The garment of an outfit folded up: the top on the trousers, or the skirt alone.
+local folded(o) =
+  local width = 92, height = 46;
+  local pattern = patterns[o.pattern](o.patternColor);
+  local trousers = o.legs != 'bare';
+  local topY = if trousers then 6 else 14;
+  local shape = 'M-42 ' + (topY + 8) + 'Q-42 ' + topY + ' -34 ' + topY + 'H34Q42 ' + topY + ' 42 ' + (topY + 8) + 'V' + (height - 12) + 'Q42 ' + (height - 4) + ' 34 ' + (height - 4) + 'H-34Q-42 ' + (height - 4) + ' -42 ' + (height - 12) + 'Z';
+  rt.svg(width, height, [
+    '<g transform="translate(' + width / 2 + ' 0)">',
+    if pattern == '' then '' else '<defs>' + pattern + '</defs>',
+    if trousers then rect(-38, height - 16, 76, 16, 7, o.legColor) + rect(-38, height - 6, 76, 6, 3, rt.shade(o.legColor)) else '',
+    path(shape, o.color),
+    if pattern == '' then '' else path(shape, 'url(#p)'),
+    path('M-13 ' + topY + 'Q0 ' + (topY + 12) + ' 13 ' + topY + 'Z', rt.shade(o.color)),
+    line('M-22 ' + (topY + 4) + 'V' + (height - 8) + 'M22 ' + (topY + 4) + 'V' + (height - 8), rt.shade(o.color), 2.5, ' opacity="0.7"'),
+    if trousers then '' else rect(-42, height - 9, 84, 5, 2.5, rt.shade(o.color)),
+    '</g>',
+  ], pivot=[width / 2, height]);
+
 local outfit(o) =
   local full = {
     cut: 'tee', pattern: 'plain', patternColor: rt.color.white, extras: [], sleeves: 'short',
     trim: rt.color.white, accent: rt.color.coral,
     legs: 'long', legColor: rt.color.sky, shoes: 'shoes', shoeColor: rt.color.ink,
   } + o;
+  local pictures = {
+    body: top(full),
+    hand: sleeve(full, false),
+    curveHand: sleeve(full, true),
+    foot: leg(full, false),
+    curveFoot: leg(full, true),
+  };
   full {
-    body:: top(full),
-    hand:: sleeve(full, false),
-    curveHand:: sleeve(full, true),
-    foot:: leg(full, false),
-    curveFoot:: leg(full, true),
+    body:: pictures.body,
+    hand:: pictures.hand,
+    curveHand:: pictures.curveHand,
+    foot:: pictures.foot,
+    curveFoot:: pictures.curveFoot,
+    hanging:: hanging(full, pictures),
+    folded:: folded(full),
   };
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -266,10 +403,12 @@ local ages = {
 local scaled(v, s) = [v[0] * s, v[1] * s];
 local plus(a, b) = [a[0] + b[0], a[1] + b[1]];
 
-local bodyPart(name, tag, centre, size, fields, z) = rt.node(name, [
+// The parts of the head and the body are off the layer of surfaces: only a drop onto the character looks for them, and
+// nothing let go above a character comes to rest on its face.
+local bodyPart(name, tag, centre, size, fields, z, key=null) = rt.node(name, [
   rt.box([-size[0] / 2, -size[1] / 2, size[0] / 2, size[1] / 2]),
   rt.component('PlatformComponent', fields),
-], at=[centre[0], centre[1], z], layer='Platform', tag=tag);
+], at=[centre[0], centre[1], z], tag=tag, key=key);
 
 local character(id, c, outfitIndex) =
   local age = ages[c.age];
@@ -346,19 +485,45 @@ local character(id, c, outfitIndex) =
              if 'mustache' in c then face.mustache[c.mustache] else face.mustache.mustache, { color: hairTint }),
     facePart('mouth', 'characters/face/' + c.mouth, face.mouth),
     rt.picture('front', hairPicture(style, 'front'), at=headAt, scale=h, key=true, fields={ color: hairTint }),
-    // The slots of the face: what is worn there stands with its foot at these points.
-    facePart('faceMask', null, [0, -52]),
-    facePart('blinder', null, [0, -16]),
-    facePart('_hat', null, [0, 44]),
+    // The slots of the face: what is worn there stands with its foot at these points, as `accessories` draws it.
+    facePart('faceMask', if 'mask' in c then accessories.masks[c.mask] else null, [0, -52]),
+    facePart('blinder', if 'glasses' in c then accessories.glasses[c.glasses] else null, [0, -22]),
+    facePart('_hat', if 'hat' in c then accessories.hats[c.hat] else null, [0, 44]),
     rt.node('root', key=true, children=[
       rt.node('Platform', key=true, children=[palm(-1), palm(1)]),
-      bodyPart('body part', 'bodyCollider', [0, 95 * b], [84 * b, 84 * b], { types: [rt.kind.hangingGarment], defaultAll: false }, -0.001),
+      bodyPart('body part', 'bodyCollider', [0, 95 * b], [84 * b, 84 * b], { types: [rt.kind.hangingGarment], defaultAll: false }, -0.001, key='bodyCollider'),
       bodyPart('mouth part', 'mouthCollider', plus(headAt, scaled([0, -33], h)), scaled([56, 38], h), { types: [rt.kind.food, rt.kind.drink], defaultAll: false }, -0.002),
-      bodyPart('mask part', 'faceMaskCollider', plus(headAt, scaled([0, -26], h)), scaled([100, 50], h), { types: [kind.faceMask], defaultAll: false }, -0.002),
+      // Below the point 0.5 above the chin from which a mask that is taken off falls.
+      bodyPart('mask part', 'faceMaskCollider', plus(headAt, scaled([0, -30], h)), scaled([100, 42], h), { types: [kind.faceMask], defaultAll: false }, -0.002),
       bodyPart('blinder part', 'blinderCollider', plus(headAt, scaled([0, -4], h)), scaled([112, 32], h), { types: [kind.blinder], defaultAll: false }, -0.002),
       bodyPart('hat part', 'hatCollider', plus(headAt, scaled([0, 52], h)), scaled([124, 48], h), { types: [kind.headgear], defaultAll: false }, -0.002),
     ]),
   ]);
+
+// The dress table: row i of `outfits` is the table's row at place `first + i`, with its two garments (the hanging form,
+// which is put on and hung up, and the folded form) and its five pictures. Places go up to 261, the prisoner's.
+local firstRowId = 1000, firstHanging = 102000, firstFolded = 103000;
+local pictureIds = { body: 110000, hand: 111000, foot: 112000, curveHand: 113000, curveFoot: 114000 };
+local dressRows(outfits, names, first) = std.flattenArrays([
+  local place = first + i, o = outfits[i];
+  local part(key) = if o[key] == null then 0 else pictureIds[key] + place;
+  [
+    rt.row('DressConfig', {
+      Id: firstRowId + place,
+      hitch: firstHanging + place,
+      fold: firstFolded + place,
+      body: part('body'),
+      hand: part('hand'),
+      foot: part('foot'),
+      curveHand: part('curveHand'),
+      curveFoot: part('curveFoot'),
+    }),
+    // Touched on the garment itself, so that two hang side by side on a wardrobe's rail.
+    rt.item(firstHanging + place, o.hanging, kind='hangingGarment', name=names[i], touch=[-44, 0, 44, rt.bounds(o.hanging).height]),
+    rt.item(firstFolded + place, o.folded, kind='foldedGarment', name=names[i] + '-folded'),
+  ] + [rt.dressPart(pictureIds[key] + place, o[key]) for key in std.objectFields(pictureIds) if o[key] != null]
+  for i in std.range(0, std.length(outfits) - 1)
+]);
 
 {
   kind:: kind,
@@ -376,6 +541,11 @@ local character(id, c, outfitIndex) =
   characters(rows, first=100000):: [character(first + i, rows[i], i) for i in std.range(0, std.length(rows) - 1)],
   // The outfits of those rows, in the dress table's order.
   outfits(rows):: [outfit(row.outfit) for row in rows],
+  // The dress table's rows from place `first` on: the outfits of `descriptions` and their garments, called `names`.
+  dressRows(descriptions, names, first=0):: dressRows([outfit(d) for d in descriptions], names, first),
+  // The id of the hanging garment of the outfit at a place of the dress table, and of its folded one.
+  hangingId(place):: firstHanging + place,
+  foldedId(place):: firstFolded + place,
 
   // The hair styles, and the pictures that the rig takes from the built-in resources.
   shared:: [hairStyleUnit(style) for style in hairStyles] + rigPictures,

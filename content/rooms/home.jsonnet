@@ -43,9 +43,11 @@ rt.room('home', [
 
   place('wardrobe', 160, 170, on=[
     place('luggage', 0, surface='top'),
-    place('womans-hat', 78, surface='top'),
-    place('dress', -48, surface='rail'),
-    place('t-shirt', 48, surface='rail'),
+    place('hat-party', 78, surface='top'),
+    place('sundress-113', -50, surface='rail'),
+    place('hoodie-103', 50, surface='rail'),
+    place('kimono-99-folded', -50, surface='shelf'),
+    place('tee-98-folded', 50, surface='shelf'),
     place('running-shoe', -56, surface='shoes'),
     place('socks', 4, surface='shoes'),
     place('billed-cap', 62, surface='shoes'),
@@ -102,4 +104,11 @@ rt.room('home', [
     place('tray', -52, on=[place('red-apple', -34), place('banana', 32)]),
     place('plate-blue', 88, on=[place('pancakes', 0)]),
   ]),
+
+  // The family at home, and what they dress up in.
+  place('mask-cat', 1230, 60),
+  place('glasses-hearts', 3660, 24),
+  place('toddler-sunny', 780, 24),
+  place('granny', 1130, 20),
+  place('boy-stripes', 3720, 20),
 ])

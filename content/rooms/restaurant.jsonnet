@@ -17,6 +17,7 @@ rt.room('restaurant', [
   ]),
 
   place('doormat', 170, 138),
+  place('restaurant-coat-stand', 62, 150, on=[place('coat-104', 0)]),
   place('rug', 1210, 22),
 
   place('awning', 600, 630),
@@ -116,4 +117,10 @@ rt.room('restaurant', [
     place('green-salad', -38, surface='shelf'),
     place('sushi', 38, surface='shelf'),
   ]),
+
+  // The cook and the waiter at work, and a guest with a hat to try on.
+  place('hat-crown', 1300, 12),
+  place('chef', 3480, 16),
+  place('waiter', 2100, 20),
+  place('girl-dots', 200, 70),
 ])

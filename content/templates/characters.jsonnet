@@ -1,6 +1,7 @@
 // The 98 characters, one table. Ids 100000-100097 are the characters (the drawer knows them by these ids and groups
 // them as below); 100100-100115 are the hair styles. Each row's outfit is also the dress table's row at the same
-// place (the character's index from 100000).
+// place (the character's index from 100000), with its garments 102000 + place (hanging) and 103000 + place (folded).
+// `hat`, `mask` and `glasses` name what a character wears on its face from the start (lib/accessories.libsonnet).
 local rt = import 'lib/rt.libsonnet';
 local cast = import 'lib/characters.libsonnet';
 local c = rt.color;
@@ -31,15 +32,15 @@ local grownUps = [
     outfit: { cut: 'long', color: snow, extras: ['lapels', 'pocket', 'cross'], sleeves: 'long', trim: c.white, accent: scarlet, legColor: c.teal } },
   { name: 'nurse', skin: 'rose', hair: ['bun', 'auburn'], eyes: 'eyes-lashes', mouth: 'mouth-grin',
     outfit: { cut: 'dress', color: c.teal, extras: ['collar', 'cross'], trim: c.white, accent: c.white, legs: 'bare', shoeColor: c.white } },
-  { name: 'chef', skin: 'peach', hair: ['crop', 'brown'], eyes: 'eyes-small', mouth: 'mouth-teeth', mustache: 'mustache',
+  { name: 'chef', hat: 'chef', skin: 'peach', hair: ['crop', 'brown'], eyes: 'eyes-small', mouth: 'mouth-teeth', mustache: 'mustache',
     outfit: { cut: 'tunic', color: c.white, extras: ['scarf', 'buttons'], sleeves: 'long', trim: slate, accent: scarlet, legs: 'long', legColor: c.ink } },
   { name: 'baker', skin: 'cocoa', hair: ['curls-short', 'black'], eyes: '眼睛1', mouth: 'mouth-grin',
     outfit: { cut: 'tee', color: c.wood, extras: ['apron'], trim: c.cream, legColor: brown, shoeColor: brown } },
-  { name: 'firefighter', skin: 'caramel', hair: ['buzz', 'black'], eyes: 'eyes-small', mouth: 'mouth-smile', brows: true,
+  { name: 'firefighter', hat: 'helmet', skin: 'caramel', hair: ['buzz', 'black'], eyes: 'eyes-small', mouth: 'mouth-smile', brows: true,
     outfit: { cut: 'tunic', color: scarlet, extras: ['bands', 'zip'], sleeves: 'long', trim: c.sun, legColor: scarlet, shoes: 'boots', shoeColor: c.ink } },
   { name: 'police-officer', skin: 'brown', hair: ['bun', 'black'], eyes: 'eyes-lashes', mouth: 'mouth-smile',
     outfit: { cut: 'tee', color: navy, extras: ['collar', 'badge', 'buttons'], trim: c.sky, accent: c.sun, legColor: navy } },
-  { name: 'builder', skin: 'honey', hair: ['crop', 'ginger'], eyes: '眼睛1', mouth: 'mouth-teeth', cheeks: 'characters/face/freckles',
+  { name: 'builder', hat: 'hardhat', skin: 'honey', hair: ['crop', 'ginger'], eyes: '眼睛1', mouth: 'mouth-teeth', cheeks: 'characters/face/freckles',
     outfit: { cut: 'tee', color: orange, extras: ['bands', 'pocket'], trim: lemon, legColor: denim, shoes: 'boots', shoeColor: c.wood } },
   { name: 'farmer', skin: 'rose', hair: ['ponytail', 'blond'], eyes: 'eyes-lashes', mouth: 'mouth-grin',
     outfit: { cut: 'tee', color: c.coral, pattern: 'checks', patternColor: c.white, extras: ['bib'], accent: denim, trim: c.sun, legColor: denim, shoes: 'boots', shoeColor: forest } },
@@ -49,7 +50,7 @@ local grownUps = [
     outfit: { cut: 'tunic', color: c.grape, extras: ['cardigan', 'flower'], sleeves: 'long', trim: c.cream, accent: c.pink, legs: 'tights', legColor: navy, shoeColor: c.coral } },
   { name: 'painter', skin: 'cocoa', hair: ['puffs', 'dark'], eyes: 'eyes-lashes', mouth: 'mouth-2',
     outfit: { cut: 'tee', color: c.white, extras: ['apron', 'brush'], trim: c.teal, legColor: c.ink, shoes: 'trainers', shoeColor: c.coral } },
-  { name: 'scientist', skin: 'peach', hair: ['curls', 'grey'], eyes: 'eyes-small', mouth: 'mouth-oh', brows: true,
+  { name: 'scientist', glasses: 'square', skin: 'peach', hair: ['curls', 'grey'], eyes: 'eyes-small', mouth: 'mouth-oh', brows: true,
     outfit: { cut: 'long', color: '#f2f4ff', extras: ['pockets', 'zip'], sleeves: 'long', trim: c.sky, legColor: c.grape } },
   { name: 'astronaut', skin: 'brown', hair: ['buzz', 'dark'], eyes: 'eyes-wide', mouth: 'mouth-grin',
     outfit: { cut: 'tunic', color: snow, extras: ['stripe', 'star', 'zip'], sleeves: 'long', trim: slate, accent: c.sky, legColor: snow, shoes: 'boots', shoeColor: slate } },
@@ -71,7 +72,7 @@ local grownUps = [
     outfit: { cut: 'tee', color: c.white, extras: ['vest', 'bow'], sleeves: 'long', accent: c.ink, legColor: c.ink } },
   { name: 'footballer', skin: 'cocoa', hair: ['buzz', 'black'], eyes: 'eyes-wide', mouth: 'mouth-2',
     outfit: { cut: 'tee', color: scarlet, extras: ['number', 'stripe'], trim: c.white, accent: c.white, legs: 'shorts', legColor: c.white, shoes: 'trainers', shoeColor: c.ink } },
-  { name: 'lifeguard', skin: 'honey', hair: ['ponytail', 'ginger'], eyes: 'eyes-lashes', mouth: 'mouth-grin', cheeks: 'characters/face/freckles',
+  { name: 'lifeguard', glasses: 'sunglasses', skin: 'honey', hair: ['ponytail', 'ginger'], eyes: 'eyes-lashes', mouth: 'mouth-grin', cheeks: 'characters/face/freckles',
     outfit: { cut: 'tee', color: c.coral, sleeves: 'none', extras: ['cross'], accent: c.white, legs: 'shorts', legColor: c.sun, shoeColor: c.sun } },
   { name: 'vet', skin: 'porcelain', hair: ['pigtails', 'brown'], eyes: '眼睛1', mouth: 'mouth-smile',
     outfit: { cut: 'tee', color: c.teal, extras: ['pocket', 'heart'], accent: c.pink, legColor: navy, shoes: 'trainers', shoeColor: c.white } },
@@ -87,15 +88,15 @@ local grownUps = [
     outfit: { cut: 'tunic', color: c.grape, extras: ['buttons', 'badge', 'belt'], sleeves: 'long', trim: c.sun, accent: c.sun, legColor: c.ink } },
   { name: 'zookeeper', skin: 'caramel', hair: ['ponytail', 'dark'], eyes: 'eyes-wide', mouth: 'mouth-grin',
     outfit: { cut: 'tee', color: khaki, extras: ['pockets', 'badge'], accent: c.leaf, legs: 'shorts', legColor: olive, shoes: 'boots', shoeColor: brown } },
-  { name: 'librarian', skin: 'honey', hair: ['bun', 'dark'], eyes: 'eyes-small', mouth: 'mouth-smile',
+  { name: 'librarian', glasses: 'round', skin: 'honey', hair: ['bun', 'dark'], eyes: 'eyes-small', mouth: 'mouth-smile',
     outfit: { cut: 'dress', color: c.teal, pattern: 'dots', patternColor: mint, extras: ['cardigan', 'collar'], sleeves: 'long', trim: c.cream, legs: 'tights', legColor: c.grape, shoeColor: c.ink } },
   { name: 'fisher', skin: 'rose', hair: ['curls', 'auburn'], eyes: '眼睛1', mouth: 'mouth-teeth', mustache: 'beard',
     outfit: { cut: 'long', color: c.sun, extras: ['hood', 'zip', 'pockets'], sleeves: 'long', trim: c.white, legColor: c.sun, shoes: 'boots', shoeColor: c.teal } },
-  { name: 'magician', skin: 'tan', hair: ['quiff', 'plum'], eyes: 'eyes-wide', mouth: 'mouth-2',
+  { name: 'magician', hat: 'tophat', skin: 'tan', hair: ['quiff', 'plum'], eyes: 'eyes-wide', mouth: 'mouth-2',
     outfit: { cut: 'long', color: c.grape, pattern: 'stars', patternColor: c.sun, extras: ['bow'], sleeves: 'long', accent: c.sun, legColor: c.ink } },
   { name: 'clown', skin: 'porcelain', hair: ['curls', 'blue'], eyes: 'eyes-wide', mouth: 'mouth-grin', nose: 'nose-round',
     outfit: { cut: 'tee', color: c.sun, pattern: 'dots', patternColor: c.coral, extras: ['bow', 'buttons'], trim: c.sky, accent: c.leaf, legColor: c.sky, shoeColor: scarlet } },
-  { name: 'king', skin: 'cocoa', hair: ['curls-short', 'grey'], eyes: 'eyes-small', mouth: 'mouth-smile', mustache: 'beard',
+  { name: 'king', hat: 'crown', skin: 'cocoa', hair: ['curls-short', 'grey'], eyes: 'eyes-small', mouth: 'mouth-smile', mustache: 'beard',
     outfit: { cut: 'gown', color: berry, extras: ['ermine', 'sash'], sleeves: 'long', trim: c.white, accent: c.sun, legColor: c.ink, shoeColor: c.sun } },
   { name: 'queen', skin: 'rose', hair: ['long', 'blond'], eyes: 'eyes-lashes', mouth: 'mouth-smile',
     outfit: { cut: 'gown', color: c.sky, extras: ['ermine', 'lace'], sleeves: 'long', trim: c.white, legs: 'bare', shoeColor: c.sun } },
@@ -127,7 +128,7 @@ local children = [
   { name: 'school-girl', skin: 'brown', hair: ['braids', 'black'], eyes: 'eyes-lashes', mouth: 'mouth-smile', outfit: { cut: 'dress', color: navy, extras: ['collar', 'tie'], trim: c.white, accent: scarlet, legs: 'tights', legColor: c.white, shoeColor: c.ink } },
   { name: 'superhero', skin: 'tan', hair: ['quiff', 'black'], eyes: 'eyes-wide', mouth: 'mouth-2', outfit: { color: scarlet, extras: ['star', 'belt'], sleeves: 'long', accent: c.sun, trim: c.sky, legs: 'tights', legColor: navy, shoes: 'boots', shoeColor: c.sun } },
   { name: 'princess', skin: 'cocoa', hair: ['wavy', 'dark'], eyes: 'eyes-lashes', mouth: 'mouth-smile', outfit: { cut: 'gown', color: c.pink, extras: ['lace', 'heart'], trim: c.white, accent: berry, legs: 'bare', shoeColor: c.sun } },
-  { name: 'pirate', skin: 'rose', hair: ['curls', 'auburn'], eyes: 'eyes-small', mouth: 'mouth-teeth', cheeks: 'characters/face/freckles', outfit: { color: c.white, pattern: 'stripes', patternColor: scarlet, extras: ['sash'], accent: c.ink, legs: 'shorts', legColor: c.ink, shoes: 'boots', shoeColor: brown } },
+  { name: 'pirate', hat: 'pirate', skin: 'rose', hair: ['curls', 'auburn'], eyes: 'eyes-small', mouth: 'mouth-teeth', cheeks: 'characters/face/freckles', outfit: { color: c.white, pattern: 'stripes', patternColor: scarlet, extras: ['sash'], accent: c.ink, legs: 'shorts', legColor: c.ink, shoes: 'boots', shoeColor: brown } },
   { name: 'dino-hoodie', skin: 'peach', hair: ['crop', 'chestnut'], eyes: '眼睛1', mouth: 'mouth-grin', outfit: { color: c.leaf, pattern: 'zigzag', patternColor: forest, extras: ['hood', 'zip'], sleeves: 'long', trim: c.sun, legColor: forest, shoes: 'trainers', shoeColor: c.sun } },
   { name: 'sailor-girl', skin: 'honey', hair: ['pigtails', 'blond'], eyes: '眼睛1', mouth: 'mouth-smile', outfit: { cut: 'dress', color: c.white, extras: ['collar', 'bow'], trim: navy, accent: scarlet, legs: 'bare', shoeColor: navy } },
   { name: 'checked-shirt', skin: 'ebony', hair: ['curls-short', 'black'], eyes: 'eyes-small', mouth: 'mouth-smile', outfit: { color: c.sky, pattern: 'checks', patternColor: c.white, extras: ['pocket'], legColor: denim, shoes: 'trainers', shoeColor: c.coral } },
@@ -139,9 +140,9 @@ local children = [
   { name: 'artist-kid', skin: 'honey', hair: ['topknot', 'dark'], eyes: 'eyes-lashes', mouth: 'mouth-grin', outfit: { color: c.white, extras: ['apron', 'brush'], trim: c.sky, legColor: c.grape, shoes: 'trainers', shoeColor: c.sky } },
   { name: 'skater', skin: 'cocoa', hair: ['quiff', 'dark'], eyes: '眼睛1', mouth: 'mouth-teeth', outfit: { color: c.teal, pattern: 'thin', patternColor: c.sun, legs: 'shorts', legColor: c.ink, shoes: 'trainers', shoeColor: scarlet } },
   { name: 'gardener-kid', skin: 'peach', hair: ['pigtails', 'ginger'], eyes: 'eyes-lashes', mouth: 'mouth-smile', cheeks: 'characters/face/freckles', outfit: { cut: 'dress', color: c.leaf, pattern: 'dots', patternColor: lemon, extras: ['pockets'], legs: 'bare', shoes: 'boots', shoeColor: c.sun } },
-  { name: 'swimmer-kid', skin: 'caramel', hair: ['bun', 'dark'], eyes: 'eyes-wide', mouth: 'mouth-2', outfit: { cut: 'tee', color: c.sky, sleeves: 'none', pattern: 'zigzag', patternColor: c.white, legs: 'shorts', legColor: c.sky, shoeColor: c.sun } },
+  { name: 'swimmer-kid', glasses: 'goggles', skin: 'caramel', hair: ['bun', 'dark'], eyes: 'eyes-wide', mouth: 'mouth-2', outfit: { cut: 'tee', color: c.sky, sleeves: 'none', pattern: 'zigzag', patternColor: c.white, legs: 'shorts', legColor: c.sky, shoeColor: c.sun } },
   { name: 'sweater-boy', skin: 'porcelain', hair: ['curls-short', 'ash'], eyes: 'eyes-small', mouth: 'mouth-smile', outfit: { color: berry, pattern: 'zigzag', patternColor: c.pink, sleeves: 'long', legColor: navy, shoeColor: brown } },
-  { name: 'cowgirl', skin: 'tan', hair: ['braids', 'ginger'], eyes: '眼睛1', mouth: 'mouth-teeth', outfit: { color: c.coral, pattern: 'checks', patternColor: c.cream, extras: ['vest'], accent: c.wood, legColor: denim, shoes: 'boots', shoeColor: brown } },
+  { name: 'cowgirl', hat: 'cowboy', skin: 'tan', hair: ['braids', 'ginger'], eyes: '眼睛1', mouth: 'mouth-teeth', outfit: { color: c.coral, pattern: 'checks', patternColor: c.cream, extras: ['vest'], accent: c.wood, legColor: denim, shoes: 'boots', shoeColor: brown } },
   { name: 'scout', skin: 'ebony', hair: ['puffs', 'dark'], eyes: 'eyes-lashes', mouth: 'mouth-smile', outfit: { color: olive, extras: ['scarf', 'badge', 'pocket'], accent: c.sun, legs: 'shorts', legColor: khaki, shoeColor: brown } },
   { name: 'stargazer', skin: 'rose', hair: ['long', 'plum'], eyes: 'eyes-wide', mouth: 'mouth-oh', outfit: { cut: 'dress', color: navy, pattern: 'stars', patternColor: c.sun, sleeves: 'long', legs: 'tights', legColor: c.grape, shoeColor: c.sun } },
   { name: 'chef-kid', skin: 'honey', hair: ['buzz', 'brown'], eyes: '眼睛1', mouth: 'mouth-grin', outfit: { cut: 'tunic', color: c.white, extras: ['buttons', 'scarf'], trim: slate, accent: c.sky, legColor: c.ink, shoes: 'trainers', shoeColor: c.ink } },
@@ -152,7 +153,7 @@ local children = [
 
 // Grandparents.
 local grandparents = [
-  { name: 'granny', skin: 'peach', hair: ['bun', 'white'], eyes: '眼睛1', mouth: 'mouth-smile', wrinkles: true, outfit: { cut: 'dress', color: c.grape, extras: ['buttons', 'collar'], trim: c.white, legs: 'bare', shoeColor: c.ink } },
+  { name: 'granny', glasses: 'round', skin: 'peach', hair: ['bun', 'white'], eyes: '眼睛1', mouth: 'mouth-smile', wrinkles: true, outfit: { cut: 'dress', color: c.grape, extras: ['buttons', 'collar'], trim: c.white, legs: 'bare', shoeColor: c.ink } },
   { name: 'grandpa', skin: 'rose', hair: ['bald', 'white'], eyes: 'eyes-small', mouth: 'mouth-grin', wrinkles: true, brows: true, mustache: 'mustache', outfit: { color: c.white, extras: ['vest'], sleeves: 'long', accent: brown, legColor: slate, shoeColor: brown } },
   { name: 'grandma-cardigan', skin: 'cocoa', hair: ['curls-short', 'grey'], eyes: 'eyes-lashes', mouth: 'mouth-smile', wrinkles: true, outfit: { cut: 'tunic', color: c.pink, extras: ['cardigan', 'flower'], sleeves: 'long', trim: c.white, accent: c.coral, legs: 'tights', legColor: c.grape, shoeColor: c.grape } },
   { name: 'grandpa-sweater', skin: 'tan', hair: ['side-part', 'grey'], eyes: '眼睛1', mouth: 'mouth-smile', wrinkles: true, mustache: 'beard', outfit: { color: forest, pattern: 'zigzag', patternColor: c.sun, sleeves: 'long', legColor: c.wood, shoeColor: c.ink } },
@@ -195,3 +196,5 @@ assert [g for g in std.objectFields(groups) if std.length(groups[g]) != std.leng
 local rows = [byId[std.toString(cast.firstCharacterId + i)] for i in std.range(0, 97)];
 
 cast.characters(rows) + cast.shared
+// Their outfits are the first rows of the dress table.
++ cast.dressRows([row.outfit for row in rows], [row.name + '-clothes' for row in rows])

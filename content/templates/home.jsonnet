@@ -44,7 +44,8 @@ local shut(surface) = surface { active: false };
   // Against the back wall.
   rt.furniture(11013, 'home/wardrobe', [
     rt.surface('top', -120, 120, 408),
-    rt.rail('rail', -98, 98, 348, { deTypes: [rt.kind.food, rt.kind.drink] }),
+    // Garments hang here; anywhere else they are folded up.
+    rt.rail('rail', -98, 98, 348, { types: [rt.kind.hangingGarment], deTypes: [rt.kind.food, rt.kind.drink] }),
     rt.surface('shelf', -98, 98, 204),
     rt.surface('shoes', -98, 98, 92),
   ]),

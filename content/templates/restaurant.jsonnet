@@ -58,4 +58,6 @@ local sills = [
   rt.furniture(12027, 'restaurant/stool', [rt.seat('seat', -38, 38, 104)], movable=true),
   rt.furniture(12028, 'restaurant/crate', [rt.surface('top', -76, 76, 56)], movable=true),
   rt.furniture(12029, 'restaurant/island', [rt.surface('top', -152, 152, 142), rt.surface('shelf', -126, 126, 30)], movable=true),
+  // By the door, for the guests' coats: garments hang on its hooks.
+  rt.furniture(12030, 'salon/coat-stand', name='restaurant-coat-stand', surfaces=[rt.rail('hooks', -46, 46, 250, { types: [rt.kind.hangingGarment], deTypes: [rt.kind.food, rt.kind.drink] })], movable=true),
 ]

@@ -53,6 +53,10 @@
 #include "interaction/drag/ObjectMoveFunctionDetection.h"
 #include "interaction/drag/OperationUnitComponent.h"
 #include "interaction/drag/TimerFunction.h"
+#include "interaction/dress/DressConfigComponent.h"
+#include "interaction/dress/FoldDetection.h"
+#include "interaction/dress/ReplacementClothingComponent.h"
+#include "interaction/dress/ReplacementClothingDetection.h"
 #include "interaction/surfaces/MaskComponent.h"
 #include "interaction/surfaces/MoveComponent.h"
 #include "interaction/surfaces/PlatformComponent.h"
@@ -94,6 +98,9 @@ void RegisterTypes(TypeRegistry& types) {
     // Characters
     types.Add<PlayerComponent, HandComponent, FootComponent, FacialComponent, HairComponent, IndexComponent>();
     types.Add<MonsterComponent, MonsterHandComponent, MonsterFootComponent>();
+
+    // Dress-up
+    types.Add<DressConfigComponent, ReplacementClothingComponent, FoldDetection, ReplacementClothingDetection>();
 
     // Rooms
     types.Add<BackgroundComponent, BackgroundSkyComponent, CameraComponent, JumpSceneComponent, UIRoomComponent>();

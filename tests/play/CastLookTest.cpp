@@ -15,6 +15,7 @@
 #include "framework/assets/BundleHelper.h"
 #include "framework/assets/NamedReferences.h"
 #include "framework/assets/ResourcesComponent.h"
+#include "framework/config/ConfigComponent.h"
 #include "framework/fx/EffectsManager.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
@@ -23,6 +24,7 @@
 #include "interaction/characters/FacialComponent.h"
 #include "interaction/characters/HandComponent.h"
 #include "interaction/characters/PlayerComponent.h"
+#include "interaction/dress/DressConfigComponent.h"
 #include "support/RenderTest.h"
 
 namespace rt {
@@ -45,6 +47,9 @@ protected:
         Game::Scene().AddComponent<ResourcesComponent>();
         Await(BundleHelper::DownloadBundle());
         Await(Game::Scene().AddComponent<EffectsManager>().OnAwake());
+        // The outfits' sleeves and legs for every pose come from the dress table.
+        Await(Game::Scene().AddComponent<ConfigComponent>().OnAwake());
+        Await(Game::Scene().AddComponent<DressConfigComponent>().OnAwake());
         const Ref<Object> layout = resources::Load<Object>(std::string(resources::kSceneFolder) + "Init");
         Object& catalogue = Object::Create("UnitsAll");
         catalogue.SetActive(false);

@@ -306,14 +306,12 @@ TEST_F(DrawerPlayTest, AThingDroppedOnTheOpenDrawerLiesThereAtItsDepthAndComesBa
     Enter("home");
     Open();
     Play("drag " + std::to_string(kApple) + " to 660 700\n");
-    const Ref<Unit> apple = [] {
-        for (const Ref<Object>& child : Drawer().trContent->Children()) {
-            if (const Ref<Unit> unit = child->GetComponent<Unit>(); unit->assetId == kApple) return unit;
-        }
-        return Ref<Unit>();
-    }();
-    ASSERT_TRUE(apple) << "in the drawer";
-    EXPECT_NEAR(apple->Entity().LocalPosition().z, 0, 1e-3f);
+    // It lies on the strip, or in the hand of one who waits there if it came down on a hand.
+    const Ref<Unit> apple = UnitManager::Inst->GetUnitByAsset(kApple);
+    ASSERT_TRUE(apple && apple->Entity().IsWithin(*Drawer().trContent)) << "in the drawer";
+    if (apple->Entity().Parent() == Ref(Drawer().trContent)) {
+        EXPECT_NEAR(apple->Entity().LocalPosition().z, 0, 1e-3f);
+    }
     Play("leave\nenter home\n");
     EXPECT_TRUE(UnitManager::Inst->GetUnitByAsset(kApple)->Entity().IsWithin(*Drawer().trContent));
 }

@@ -39,6 +39,8 @@
 #include "interaction/characters/HairComponent.h"
 #include "interaction/characters/HandComponent.h"
 #include "interaction/characters/PlayerComponent.h"
+#include "interaction/dress/DressConfigComponent.h"
+#include "interaction/dress/ReplacementClothingComponent.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/touch/ObjectStateComponent.h"
 #include "interaction/touch/TouchEvent.h"
@@ -155,8 +157,10 @@ TEST_F(RoomPlayTest, EveryShippedRoomOpensAndItsBackButtonLeavesAndSavesIt) {
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
-TEST_F(RoomPlayTest, ACharacterComesBackAfterARestartWithItsHairAndWhatItHoldsInItsHand) {
+TEST_F(RoomPlayTest, ACharacterComesBackAfterARestartWithItsClothesItsHairAndWhatItHoldsInItsHand) {
     constexpr std::int64_t kDoctor = 100000, kBobHair = 100101, kCupBlue = 10109;
+    constexpr int kRobe = 114;  ///< A place of the dress table.
+    constexpr std::int64_t kCrown = 104002, kStarGlasses = 104204;
     constexpr Color kGreenHair{0.2f, 0.8f, 0.4f, 1};
     PlayToTheMap();
     if (!SceneManager::Inst->dict.contains("home")) GTEST_SKIP() << "the home is not shipped";
@@ -173,6 +177,16 @@ TEST_F(RoomPlayTest, ACharacterComesBackAfterARestartWithItsHairAndWhatItHoldsIn
     cup.Entity().Parent()->GetComponent<PlatformComponent>()->Remove(cup);
     rig.SetDrag(Hand::kLeft);
     doctor.GetComponent<HandComponent>()->AddToPlatform(cup, Hand::kLeft);
+    // It is dressed as a drop dresses it: a robe, a crown, glasses, and its own face mask taken off.
+    ReplacementClothingComponent& clothes = *doctor.GetComponent<ReplacementClothingComponent>();
+    DressConfigComponent& table = *Game::Manager<DressConfigComponent>();
+    clothes.UpdateTo(table[kRobe].Id, table.GetTextures(table[kRobe]));
+    for (const std::int64_t worn : {kCrown, kStarGlasses}) {
+        const Ref<Unit> item = UnitManager::Inst->Create(worn);
+        worn == kCrown ? clothes.SetHeadgear(*item) : clothes.SetBlinder(*item);
+        UnitManager::Inst->Remove(*item);
+    }
+    clothes.ClearFaceMask();
     RunFrames();
     Leave();
 
@@ -191,6 +205,15 @@ TEST_F(RoomPlayTest, ACharacterComesBackAfterARestartWithItsHairAndWhatItHoldsIn
     EXPECT_EQ(hands.LeftHand->sprite, hands.AllHand[1]) << "the hand closes round it";
     EXPECT_EQ(hands.RightHand->sprite, hands.AllHand[0]);
     EXPECT_TRUE(Near(GameObjectRoot::RootScene().InverseTransformPoint(back->Position()), {9, -3, 0}));
+    const ReplacementClothingComponent& dressed = *back->GetComponent<ReplacementClothingComponent>();
+    EXPECT_EQ(dressed.dressIndex, kRobe);
+    EXPECT_EQ(dressed.body->sprite,
+              Game::Manager<DressConfigComponent>()->GetTextures((*Game::Manager<DressConfigComponent>())[kRobe]).body);
+    EXPECT_EQ(dressed.leftHand->sprite, dressed.curveHand) << "the sleeve of the holding hand is curved";
+    EXPECT_EQ(dressed.headgearID, kCrown);
+    EXPECT_EQ(dressed.blinderID, kStarGlasses);
+    EXPECT_EQ(dressed.faceMaskID, ReplacementClothingComponent::kEmptied);
+    EXPECT_TRUE(dressed.headgear->sprite && dressed.blinder->sprite && !dressed.faceMask->sprite);
     Leave();
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }

@@ -16,6 +16,7 @@
 #include "framework/units/UnitManager.h"
 #include "interaction/drag/LayDownType.h"
 #include "interaction/drag/ObjectDragRealComponent.h"
+#include "interaction/drag/OperationUnitComponent.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/PlatformHelper.h"
 #include "interaction/surfaces/UnitParts.h"
@@ -221,17 +222,20 @@ Vec2 Player::HoldPointOf(const Unit& unit) {
     return drag ? drag->WorldBounds().Center() : Vec2(unit.Position());
 }
 
-void Player::Carry(Unit& unit, const std::function<Vec3()>& foot) {
-    BringIntoView(unit);
-    FingerDownAt(*TouchPointOf(unit));
+void Player::Carry(Unit& picked, const std::function<Vec3(Unit&)>& foot) {
+    BringIntoView(picked);
+    FingerDownAt(*TouchPointOf(picked));
     FingerTo(finger_ + Vec2(2, 0));
-    WaitFor([&] { return IsHeld(unit); }, kLongestGesture, "the unit was not picked up");
+    // What the finger holds may take another form as it is picked up, as a folded garment unfolds.
+    const auto held = [] { return OperationUnitComponent::Inst ? OperationUnitComponent::Inst->unit : nullptr; };
+    WaitFor([&] { return held() && IsHeld(*held()); }, kLongestGesture, "the unit was not picked up");
+    Unit& unit = *held();
     const auto& drag = *unit.GetComponent<ObjectDragRealComponent>();
     // The unit follows with its grab point under the finger.
     const Vec3 grip = drag.mousePos - drag.mouseOldPos;
     for (int frame = 0;; ++frame) {
         if (frame > kLongestGesture * kFramesPerSecond) throw Refusal{"the unit could not be carried there"};
-        const Vec2 wanted = ScreenOf(foot() - grip);
+        const Vec2 wanted = ScreenOf(foot(unit) - grip);
         if (wanted.y < 0 || wanted.y > float(screen::Height())) throw Refusal{"that place is off the screen"};
         const float width = float(screen::Width());
         if (wanted.x >= kInView && wanted.x <= width - kInView) {
@@ -267,11 +271,11 @@ void Player::Drag(const Words& words) {
     if (words.size() == 4) {
         const Ref<Unit> target = UnitOf(words[3]);
         if (target == carried) throw Refusal{"a unit cannot be dragged onto itself"};
-        Carry(*carried, [&] { return LandingOn(*carried, *target); });
+        Carry(*carried, [&](Unit& held) { return LandingOn(held, *target); });
     } else {
         const Vec3 foot = WorldOf(FromTopLeft(NumberIn(words[3]), NumberIn(words[4])));
         const Vec3 inRoom = GameObjectRoot::RootScene().InverseTransformPoint(foot);
-        Carry(*carried, [&] { return GameObjectRoot::RootScene().TransformPoint(inRoom); });
+        Carry(*carried, [&](Unit&) { return GameObjectRoot::RootScene().TransformPoint(inRoom); });
     }
 }
 
@@ -299,8 +303,8 @@ void Player::Monkey(const Words& words) {
             Unit& carried = *random::Pick(shown);
             // The finger goes there, wherever it holds the unit: a tall one held far above its foot could not be put
             // down high up otherwise.
-            Carry(carried, [&] {
-                const auto& drag = *carried.GetComponent<ObjectDragRealComponent>();
+            Carry(carried, [&](Unit& held) {
+                const auto& drag = *held.GetComponent<ObjectDragRealComponent>();
                 return GameObjectRoot::RootScene().TransformPoint(inRoom) + (drag.mousePos - drag.mouseOldPos);
             });
         }

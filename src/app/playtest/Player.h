@@ -73,9 +73,10 @@ private:
     void BringIntoView(Unit& unit);
     /// Drags an empty part of the room sideways by that many pixels.
     void PanBy(float pixels);
-    /// Picks the unit up, carries it until its foot is at `foot` (in the world, asked again in every frame), scrolling
-    /// the room when that lies beyond a side of the screen, lets go and waits until it has landed.
-    void Carry(Unit& unit, const std::function<Vec3()>& foot);
+    /// Picks the unit up, carries it until its foot is at `foot` (in the world, asked again in every frame of the
+    /// unit that the finger holds, which the pick-up may have put in the unit's place), scrolling the room when that
+    /// lies beyond a side of the screen, lets go and waits until it has landed.
+    void Carry(Unit& picked, const std::function<Vec3(Unit&)>& foot);
     static Vec2 HoldPointOf(const Unit& unit);
     void FingerDownAt(Vec2 screenPoint);
     /// Moves the finger there, a finger's step in each frame.

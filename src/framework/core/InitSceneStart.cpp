@@ -20,6 +20,8 @@
 #include "interaction/drag/ObjectMoveFunctionDetection.h"
 #include "interaction/drag/OperationUnitComponent.h"
 #include "interaction/drag/TimerFunction.h"
+#include "interaction/dress/DressConfigComponent.h"
+#include "interaction/dress/ReplacementClothingDetection.h"
 #include "interaction/touch/TouchEvent.h"
 
 namespace rt {
@@ -49,6 +51,7 @@ Task<> InitSceneStart::Run() {
     root.AddComponent<SynthesisManager>();
     co_await root.AddComponent<SceneManager>().OnAwake();
     root.AddComponent<OperationUnitComponent>();
+    co_await root.AddComponent<DressConfigComponent>().OnAwake();
     root.AddComponent<FunctionManager>();
     root.AddComponent<ActionCase>();
     root.AddComponent<LoopEffectCase>();
@@ -57,6 +60,7 @@ Task<> InitSceneStart::Run() {
     root.AddComponent<TouchEvent>();
     root.AddComponent<ObjectMoveFunctionDetection>();
     root.AddComponent<SynthesisAction>();
+    root.AddComponent<ReplacementClothingDetection>();
     Test();
 }
 

@@ -1,10 +1,13 @@
 // How the characters are saved with a room and put back in their places. Their rig belongs to the layer above, so
 // this stands in a file of its own and keeps its headers out of the rooms'.
 #include <algorithm>
+#include <array>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/os/Files.h"
 #include "framework/assets/NamedReferences.h"
+#include "framework/core/Game.h"
 #include "framework/rooms/AddPlayerViewComponent.h"
 #include "framework/rooms/AssetIds.h"
 #include "framework/rooms/GameDataControl.h"
@@ -16,6 +19,8 @@
 #include "interaction/characters/HairComponent.h"
 #include "interaction/characters/HandComponent.h"
 #include "interaction/characters/PlayerComponent.h"
+#include "interaction/dress/DressConfigComponent.h"
+#include "interaction/dress/ReplacementClothingComponent.h"
 
 namespace rt {
 namespace {
@@ -50,6 +55,58 @@ void RemoveWithWhatItCarries(Unit& unit) {
     UnitManager::Inst->Remove(unit);
 }
 
+/// The clothes of a character whose template let them be set up.
+Ref<ReplacementClothingComponent> ClothesOf(const Object& character) {
+    const Ref<ReplacementClothingComponent> clothes = character.GetComponent<ReplacementClothingComponent>();
+    return clothes && clothes->IsEnabled() ? clothes : nullptr;
+}
+
+/// The saved form of the outfit that is worn: the hanging garment of its row; 0 without a dress table.
+std::int64_t DressOf(const ReplacementClothingComponent& clothes) {
+    const Ref<DressConfigComponent> table = Game::Manager<DressConfigComponent>();
+    const int place = clothes.dressIndex;
+    if (!table || place < 0 || place >= static_cast<int>(table->dressConfigs.size())) return 0;
+    return (*table)[place].hitch;
+}
+
+/// Puts the saved outfit on the character.
+void Dress(Object& character, std::int64_t assetId, std::int64_t dressId) {
+    if (dressId == 0) return;
+    const Ref<ReplacementClothingComponent> clothes = ClothesOf(character);
+    if (!clothes) {
+        log::Error("{}=replacement不存在", assetId);
+        return;
+    }
+    const Ref<DressConfigComponent> table = Game::Manager<DressConfigComponent>();
+    if (const DressConfig* row = table ? table->HitchToConfig(static_cast<int>(dressId)) : nullptr) {
+        clothes->UpdateTo(row->Id, table->GetTextures(*row));
+    }
+}
+
+/// Puts back what the character wore on its face: a positive id is an item that is worn, -1 an emptied slot.
+void PutOnSavedFace(Object& character, const PlayerItem& line) {
+    const Ref<ReplacementClothingComponent> clothes = ClothesOf(character);
+    if (!clothes) return;
+    using Wear = void (ReplacementClothingComponent::*)(Unit&);
+    using Clear = void (ReplacementClothingComponent::*)();
+    const std::array<std::tuple<std::int64_t, Wear, Clear>, 3> slots = {{
+        {line.HeadgearID, &ReplacementClothingComponent::SetHeadgear, &ReplacementClothingComponent::ClearHeadgear},
+        {line.FaceMaskID, &ReplacementClothingComponent::SetFaceMask, &ReplacementClothingComponent::ClearFaceMask},
+        {line.BlinderID, &ReplacementClothingComponent::SetBlinder, &ReplacementClothingComponent::ClearBlinder},
+    }};
+    for (const auto& [id, wear, clear] : slots) {
+        if (id == ReplacementClothingComponent::kEmptied) {
+            ((*clothes).*clear)();
+        } else if (id > 0) {
+            // The worn item only lends its picture.
+            if (const Ref<Unit> item = UnitManager::Inst->Create(id)) {
+                ((*clothes).*wear)(*item);
+                UnitManager::Inst->Remove(*item);
+            }
+        }
+    }
+}
+
 /// A character made afresh, to wait in the drawer.
 void MakeInDrawer(std::int64_t assetId, AddPlayerViewComponent& drawer) {
     const Ref<Unit> character = UnitManager::Inst->Create(assetId);
@@ -78,6 +135,12 @@ void GameDataControl::SaveCharacters(std::vector<PlayerItem>& characters, std::s
         }
         PlayerItem line;
         line.HumanAssetID = unit->assetId;
+        if (const Ref<ReplacementClothingComponent> clothes = ClothesOf(character)) {
+            line.DressID = DressOf(*clothes);
+            line.HeadgearID = clothes->headgearID;
+            line.FaceMaskID = clothes->faceMaskID;
+            line.BlinderID = clothes->blinderID;
+        }
         if (const Ref<HairComponent> hair = unit->GetComponent<HairComponent>()) {
             line.HairID = hair->hairID;
             line.HairColor = hair->hairColor;
@@ -150,7 +213,9 @@ std::map<std::int64_t, std::string> SceneHelper::LoadHumanData(const Lines& line
         const Ref<Object> character = Find(characters, line.HumanAssetID);
         if (!character) continue;
         rooms[line.HumanAssetID] = line.Scene;
+        Dress(*character, line.HumanAssetID, line.DressID);
         TakeUpHeldThings(*character);
+        PutOnSavedFace(*character, line);
         const Ref<PlayerComponent> player = character->GetComponent<PlayerComponent>();
         // A rig that could not be set up has no hair to change.
         if (!player || !character->GetComponent<HairComponent>()) continue;

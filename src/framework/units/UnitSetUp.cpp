@@ -9,6 +9,7 @@
 #include "interaction/characters/MonsterComponent.h"
 #include "interaction/characters/PlayerComponent.h"
 #include "interaction/drag/ObjectLayDownComponent.h"
+#include "interaction/dress/FoldDetection.h"
 #include "interaction/surfaces/UnitPlacePlatformComponent.h"
 #include "interaction/surfaces/UnitPlatformComponent.h"
 #include "interaction/touch/ObjectStateComponent.h"
@@ -27,8 +28,11 @@ void AddTouch(Unit& unit) {
     unit.Entity().AddComponent<ObjectStateRealComponent>();
 }
 
-/// The rig of a character or a monster, by the unit's kind.
-void AddRig(Unit& unit, int type) {
+/// The drop of a garment, or the rig of a character or a monster, by the unit's kind.
+void AddKindComponents(Unit& unit, int type) {
+    if (type == ItemType::kHangingGarment || type == ItemType::kFoldedGarment) {
+        unit.Entity().GetOrAddComponent<FoldDetection>();
+    }
     if (type == ItemType::kCharacter) unit.Entity().GetOrAddComponent<PlayerComponent>();
     if (type == ItemType::kMonster) unit.Entity().GetOrAddComponent<MonsterComponent>();
 }
@@ -45,7 +49,7 @@ void Unit::Init(bool isDrag) {
     }
     // A unit is drawn in its surface's order, not as a block of its own.
     if (const Ref<SortingGroup> group = GetComponent<SortingGroup>()) DestroyNow(group);
-    if (stateComponent) AddRig(*this, stateComponent->type);
+    if (stateComponent) AddKindComponents(*this, stateComponent->type);
     if (stateComponent && !stateComponent->isNotTouch) {
         AddTouch(*this);
         stateComponent->isSceneDrag = isDrag;

@@ -17,11 +17,16 @@
 #include "interaction/characters/HairComponent.h"
 #include "interaction/characters/HandComponent.h"
 #include "interaction/characters/RigPictures.h"
+#include "interaction/drag/ObjectDragRealComponent.h"
+#include "interaction/dress/ReplacementClothingComponent.h"
+#include "interaction/touch/InputHelper.h"
 
 namespace rt {
 namespace {
 
 constexpr int kOpen = 0, kHolding = 1;
+/// The shapes of a sleeve, as the clothes take them.
+constexpr int kStraightSleeve = 0, kCurvedSleeve = 1;
 
 bool IsLeft(std::string_view hand) { return hand == Hand::kLeft; }
 
@@ -62,8 +67,13 @@ void PlayerComponent::OnCreate() {
     feet_ = Entity().AddComponent<FootComponent>();
     face_ = Entity().AddComponent<FacialComponent>();
     hair_ = Entity().AddComponent<HairComponent>();
+    clothes_ = Entity().AddComponent<ReplacementClothingComponent>();
     Audio = Entity().GetOrAddComponent<AudioSource>();
     PutDragInFront();
+    // A character is carried by the point at which the finger took hold of it.
+    if (const Ref<ObjectDragRealComponent> drag = GetComponent<ObjectDragRealComponent>()) {
+        drag->offsetPos = [] { return InputHelper::GetWorldPoint(); };
+    }
     time = static_cast<float>(random::Range(kFirstBlinkLeast, kFirstBlinkMost + 1));
 }
 
@@ -104,6 +114,7 @@ void PlayerComponent::Reste() {
     face_->RestAll();
     feet_->Rest();
     face_->SetEffectStop();
+    clothes_->Stand();
     NowState = kStanding;
 }
 
@@ -117,6 +128,7 @@ void PlayerComponent::SetSleep(bool) {
 void PlayerComponent::SetSit() {
     face_->ChangeEye(true);
     feet_->ChangeSit();
+    clothes_->Sit();
     NowState = kSeated;
 }
 
@@ -127,10 +139,12 @@ void PlayerComponent::SetDrag(std::string_view hand) {
         hands_->ResetLeftHandRoot();
         hands_->ResetLeftDrag(IsAdult);
         hands_->ChangeLeftHand(kHolding, IsAdult);
+        clothes_->ChangeLeftHandCurve(kCurvedSleeve);
     } else {
         hands_->ResetRightHandRoot();
         hands_->ResetRightDrag(IsAdult);
         hands_->ChangeRightHand(kHolding, IsAdult);
+        clothes_->ChangeRightHandCurve(kCurvedSleeve);
     }
 }
 
@@ -139,10 +153,12 @@ void PlayerComponent::OverDrag(std::string_view hand) {
         hands_->ResetLeftHandRoot();
         hands_->ResetLeftNone(IsAdult);
         hands_->ChangeLeftHand(kOpen, IsAdult);
+        clothes_->ChangeLeftHandCurve(kStraightSleeve);
     } else {
         hands_->ResetRightHandRoot();
         hands_->ResetRightNone(IsAdult);
         hands_->ChangeRightHand(kOpen, IsAdult);
+        clothes_->ChangeRightHandCurve(kStraightSleeve);
     }
     if (Audio->IsPlaying() && PlayCase == kHeldCase) Audio->Stop();
 }
@@ -155,15 +171,19 @@ void PlayerComponent::SetDragAction(std::string_view Content, Callback<>& act) {
     } else if (Content == BodyPart::kRightHand) {
         if (hands_->HadRightTake()) return;
         hands_->ChangeRightHand(kHolding, IsAdult);
+        clothes_->ChangeRightHandCurve(kCurvedSleeve);
         act = {this, [this] {
                    hands_->ChangeRightHand(kOpen, IsAdult);
+                   clothes_->ChangeRightHandCurve(kStraightSleeve);
                    if (const Callback<> undo = std::exchange(hands_->ExitRightPlatEvent, nullptr)) undo();
                }};
     } else if (Content == BodyPart::kLeftHand) {
         if (hands_->HadLeftTake()) return;
         hands_->ChangeLeftHand(kHolding, IsAdult);
+        clothes_->ChangeLeftHandCurve(kCurvedSleeve);
         act = {this, [this] {
                    hands_->ChangeLeftHand(kOpen, IsAdult);
+                   clothes_->ChangeLeftHandCurve(kStraightSleeve);
                    if (const Callback<> undo = std::exchange(hands_->ExitLeftPlatEvent, nullptr)) undo();
                }};
     }

@@ -17,9 +17,10 @@ class FacialComponent;
 class FootComponent;
 class HandComponent;
 class HairComponent;
+class ReplacementClothingComponent;
 
 /// A character's rig, on every unit of the character kind: its pose, its blinking, its skin, and the hands, feet,
-/// face and hair that it sets up and drives. It takes no touch itself; the drag and drop rules call it.
+/// face, hair and clothes that it sets up and drives. It takes no touch itself; the drag and drop rules call it.
 class PlayerComponent final : public BaseBehaviour, public LimbSwing {
 public:
     static constexpr int kStanding = 0, kAsleep = 1, kSeated = 2;
@@ -88,6 +89,7 @@ private:
     Ref<FootComponent> feet_;
     Ref<FacialComponent> face_;
     Ref<HairComponent> hair_;
+    Ref<ReplacementClothingComponent> clothes_;
 };
 
 }  // namespace rt

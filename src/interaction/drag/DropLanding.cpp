@@ -34,6 +34,7 @@ Vec2 ObjectDragRealComponent::GetCastPos() const {
 }
 
 void ObjectDragRealComponent::LayDown() {
+    if (DropOnBody()) return;
     const Callback<> undo = std::exchange(Act, nullptr);
     undo();
     Unit& unit = OwnUnit();

@@ -59,6 +59,7 @@ void ObjectDragRealComponent::OnCreate() {
     machine.Down.Subscribe(this, &ObjectDragRealComponent::StateChangeDown);
     machine.Up.Subscribe(this, &ObjectDragRealComponent::StateChangeUp);
     machine.DragBegin.Subscribe(this, &ObjectDragRealComponent::StateChangeDragBegin);
+    machine.Drag.Subscribe(this, &ObjectDragRealComponent::StateChangeDrag);
     machine.DragEnd.Subscribe(this, &ObjectDragRealComponent::StateChangeDragEnd);
     // The drop of the class that this unit actually has.
     machine.DragEnd.Subscribe(this, [this] { LayDown(); });
@@ -119,6 +120,7 @@ void ObjectDragRealComponent::StateChangeDragBegin() {
     if (TimerFunction::Inst)
         TimerFunction::Inst->AwakeTo({this, &ObjectDragRealComponent::Grow}, kScaleSeconds, kScaleChange);
     if (OperationUnitComponent::Inst) OperationUnitComponent::Inst->unit = unit;
+    UnfoldInTheFinger();
 }
 
 void ObjectDragRealComponent::UpdateDrag() {

@@ -14,6 +14,7 @@
 namespace rt {
 
 class PlatformComponent;
+class PlayerComponent;
 
 /// A unit's drag: it follows the finger from pick-up to put-down and then drops where it is let go, onto a surface,
 /// the floor, or the floor's nearest point. Drop behaviours derive from it and override `LayDown` or the hooks that
@@ -57,6 +58,9 @@ public:
     virtual void layDownFloorAction() {}
     virtual void layDownLimitAction() {}
 
+    /// The drop onto a character's body part: worn, eaten, held or put on as an outfit. False when that has finished
+    /// the drop, true when the unit is to land as usual.
+    bool LayDownPlayer(PlayerComponent& player, const RaycastHit& hit);
     /// Glides onto the surface of the hit, at its anchor or on its line, and is laid on it.
     void LayDownPlatform(const RaycastHit& hit);
     /// Glides to the point of the hit on the floor.
@@ -76,6 +80,8 @@ protected:
     /// Where a thing comes to rest on a surface, let go at `hit`: at the surface's anchor, hanging from its top
     /// anchor, on its line or below its top line, or at the hit itself. A z of 0 means the surface's own.
     static Vec3 PlaceOn(PlatformComponent& surface, Unit& unit, Vec3 hit);
+    /// Gives the unit to the character's body part under it, if one takes it; true when that has finished the drop.
+    bool DropOnBody();
     /// The unit stays where it was let go. One that hangs in front of the room joins the room there; one that a rule
     /// lets fall where it lies stays on what holds it.
     void StayWhereReleased();
@@ -101,8 +107,16 @@ private:
     void StateChangeDown();
     void StateChangeUp();
     void StateChangeDragBegin();
+    /// Once a drag is under way: a character that is carried wakes up and stands.
+    void StateChangeDrag();
     void StateChangeDragEnd();
     void UpdateDrag();
+    /// One pass of feedback over what the unit touches; true when the feedback given before is to stay as it is.
+    bool KeepsFeedback(Unit& dragged);
+    /// The feedback of a character whose body part the dragged unit touches; true when it gave some.
+    bool AnswerCharacter(PlayerComponent& character, const Collider2D& part, const Unit& dragged);
+    /// A garment picked up folded goes on in the finger as its hanging form.
+    void UnfoldInTheFinger();
     /// Scrolls the room a little when the finger is near a side of the screen.
     void ScrollAtEdge(float fingerX);
 

@@ -40,6 +40,7 @@ void ObjectLayDownComponent::TakeUnit() {
 
 void ObjectLayDownComponent::LayDown() {
     log::Debug("LayDown============>>>");
+    if (DropOnBody()) return;
     const Callback<> undo = std::exchange(Act, nullptr);
     undo();
     Unit& dropped = OwnUnit();

@@ -7,8 +7,10 @@
 
 namespace rt {
 
+class Collider2D;
 class Unit;
-struct LayDownHit;  // Of the drop, which asks the two queries below.
+struct BodyHit;  // Of the drop, which asks the three queries below.
+struct LayDownHit;
 
 /// The draw order of landed units, and the bounds of the room that drops land in.
 class PlatformHelper {
@@ -18,6 +20,9 @@ public:
     static void SortChild(Object& unit);
     static void SortChild(Unit& unit);
 
+    /// The character's body part under the dragged unit's `collider` that takes the unit; of several, the one
+    /// nearest the camera. None when the unit is or carries a character.
+    static std::optional<BodyHit> CheckBoxCast(Collider2D& collider, Unit& unit);
     /// The front-most surface at the point that takes the unit and is wide enough for it; none when there is no such
     /// surface. Surfaces of the unit itself, and of what it carries, do not count. Defined with the drop.
     static std::optional<LayDownHit> CheckPointCast(Vec2 point, Unit& unit);

@@ -12,6 +12,7 @@
 #include "framework/config/ConfigComponent.h"
 #include "framework/fx/EffectsManager.h"
 #include "framework/fx/FxNames.h"
+#include "framework/fx/GameObjectAudio.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
 #include "framework/units/UnitsAll.h"
@@ -20,10 +21,12 @@
 #include "interaction/characters/FootComponent.h"
 #include "interaction/characters/HairComponent.h"
 #include "interaction/characters/HandComponent.h"
+#include "interaction/characters/IndexComponent.h"
 #include "interaction/characters/MonsterComponent.h"
 #include "interaction/characters/PlayerComponent.h"
 #include "interaction/characters/RigPictures.h"
 #include "interaction/surfaces/PlatformComponent.h"
+#include "interaction/surfaces/UnitPlatformComponent.h"
 #include "support/BundleTest.h"
 
 namespace rt {
@@ -38,16 +41,19 @@ inline constexpr std::int64_t kCup = 1200;
 inline constexpr std::int64_t kApple = 1201;  ///< Food.
 inline constexpr Vec3 kLeftShoulder{-0.3f, 1.2f, 0};
 inline constexpr Color kSkin{0.9f, 0.7f, 0.5f, 1};
+/// The kinds that the slots of the face take.
+inline constexpr int kHeadgear = 30, kFaceMask = 31, kBlinder = 32;
 }  // namespace cast
 
 /// A room with a catalogue of an adult, a child, a monster, a hair style and two things, the unit manager and the
-/// effects, and the shared pictures of the rig among the built-in resources.
+/// effects, and the shared pictures of the rig and the sounds of a drag among the built-in resources. The adult
+/// starts in the outfit at place 0 of the dress table, the child in the one at place 1.
 class CharacterTest : public BundleTest {
 protected:
     CharacterTest() {
         using namespace cast;
         InstallPictures();
-        Install("effectsmanager.vbundle", EffectsBundle({Effect::kSparkle, Effect::kSleep}));
+        Install("effectsmanager.vbundle", EffectsBundle({Effect::kSparkle, Effect::kSleep, Effect::kChangeClothes}));
         StartUp();
         Await(Game::Scene().AddComponent<EffectsManager>().OnAwake());
 
@@ -107,8 +113,7 @@ protected:
 
     Ref<UnitManager> manager;
 
-private:
-    /// Every shared picture of the rig, each called by the last part of its path.
+    /// Every shared picture of the rig, each called by the last part of its path, and the sounds of a drag.
     void InstallPictures() {
         BundleWriter writer;
         writer.Add("text:GlobalProto", {{"text", R"({"AssetBundleServerUrl": "http://none/"})"}});
@@ -123,6 +128,11 @@ private:
               RigPicture::kSleepingMouth}) {
             const std::string id = "sprite:" + std::string(path.substr(path.rfind('/') + 1));
             writer.Add(id, {{"texture", "texture:blank"}, {"size", {50, 50}}}).List(std::string(path), id);
+        }
+        for (const char* name : {Sound::kPickUp, Sound::kPutDown}) {
+            const std::string id = std::string("sound:") + name;
+            writer.Add(id, {{"file", "clip.ogg"}, {"seconds", 0.1f}}, "", "not decoded");
+            writer.List(GameObjectAudio::kClipFolder + std::string(name), id);
         }
         Install(resources::kFileName, writer.Bytes());
     }
@@ -183,14 +193,18 @@ private:
         return root;
     }
 
-    /// A body-part collider below "root", with the surface that decides what it takes.
-    static Object& BodyPartAt(Object& parent, std::string_view tag, Vec2 at, std::string key = {}) {
+    /// A body-part collider below "root", with the surface that decides what it takes: only things of `kinds` when
+    /// there are some, else anything. The palms are surfaces; the other parts are off the surfaces' layer.
+    static Object& BodyPartAt(Object& parent, std::string_view tag, Vec2 at, std::string key = {},
+                              std::vector<int> kinds = {}) {
         Object& part = Object::Create(std::string(tag), parent);
         part.SetTag(std::string(tag));
-        part.SetLayer(Layer("Platform"));
+        if (tag == BodyPart::kLeftHand || tag == BodyPart::kRightHand) part.SetLayer(Layer("Platform"));
         part.SetLocalPosition(Vec3(at, 0));
         part.AddComponent<BoxCollider2D>().SetSize({0.4f, 0.4f});
-        part.AddComponent<PlatformComponent>();
+        PlatformComponent& surface = part.AddComponent<PlatformComponent>();
+        surface.defaultAll = kinds.empty();
+        surface.types = std::move(kinds);
         if (!key.empty()) part.GetComponentInParent<NamedReferences>()->data.push_back({std::move(key), &part});
         return part;
     }
@@ -211,22 +225,37 @@ private:
                 .Entity()
                 .SetLocalScale({adult && side > 0 ? -1 : 1, 1, 1});
             Part(root, name + "Pos", shoulder);
+            Picture(root, "_" + name + "Hand", NamedSprite("own sleeve"), shoulder);
+            Picture(root, "_" + name + "Foot", NamedSprite("own leg"), hip);
         }
         SpriteRenderer& body = Picture(root, "body", NamedSprite(std::string(bodyName)), root, {0, 1.2f, 0});
         body.color = kSkin;
+        Picture(root, "_body", NamedSprite("own top"), root, {0, 1.2f, 0})
+            .Entity()
+            .AddComponent<IndexComponent>()
+            .index = adult ? 0 : 1;
         Picture(root, "head", NamedSprite("head"), root, {0, 1.8f, 0}).color = kSkin;
         Object& head = PartOf(root, "head");
         Picture(root, "eye", NamedSprite(std::string(eyesName)), head);
         Picture(root, "mouth", NamedSprite("smile"), head, {0, -0.3f, 0});
         for (const char* face : {"wrinkle", "mustache", "nose", "blusher"}) Picture(root, face, nullptr, head);
         Picture(root, "front", NamedSprite("hair-front"), head);
+        Picture(root, "eyebrow", nullptr, head);
+        // The slots of the face, where what is worn there stands with its foot.
+        Picture(root, "faceMask", nullptr, head, {0, -0.5f, 0});
+        Picture(root, "blinder", nullptr, head, {0, -0.15f, 0});
+        Picture(root, "_hat", nullptr, head, {0, 0.45f, 0});
 
         Object& parts = Part(root, "root", root);
         Object& palms = Part(root, "Platform", parts);
+        root.AddComponent<UnitPlatformComponent>();
         BodyPartAt(palms, BodyPart::kLeftHand, {-0.75f, 1}, "leftPalm");
         BodyPartAt(palms, BodyPart::kRightHand, {0.75f, 1}, "rightPalm");
-        BodyPartAt(parts, BodyPart::kMouth, {0, 1.5f});
-        BodyPartAt(parts, BodyPart::kBody, {0, 1});
+        BodyPartAt(parts, BodyPart::kMouth, {0, 1.5f}, {}, {ItemType::kFood, ItemType::kDrink});
+        BodyPartAt(parts, BodyPart::kBody, {0, 1}, "bodyCollider", {ItemType::kHangingGarment});
+        BodyPartAt(parts, BodyPart::kHat, {0, 2.3f}, {}, {kHeadgear});
+        BodyPartAt(parts, BodyPart::kFaceMask, {0, 1.55f}, {}, {kFaceMask});
+        BodyPartAt(parts, BodyPart::kBlinder, {0, 1.8f}, {}, {kBlinder});
         return root;
     }
 

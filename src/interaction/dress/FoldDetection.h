@@ -1,0 +1,20 @@
+#pragma once
+
+#include "interaction/drag/ObjectDragRealComponent.h"
+
+namespace rt {
+
+/// The drop of garments, which unit set-up gives them in place of the default drop: a garment's hanging form that
+/// comes to rest on the floor, or on a surface that does not list it, is folded up where it lies. A rail or hook that
+/// lists garments keeps them hanging.
+class FoldDetection final : public ObjectDragRealComponent {
+public:
+    /// The garment's folded form takes the place of its hanging form; any other unit stays as it is.
+    void OnExecute(Unit& unit);
+
+    void layDownPlatformAction(PlatformComponent& platformComponent) override;
+    void layDownFloorAction() override { OnExecute(OwnUnit()); }
+    void layDownLimitAction() override { OnExecute(OwnUnit()); }
+};
+
+}  // namespace rt
