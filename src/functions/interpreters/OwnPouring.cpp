@@ -29,6 +29,13 @@ void DyeHair(Color colour, Object& character) {
     if (const Ref<PlayerComponent> player = character.GetComponent<PlayerComponent>()) player->ChangeHairColor(colour);
 }
 
+/// Away from the drag: no longer busy, upright, and its effect stopped, in that order.
+void StopPlaying(FunctionCompent& state) {
+    state.SetIsPlayingOwn(false);
+    state.SetRotateAngle(0);
+    state.SetEffectStop();
+}
+
 /// A drop of the dye that splashes on the first hair it meets and gives it its colour.
 void Drip(FunctionCompent& state) { state.SetWaterPlay(&FunctionRule::PlaySkeleton, &DyeHair); }
 
@@ -56,11 +63,7 @@ void DripHairColour(const Touch& touch) {
 
 void TiltWithEffect(const Touch& touch) {
     FunctionCompent& state = touch.State();
-    if (!touch.Is(TriggerType::kDrag)) {
-        state.SetIsPlayingOwn(false);
-        state.SetRotateAngle(0);
-        return state.SetEffectStop();
-    }
+    if (!touch.Is(TriggerType::kDrag)) return StopPlaying(state);
     TurnTo(state, kPourAngle);
     if (state.IsPlayingOwn()) return;
     state.SetIsPlayingOwn(true);
@@ -69,11 +72,7 @@ void TiltWithEffect(const Touch& touch) {
 
 void DripHairColourWithEffect(const Touch& touch) {
     FunctionCompent& state = touch.State();
-    if (!touch.Is(TriggerType::kDrag)) {
-        state.SetIsPlayingOwn(false);
-        state.SetRotateAngle(0);
-        return state.SetEffectStop();
-    }
+    if (!touch.Is(TriggerType::kDrag)) return StopPlaying(state);
     TurnTo(state, kPourAngle);
     if (state.IsDrippy) return;
     Drip(state);
