@@ -2,6 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "functions/cases/Case.h"
+#include "functions/cases/FunctionCompent.h"
 #include "interaction/characters/CharacterTest.h"
 
 namespace rt {
@@ -267,6 +269,41 @@ TEST_F(RigTest, AsleepTheRightHandTakesNothingAndHoldsNothingWhileTheLeftStillDo
 
     hands.AddToPlatform(cup, Hand::kLeft);
     EXPECT_EQ(cup.Entity().Parent(), Ref(PartOf(character, "leftPalm")));
+}
+
+TEST_F(RigTest, AThingWithAHoldingTunePlaysItInAHandUntilTheEmptyHandIsOfferedSomethingElse) {
+    Unit& character = Place(kAdult);
+    HandComponent& hands = HandsOf(character);
+    Unit& musicBox = Place(kCup, {-2, 0, 0});
+    FunctionCompent& box = musicBox.Entity().AddComponent<FunctionCompent>();
+    box.Initialized({ColliderData{.GameType = kCup, .OwnNode = Case::kHeldMusic}});
+    const Ref<AudioClip> tune = CreateAsset<AudioClip>("tune");
+    tune->seconds = 2;
+    box.SetMusic(Case::kHeldMusic, {tune});
+    AudioSource& sound = *musicBox.GetComponent<AudioSource>();
+
+    hands.AddToPlatform(musicBox, Hand::kLeft);
+    hands.AddHandChildEvent(Hand::kRight);
+    EXPECT_FALSE(sound.IsPlaying()) << "the right hand holds nothing";
+    hands.AddHandChildEvent(Hand::kLeft);
+    EXPECT_TRUE(sound.IsPlaying());
+    EXPECT_TRUE(hands.ExitLeftPlatEvent);
+    EXPECT_FALSE(hands.ExitRightPlatEvent);
+
+    // Taken out of the hand it plays on, until something else is carried over the empty hand and away again.
+    musicBox.Entity().SetParent(GameObjectRoot::RootScene());
+    RunSeconds(3);
+    EXPECT_TRUE(sound.IsPlaying());
+    Callback<> undo;
+    PlayerOf(character).SetDragAction(BodyPart::kLeftHand, undo);
+    undo();
+    EXPECT_FALSE(sound.IsPlaying());
+    EXPECT_FALSE(hands.ExitLeftPlatEvent);
+
+    PlayerOf(character).isSleep = true;
+    hands.AddToPlatform(musicBox, Hand::kLeft);
+    hands.AddHandChildEvent(Hand::kLeft);
+    EXPECT_FALSE(sound.IsPlaying()) << "a sleeper does not play with it";
 }
 
 TEST_F(RigTest, FoodIsDrawnIntoTheMouthAndEatenHalfASecondAfterItsDrop) {
