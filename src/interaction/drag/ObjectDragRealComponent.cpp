@@ -16,6 +16,7 @@
 #include "framework/units/GameObjectPool.h"
 #include "framework/units/UnitHelper.h"
 #include "framework/units/UnitManager.h"
+#include "interaction/characters/FacialComponent.h"
 #include "interaction/characters/PlayerComponent.h"
 #include "interaction/drag/OperationUnitComponent.h"
 #include "interaction/drag/TimerFunction.h"
@@ -204,6 +205,10 @@ void ObjectDragRealComponent::LandAllInFlight() {
     for (const Ref<Unit>& unit : units) {
         if (const Ref<ObjectDragRealComponent> drag = unit ? unit->GetComponent<ObjectDragRealComponent>() : nullptr) {
             drag->FinishLanding();
+        }
+        // Food on its way into a mouth goes down now, or it would be saved half eaten where it hangs.
+        if (const Ref<FacialComponent> face = unit ? unit->GetComponent<FacialComponent>() : nullptr) {
+            face->FinishEating();
         }
     }
 }

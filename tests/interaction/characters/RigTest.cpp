@@ -5,6 +5,7 @@
 #include "functions/cases/Case.h"
 #include "functions/cases/FunctionCompent.h"
 #include "interaction/characters/CharacterTest.h"
+#include "interaction/drag/ObjectDragRealComponent.h"
 
 namespace rt {
 namespace {
@@ -337,6 +338,14 @@ TEST_F(RigTest, ASecondFoodOnAMouthStillEatingFinishesTheFirstAtOnce) {
     RunSeconds(0.6f);
     EXPECT_FALSE(manager->Get(second.Id));
     EXPECT_EQ(manager->GetUnitByAsset(kApple), nullptr) << "nothing is stranded half way";
+
+    // Nor when the room is left while it eats: the room would be saved with the food half eaten in mid-air.
+    Unit& third = Place(kApple, {1, 1, 0});
+    PlayerOf(character).SetEat(third);
+    RunSeconds(0.2f);
+    ObjectDragRealComponent::LandAllInFlight();
+    EXPECT_FALSE(manager->Get(third.Id));
+    EXPECT_EQ(ShownBy(character, "mouth"), "smile");
 }
 
 TEST_F(RigTest, AHairStyleLendsItsPicturesAndGoesBackToItsPool) {
