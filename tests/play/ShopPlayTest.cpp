@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/playtest/Player.h"
+#include "engine/anim/Animator.h"
 #include "engine/os/Files.h"
 #include "engine/os/Window.h"
 #include "engine/render/Renderer.h"
@@ -110,6 +112,36 @@ TEST_F(ShopPlayTest, TheCashMachineGivesSixNotesAndThenNoMore) {
     const std::vector<nlohmann::json> notes = Dumped(kBanknote);
     EXPECT_EQ(notes.size(), 6U);
     for (const nlohmann::json& note : notes) EXPECT_EQ(note["where"], "room");
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(ShopPlayTest, TheShutterComesDownOverTheEmptiedWindowAndBagsHangOnTheRack) {
+    constexpr int kWindowThings[] = {10211, 10212, 10213, 10214};
+    constexpr int kShutter = 3311, kRack = 13013, kBags[] = {13160, 13161, 13162, 13163};
+    Enter();
+    const auto shutterState = [] {
+        return UnitManager::Inst->GetUnitByAsset(kShutter)->GetComponent<Animator>()->StateName();
+    };
+    int floorX = 600;  // Side by side on the floor in front, where each can be picked up again.
+    for (const int thing : kWindowThings)
+        Play("drag " + std::to_string(thing) + " to " + std::to_string(floorX += 100) + " 690\n");
+    Play("wait 1\n" + Shots("shop-shutter-down"));
+    EXPECT_EQ(shutterState(), "0");
+    Play("drag 10214 to 590 282\nwait 1\n");
+    EXPECT_EQ(shutterState(), "1");
+    EXPECT_EQ(Dumped(10214).front()["on"], kShutter);
+
+    for (const int bag : kBags) Play("drag " + std::to_string(bag) + " to " + std::to_string(kRack) + "\n");
+    Play("wait 0.5\n" + Shots("shop-rack"));
+    std::vector<float> hungAt;
+    for (const int bag : kBags) {
+        const nlohmann::json hung = Dumped(bag).front();
+        EXPECT_EQ(hung["on"], kRack);
+        hungAt.push_back(hung["position"][0]);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(hungAt)) << "each on the next hook";
+    Play("drag 13157 to " + std::to_string(kRack) + "\n");
+    EXPECT_EQ(Dumped(13157).front()["on"], nullptr) << "the full rack lets the umbrella fall to the floor";
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
