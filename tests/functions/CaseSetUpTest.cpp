@@ -164,25 +164,27 @@ TEST_F(CaseSetUpTest, ARestoredRoomLinksEachSavedWrappingToWhatItHoldsAndMakesNo
     EXPECT_FALSE(anyBox.Entity().IsActiveSelf());
 }
 
-TEST_F(CaseSetUpTest, TheShutterComesDownWhenItsWindowIsEmptiedAndGoesUpWhenSomethingIsPutBack) {
+TEST_F(CaseSetUpTest, TheShutterIsDownOverAnEmptyWindowAndGoesUpWhenSomethingIsPutInIt) {
     Unit& shutter = Place(kShutter);
+    Unit& filled = Place(kShutter, {5, 0, 0});
     Unit& chair = Place(kPlainChair);
+    chair.Entity().SetParent(SurfaceOf(filled).Entity());
     functions->InstanGame(false);
+    const auto state = [](Unit& unit) { return unit.GetComponent<Animator>()->StateName(); };
+    EXPECT_EQ(state(filled), "up") << "built with something in its window";
+    EXPECT_EQ(state(shutter), "0") << "built with its window empty";
+
     PlatformComponent& window = SurfaceOf(shutter);
     const RollingFuncion& rolling = *shutter.GetComponent<RollingFuncion>();
-    const Animator& animator = *shutter.GetComponent<Animator>();
     window.Add(chair);
-    EXPECT_EQ(animator.StateName(), "up") << "it was up already";
-
-    window.Remove(chair);
-    EXPECT_EQ(animator.StateName(), "0");
-    EXPECT_TRUE(rolling.isOpen);
-    EXPECT_FALSE(rolling.drag->IsEnabled());
-
-    window.Add(chair);
-    EXPECT_EQ(animator.StateName(), "1");
+    EXPECT_EQ(state(shutter), "1");
     EXPECT_FALSE(rolling.isOpen);
     EXPECT_TRUE(rolling.drag->IsEnabled());
+
+    window.Remove(chair);
+    EXPECT_EQ(state(shutter), "0");
+    EXPECT_TRUE(rolling.isOpen);
+    EXPECT_FALSE(rolling.drag->IsEnabled()) << "touched only while it is up";
 }
 
 TEST_F(CaseSetUpTest, APouringThingGetsAHiddenDropOfItsColourOnItsPicture) {

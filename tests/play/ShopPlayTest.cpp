@@ -115,7 +115,7 @@ TEST_F(ShopPlayTest, TheCashMachineGivesSixNotesAndThenNoMore) {
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
-TEST_F(ShopPlayTest, TheShutterComesDownOverTheEmptiedWindowAndBagsHangOnTheRack) {
+TEST_F(ShopPlayTest, TheShutterComesDownOverTheEmptiedWindowAndBagsHangOnTheRackThroughAVisit) {
     constexpr int kWindowThings[] = {10211, 10212, 10213, 10214};
     constexpr int kShutter = 3311, kRack = 13013, kBags[] = {13160, 13161, 13162, 13163};
     Enter();
@@ -131,7 +131,11 @@ TEST_F(ShopPlayTest, TheShutterComesDownOverTheEmptiedWindowAndBagsHangOnTheRack
     EXPECT_EQ(shutterState(), "1");
     EXPECT_EQ(Dumped(10214).front()["on"], kShutter);
 
-    for (const int bag : kBags) Play("drag " + std::to_string(bag) + " to " + std::to_string(kRack) + "\n");
+    // Two bags hang on the rack before the shop is left and two more after: the first two are still on it.
+    for (int bag = 0; bag < 4; ++bag) {
+        if (bag == 2) Play("leave\nenter shop\n");
+        Play("drag " + std::to_string(kBags[bag]) + " to " + std::to_string(kRack) + "\n");
+    }
     Play("wait 0.5\n" + Shots("shop-rack"));
     std::vector<float> hungAt;
     for (const int bag : kBags) {

@@ -78,13 +78,14 @@ local shutter = rt.furniture(3311, 'shop/shutter-slats', name='shop-shutter',
   rt.component('RollingFuncion', { PlayAni: '#', drag: '#drag' }),
 ]);
 
-// What hangs on the rack hangs with its top at a hook.
+// What hangs on the rack hangs with its top at a hook. It hangs below a surface that takes nothing that is let go on
+// it, so that the room's save keeps it on the rack.
 local hooks = [-83, -27, 29, 85];
 local bagRack = rt.furniture(13013, 'shop/bag-rack', name='bag-rack', parts=[
   rt.node('hook-' + i, at=[hooks[i], 172]) for i in std.range(0, std.length(hooks) - 1)
-] + [rt.node('hung')], components=[rt.component('FunctionSuspension', {
+], surfaces=[rt.platform('hung', [-4, 0, 4, 4], { defaultAll: false })], components=[rt.component('FunctionSuspension', {
   mounts: ['#hook-' + i for i in std.range(0, std.length(hooks) - 1)],
-  plat: '#hung',
+  plat: '#Platform/hung',
 })]) + rt.cases([rt.case(4008)]);
 
 local hangs = rt.cases([rt.case(5009)]);

@@ -1,5 +1,8 @@
 #include "functions/devices/RollingFuncion.h"
 
+#include <algorithm>
+
+#include "framework/units/Unit.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/UnitPlatformComponent.h"
 
@@ -39,6 +42,13 @@ void RollingFuncion::FollowSurfaces(Object& unit) {
                                        }
                                    }};
     }
+    // A room that is built with the window empty lists nothing on it, so no count changes to tell the shutter.
+    const auto holdsSomething = [](const Ref<PlatformComponent>& surface) {
+        return surface && std::ranges::any_of(surface->Entity().Children(), [](const Ref<Object>& child) {
+                   return child->IsActiveSelf() && child->GetComponent<Unit>();
+               });
+    };
+    if (std::ranges::none_of(surfaces->GetAll(), holdsSomething)) shutter->ListenCount();
 }
 
 }  // namespace rt

@@ -26,7 +26,8 @@ public:
     /// Something lies in the window.
     void ListenClose();
 
-    /// Lets the shutter of the unit follow the count of what lies on each of the unit's surfaces.
+    /// Lets the shutter of the unit follow the count of what lies on each of the unit's surfaces; it comes down at once
+    /// when nothing lies on any of them.
     static void FollowSurfaces(Object& unit);
 };
 
