@@ -38,9 +38,9 @@ struct TwoDigits {
     }
 };
 
-using ShopDevicesTest = EngineTest;
+using CountersAndRackTest = EngineTest;
 
-TEST_F(ShopDevicesTest, TheTicketCounterCountsItsTicketsDownAndGivesNoneBelowZero) {
+TEST_F(CountersAndRackTest, TheTicketCounterCountsItsTicketsDownAndGivesNoneBelowZero) {
     const struct {
         int tickets;
         std::vector<bool> taken;
@@ -70,7 +70,7 @@ TEST_F(ShopDevicesTest, TheTicketCounterCountsItsTicketsDownAndGivesNoneBelowZer
     }
 }
 
-TEST_F(ShopDevicesTest, TheScoreboardRanksARoundOfAMinuteAndThenStartsAgain) {
+TEST_F(CountersAndRackTest, TheScoreboardRanksARoundOfAMinuteAndThenStartsAgain) {
     Object& board = Object::Create("scoreboard");
     TwoDigits clock(board);
     FunctionBoll& scores = board.AddComponent<FunctionBoll>();
@@ -112,7 +112,7 @@ TEST_F(ShopDevicesTest, TheScoreboardRanksARoundOfAMinuteAndThenStartsAgain) {
     EXPECT_EQ(scores.NameType->sprite, scores.NameSp[0]);
 }
 
-TEST_F(ShopDevicesTest, ARackSpacesItsHooksOverItsPictureAndHangsThingsFromThemInTurn) {
+TEST_F(CountersAndRackTest, ARackSpacesItsHooksOverItsPictureAndHangsThingsFromThemInTurn) {
     Object& rack = Object::Create("rack");
     rack.SetActive(false);
     Object& picture = Object::Create("sprite", rack);
