@@ -16,6 +16,7 @@
 #include "framework/units/GameObjectPool.h"
 #include "framework/units/UnitHelper.h"
 #include "framework/units/UnitManager.h"
+#include "interaction/characters/PlayerComponent.h"
 #include "interaction/drag/OperationUnitComponent.h"
 #include "interaction/drag/TimerFunction.h"
 #include "interaction/surfaces/PlatformComponent.h"
@@ -98,6 +99,8 @@ void ObjectDragRealComponent::StateChangeUp() {
 void ObjectDragRealComponent::StateChangeDragBegin() {
     GameObjectAudio::PlayEffect(Sound::kPickUp);
     Unit& unit = OwnUnit();
+    // A character taken out of bed is carried upright.
+    if (GetComponent<PlayerComponent>()) unit.Entity().SetLocalEulerAngles(Vec3(0));
     // Taken from its stay point, it lands by the drop's rules wherever it is let go.
     ClearStayMark();
     UnitHelper::DragUnit(unit);
