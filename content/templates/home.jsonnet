@@ -127,7 +127,8 @@ local shut(surface) = surface { active: false };
   rt.furniture(11036, 'home/dining-table', [rt.surface('top', -138, 138, 138)], movable=true),
   // A child stands on it to reach the basin.
   rt.furniture(11037, 'home/step-stool', [rt.seat('top', -40, 40, 58)], movable=true) + standOn,
-  rt.furniture(sofaBed, sofaBedPicture, [seat('seat left', -146, 0, 84), seat('seat right', 0, 146, 84)], name='sofa-bed',
+  rt.furniture(sofaBed, sofaBedPicture, [seat('seat left', -146, -49, 84), seat('seat middle', -49, 49, 84), seat('seat right', 49, 146, 84)],
+               name='sofa-bed',
                parts=[unfolding], components=[rt.component('FunctionSprite', { Effect: '#unfolding' })])
   + rt.cases([rt.case(1057, sound='home/sofa-bed', parameter=sofaBedPart), rt.case(373)]),
   rt.furniture(sofaBedPart, 'home/sofa-bed-mattress', [bed('bed', -150, 150, 96)], name='sofa-bed-mattress') + sleepOnFoldingBed,

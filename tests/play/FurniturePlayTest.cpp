@@ -6,10 +6,14 @@
 
 #include "app/playtest/Player.h"
 #include "engine/os/Window.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
+#include "interaction/characters/BodyParts.h"
 #include "interaction/characters/FootComponent.h"
+#include "interaction/characters/HandComponent.h"
 #include "interaction/characters/PlayerComponent.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "play/PlayTest.h"
@@ -19,6 +23,7 @@ namespace {
 
 // The home as shipped.
 constexpr std::int64_t kGranny = 100035, kBoy = 100006, kToddler = 100032;
+constexpr std::int64_t kTeddy = 10211, kToothbrush = 11139;
 constexpr std::int64_t kBed = 11014, kCot = 11038, kChair = 11035, kBath = 11029, kSofaBed = 1467, kSofaBedPart = 1468;
 
 /// The shipped home, played through `playtest`'s commands. With ROUNDTOWN_SHOTS set, the script saves pictures there.
@@ -39,6 +44,19 @@ protected:
     }
     static std::string Drag(std::int64_t what, std::int64_t to) {
         return "drag " + std::to_string(what) + " to " + std::to_string(to) + "\n";
+    }
+    /// Gives the thing to the character's left hand, letting it go with its foot a little below the hand's middle.
+    static std::string IntoLeftHand(std::int64_t what, std::int64_t character) {
+        for (const Ref<Collider2D>& part : Live(character).Entity().GetComponentsInChildren<Collider2D>()) {
+            if (part->Entity().Tag() != BodyPart::kLeftHand) continue;
+            const Vec2 screen = Camera::Main()->WorldToScreen({part->WorldBounds().Center() - Vec2(0, 0.1f), 0});
+            return "drag " + std::to_string(what) + " to " + std::to_string(static_cast<int>(screen.x)) + " " +
+                   std::to_string(static_cast<int>(screen::Height() - screen.y)) + "\n";
+        }
+        throw std::runtime_error("no left hand");
+    }
+    static bool Holds(std::int64_t character, std::int64_t what) {
+        return Live(what).Entity().IsWithin(Live(character).GetComponent<HandComponent>()->LeftHandPlat->Entity());
     }
 
     static Unit& Live(std::int64_t id) {
@@ -67,6 +85,8 @@ protected:
         EXPECT_EQ(feet.LeftFoot->sprite, feet.AllFoot[1]) << "its feet are the seated ones";
     }
     void ExpectAllStillThere() {
+        EXPECT_TRUE(Holds(kToddler, kTeddy)) << "she sleeps with her teddy";
+        EXPECT_TRUE(Holds(kBoy, kToothbrush)) << "he sits with his toothbrush";
         EXPECT_EQ(HolderOf(kToddler), kCot);
         ExpectAsleep(kToddler, -90);
         EXPECT_EQ(HolderOf(kGranny), kSofaBedPart);
@@ -86,6 +106,8 @@ TEST_F(FurniturePlayTest, InTheHomeCharactersSitAndSleepByTouchAndStaySoAfterLea
     Play(Drag(kGranny, kCot));
     EXPECT_EQ(HolderOf(kGranny), 0) << "sent to the floor";
     EXPECT_FALSE(Rig(kGranny).isSleep);
+    Play(IntoLeftHand(kTeddy, kToddler));
+    ASSERT_TRUE(Holds(kToddler, kTeddy));
     Play(Drag(kToddler, kCot) + Shot("toddler-in-the-cot"));
     EXPECT_EQ(HolderOf(kToddler), kCot);
     ExpectAsleep(kToddler, -90);
@@ -94,6 +116,8 @@ TEST_F(FurniturePlayTest, InTheHomeCharactersSitAndSleepByTouchAndStaySoAfterLea
     Play(Drag(kGranny, kBed));
     EXPECT_EQ(HolderOf(kGranny), kBed);
     ExpectAsleep(kGranny, 90);
+    Play(IntoLeftHand(kToothbrush, kBoy));
+    ASSERT_TRUE(Holds(kBoy, kToothbrush));
     Play(Drag(kBoy, kChair));
     EXPECT_EQ(HolderOf(kBoy), kChair);
     ExpectSeated(kBoy);
