@@ -23,7 +23,8 @@ namespace {
 
 // The home as shipped.
 constexpr std::int64_t kGranny = 100035, kBoy = 100006, kToddler = 100032;
-constexpr std::int64_t kTeddy = 10211, kToothbrush = 11139;
+constexpr std::int64_t kTeddy = 10211, kToothbrush = 11139, kCushion = 10112;
+constexpr std::int64_t kDiningTable = 11036, kStepStool = 11037;
 constexpr std::int64_t kBed = 11014, kCot = 11038, kChair = 11035, kBath = 11029, kSofaBed = 1467, kSofaBedPart = 1468;
 
 /// The shipped home, played through `playtest`'s commands. With ROUNDTOWN_SHOTS set, the script saves pictures there.
@@ -112,12 +113,24 @@ TEST_F(FurniturePlayTest, InTheHomeCharactersSitAndSleepByTouchAndStaySoAfterLea
     EXPECT_EQ(HolderOf(kToddler), kCot);
     ExpectAsleep(kToddler, -90);
 
-    // The granny sleeps in the big bed; carried off again she wakes, and a chair that is taken sends her away.
+    // The big bed takes nobody while a cushion lies in it. Without it the granny sleeps there; carried off again she
+    // wakes, and a chair that is taken sends her away.
+    Play(Drag(kCushion, kBed));
+    ASSERT_EQ(HolderOf(kCushion), kBed);
+    Play(Drag(kGranny, kBed));
+    EXPECT_EQ(HolderOf(kGranny), 0);
+    Play(Drag(kCushion, kCot));
     Play(Drag(kGranny, kBed));
     EXPECT_EQ(HolderOf(kGranny), kBed);
     ExpectAsleep(kGranny, 90);
+    // The boy cannot stand on the table, but he may on the step stool; and he sits on a chair.
     Play(IntoLeftHand(kToothbrush, kBoy));
     ASSERT_TRUE(Holds(kBoy, kToothbrush));
+    Play(Drag(kBoy, kDiningTable));
+    EXPECT_EQ(HolderOf(kBoy), 0);
+    Play(Drag(kBoy, kStepStool));
+    EXPECT_EQ(HolderOf(kBoy), kStepStool);
+    EXPECT_EQ(Rig(kBoy).NowState, PlayerComponent::kStanding);
     Play(Drag(kBoy, kChair));
     EXPECT_EQ(HolderOf(kBoy), kChair);
     ExpectSeated(kBoy);
