@@ -46,7 +46,7 @@ void TurnOnto(Unit& character, float headTurn) {
 /// Lies on its side at once.
 void LieOn(Unit& character, float headTurn) { character.Entity().SetEulerAngles({0, 0, headTurn}); }
 
-/// Falls asleep; the bed rule marks the character asleep itself.
+/// Asleep as a bed leaves a character: the sleeping face, and marked so.
 void FallAsleep(PlayerComponent& player) {
     player.SetSleep(true);
     player.isSleep = true;
@@ -76,7 +76,7 @@ void ObjectLayDownComponent::LayCharacter(Unit& target, PlatformComponent& platf
     }};
     if (const std::optional<int> furniture = FurnitureCaseOf(target)) {
         const auto rule = std::ranges::find(kRules, *furniture, &std::pair<int, Rule>::first);
-        (this->*rule->second)(seat);
+        if (rule != kRules.end()) (this->*rule->second)(seat);
         return;
     }
     // Targets with rules of their own take characters without being furniture.
@@ -90,7 +90,7 @@ void ObjectLayDownComponent::LayCharacter(Unit& target, PlatformComponent& platf
         });
     } else if (targetId == kLikeAnySurface) {
         LayDownPlatform(hit);
-    } else {
+    } else {  // The surface for characters alone.
         JoinOnArrival(seat, MoveMode::Lerp);
     }
 }
