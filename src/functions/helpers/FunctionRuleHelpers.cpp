@@ -10,6 +10,7 @@
 #include "framework/units/UnitManager.h"
 #include "functions/cases/FunctionCompent.h"
 #include "functions/cases/FunctionRule.h"
+#include "functions/devices/CupboardFunction.h"
 #include "interaction/characters/PlayerComponent.h"
 #include "interaction/touch/MouseEvent.h"
 #include "interaction/touch/ObjectStateRealComponent.h"
@@ -68,9 +69,14 @@ Callback<> FunctionRule::PlayHuman(int caseNumber, Unit& human, Unit& trigger) {
     return nullptr;
 }
 
-std::optional<bool> FunctionRule::SpecialRule(std::int64_t id, Object&, std::int64_t targetId, const Ref<Object>&) {
+std::optional<bool> FunctionRule::SpecialRule(std::int64_t id, Object& dropped, std::int64_t targetId,
+                                              const Ref<Object>& below) {
     if (id == kTicketDispenser) return std::nullopt;
-    if (id == kCupboard) return true;
+    if (id == kCupboard) {
+        // Let down on something, its doors shut over what it holds, or open again.
+        if (const Ref<CupboardFunction> cupboard = dropped.GetComponent<CupboardFunction>()) cupboard->RecOrder(below);
+        return true;
+    }
     // The ball scores and lands as any other drop.
     if (id == kBall && targetId == kScoreboard) return false;
     return std::nullopt;
