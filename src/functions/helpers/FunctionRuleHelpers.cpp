@@ -73,9 +73,10 @@ std::optional<bool> FunctionRule::SpecialRule(std::int64_t id, Object& dropped, 
                                               const Ref<Object>& below) {
     if (id == kTicketDispenser) return std::nullopt;
     if (id == kCupboard) {
-        // Let down on something, its doors shut over what it holds, or open again.
+        // Let down on something, its doors shut over what it holds, or open again. It then lands as any other drop:
+        // the drop's end would leave it hanging in the air, outside the room, where it was let go.
         if (const Ref<CupboardFunction> cupboard = dropped.GetComponent<CupboardFunction>()) cupboard->RecOrder(below);
-        return true;
+        return false;
     }
     // The ball scores and lands as any other drop.
     if (id == kBall && targetId == kScoreboard) return false;

@@ -42,14 +42,14 @@ TEST_F(HomeDevicesTest, ACupboardLetDownShutsItsDoorsAndLetDownAgainOpensThem) {
     function.Effect = doors;
     Object& table = Object::Create("table", room);
 
-    EXPECT_EQ(FunctionRule::SpecialRule(kCupboard, cupboard, 1, table), std::optional(true));
+    EXPECT_EQ(FunctionRule::SpecialRule(kCupboard, cupboard, 1, table), std::optional(false));
     EXPECT_TRUE(doors.IsActiveSelf());
     const std::shared_ptr<TrackEntry> playing = skeleton.Current(0);
     ASSERT_TRUE(playing);
     EXPECT_EQ(playing->name, "shut");
     EXPECT_TRUE(playing->loop);
 
-    EXPECT_EQ(FunctionRule::SpecialRule(kCupboard, cupboard, 1, table), std::optional(true));
+    EXPECT_EQ(FunctionRule::SpecialRule(kCupboard, cupboard, 1, table), std::optional(false));
     EXPECT_FALSE(doors.IsActiveSelf());
     EXPECT_FALSE(function.EffectState);
 }
