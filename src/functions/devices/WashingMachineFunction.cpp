@@ -37,19 +37,21 @@ Routine WashingMachineFunction::Closing() {
     SetStop();
 }
 
-int WashingMachineFunction::SetPlay(int playNum, int clearedTrack, bool loop) {
-    log::Debug("{}", playNum);
+int WashingMachineFunction::SetPlay(int PlayNum, int Yest, bool loop) {
+    log::Debug("{}", PlayNum);
     EffectGame->SetActive(true);
     Part("sprite")->SetActive(false);
     // The touch area stays when the picture that carries it hides.
     Part("drag")->SetParent(Entity());
     SkeletonAnimation& machine = *EffectGame->GetComponent<SkeletonAnimation>();
     const auto& animations = machine.skeleton->Animations();
-    const std::string name = animations.at(static_cast<std::size_t>(playNum)).name;
-    machine.ClearTrack(clearedTrack);
-    machine.SetAnimation(playNum, name, loop);
+    const std::string name = animations.at(static_cast<std::size_t>(PlayNum)).name;
+    machine.ClearTrack(Yest);
+    machine.SetAnimation(PlayNum, name, loop);
     Part("Platform")->SetActive(false);
-    return static_cast<int>(std::nearbyint(machine.AnimationSeconds(name)));
+    // Halves round to even.
+    const int ReTime = static_cast<int>(std::nearbyint(machine.AnimationSeconds(name)));
+    return ReTime;
 }
 
 void WashingMachineFunction::SetStop() {

@@ -21,9 +21,9 @@ public:
     void SetPlay();
     /// Starts the closing sequence.
     void SetClose();
-    /// Shows animation number `playNum` on its own track, clearing `clearedTrack`, in place of the still picture;
-    /// returns its length in whole seconds.
-    int SetPlay(int playNum, int clearedTrack, bool loop);
+    /// Shows animation number `PlayNum` on a track of that number, clearing the track `Yest`, in place of the still
+    /// picture; returns its length in whole seconds.
+    int SetPlay(int PlayNum, int Yest, bool loop);
     /// Back to the still picture with its surfaces.
     void SetStop();
 

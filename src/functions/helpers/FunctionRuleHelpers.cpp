@@ -69,13 +69,13 @@ Callback<> FunctionRule::PlayHuman(int caseNumber, Unit& human, Unit& trigger) {
     return nullptr;
 }
 
-std::optional<bool> FunctionRule::SpecialRule(std::int64_t id, Object& dropped, std::int64_t targetId,
-                                              const Ref<Object>& below) {
+std::optional<bool> FunctionRule::SpecialRule(std::int64_t id, Object& TGame, std::int64_t targetId,
+                                              const Ref<Object>& BGame) {
     if (id == kTicketDispenser) return std::nullopt;
     if (id == kCupboard) {
         // Let down on something, its doors shut over what it holds, or open again. It then lands as any other drop:
         // the drop's end would leave it hanging in the air, outside the room, where it was let go.
-        if (const Ref<CupboardFunction> cupboard = dropped.GetComponent<CupboardFunction>()) cupboard->RecOrder(below);
+        if (const Ref<CupboardFunction> cupboard = TGame.GetComponent<CupboardFunction>()) cupboard->RecOrder(BGame);
         return false;
     }
     // The ball scores and lands as any other drop.
