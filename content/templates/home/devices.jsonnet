@@ -39,7 +39,8 @@ local washerAnimations = [
   rt.animation('start', 0.433, { drum: { turn: [0, -90] }, body: { move: [[0, 0], [0, 3], [0, 0]] }, lamp: { alpha: [0, 1] } }),
 ];
 
-// Curtains on a rail, drawn open at the start; the rail hears the finger, and so do the gathered curtains.
+// Curtains on a rail, drawn open at the start. Only the rail and the gathered curtains hear the finger, so that the
+// sill and the sun or moon in the window can still be reached.
 local curtains(id, colour) =
   local panel = art('curtain-' + colour), rail = art('rail-' + colour);
   local open = { left: { move: [[-172, 262]], scale: [[1, 1]] }, right: { move: [[172, 262]], scale: [[-1, 1]] } };
