@@ -66,7 +66,8 @@ local curtains(id, colour) =
     component('FunctionPlay', { Game: '#screen' }),
     component('TVFunction', { AllClip: ['video:home/cartoon'], PlayerGame: '#screen' }),
   ], parts=[
-    picture('screen', art('tv-screen'), at=[-14, 80], components=[component('VideoPlayer', { clip: 'video:home/cartoon', loop: true })]),
+    // The film shines by itself at night.
+    picture('screen', art('tv-screen'), at=[-14, 80], components=[component('VideoPlayer', { clip: 'video:home/cartoon', loop: true })]) { layer: 'Glow' },
   ]) + rt.cases([rt.case(soundOnce, sound='home/tv')]),
 
   // Tapped, it washes; tapped again, it stops. While it washes what lies on top is put away.
