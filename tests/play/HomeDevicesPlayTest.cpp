@@ -82,12 +82,22 @@ TEST_F(HomeDevicesPlayTest, TheHomesDevicesWorkByTouchAndAShutCupboardStaysShut)
     Boot();
     Play("start\nenter home\n");
 
-    // The television comes on with the room; a tap switches it off. The radio plays its first station.
+    // The television comes on with the room; a tap switches it off.
     EXPECT_TRUE(Of<FunctionPlay>(kTelevision).IsPlay);
-    Play(Tap(kRadio) + Tap(kTelevision) + Shot("television-off"));
+    Play(Tap(kTelevision) + Shot("television-off"));
     EXPECT_FALSE(Of<FunctionPlay>(kTelevision).IsPlay);
-    EXPECT_EQ(Live(kRadio).GetComponent<FunctionCompent>()->NowPlayMusic, 2);
-    EXPECT_TRUE(Live(kRadio).GetComponent<AudioSource>()->IsPlaying());
+
+    // The radio plays its first station, and the next tap tunes to the second one's tune.
+    Play(Tap(kRadio));
+    const AudioSource& radio = *Live(kRadio).GetComponent<AudioSource>();
+    const FunctionCompent& stations = *Live(kRadio).GetComponent<FunctionCompent>();
+    EXPECT_EQ(stations.NowPlayMusic, 2);
+    EXPECT_TRUE(radio.IsPlaying());
+    const Ref<AudioClip> firstStation = radio.Clip();
+    Play(Tap(kRadio));
+    EXPECT_EQ(stations.NowPlayMusic, 3);
+    EXPECT_TRUE(radio.IsPlaying());
+    EXPECT_NE(radio.Clip(), firstStation);
 
     // The curtains draw shut, and the door opens.
     Play(TapOn(kCurtains, {0, 260}) + TapOn(kFrontDoor, {0, 160}) + Shot("curtains-and-door"));
