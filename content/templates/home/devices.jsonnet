@@ -33,7 +33,12 @@ local tvFilm = rt.asset('video', 'home/cartoon', rt.video(152, 116, filmSeconds,
 
 // The washing machine's animations, by the numbers at which the machine plays them.
 local washerAnimations = [
-  rt.animation('wash', 1, { drum: { turn: [0, -360] }, body: { move: [[0, 0], [1, 1], [0, 0], [-1, 1], [0, 0]] }, lamp: { alpha: [1, 0.4, 1] } }),
+  rt.animation('wash', 1, {
+    drum: { turn: [0, -360] },
+    water: { turn: [0, 6, 0, -6, 0] },
+    body: { move: [[0, 0], [1, 1], [0, 0], [-1, 1], [0, 0]] },
+    lamp: { alpha: [1, 0.4, 1] },
+  }),
   rt.animation('stop', 0.467, { drum: { turn: [0, -200] }, lamp: { alpha: [1, 0] } }),
   rt.animation('rest', 0.1),
   rt.animation('start', 0.433, { drum: { turn: [0, -90] }, body: { move: [[0, 0], [0, 3], [0, 0]] }, lamp: { alpha: [0, 1] } }),
@@ -77,6 +82,7 @@ local curtains(id, colour) =
     node('machine', [rt.skeleton([
       rt.slot('body', 'home/washing-machine'),
       rt.slot('drum', art('washer-drum'), at=[-4, 72]),
+      rt.slot('water', art('washer-water'), at=[-4, 72]),
       rt.slot('glint', art('washer-glint'), at=[-4, 72]),
       rt.slot('lamp', art('washer-lamp'), at=[16, 149]),
     ], washerAnimations)], active=false),
