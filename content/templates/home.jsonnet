@@ -1,6 +1,6 @@
 // The home: bedroom, living room, kitchen and bathroom side by side. Its furniture stands with its origin at the middle
 // of its foot; surfaces are measured from there.
-// Ids: 11000-11099 walls and furniture (loose things are in home/things.jsonnet).
+// Ids: 11000-11099 walls and furniture (loose things are in home/things.jsonnet, devices in home/devices.jsonnet).
 local rt = import 'lib/rt.libsonnet';
 local cast = import 'lib/characters.libsonnet';
 
@@ -66,16 +66,11 @@ local shut(surface) = surface { active: false };
   rt.furniture(11002, 'home/rug-striped', touch=false),
   rt.furniture(11003, 'home/bath-mat', touch=false),
 
-  // On the walls. The curtains take no touch, so that the sill and the sun or moon behind them can be reached.
-  rt.furniture(11004, 'home/curtains-pink', touch=false),
-  rt.furniture(11005, 'home/curtains-coral', touch=false),
+  // On the walls; the curtains, the cupboard, the mirror cabinet and the door are in home/devices.jsonnet.
   rt.furniture(11006, 'home/picture-rainbow'),
   rt.furniture(11007, 'home/picture-cat'),
   rt.furniture(11008, 'home/picture-boat'),
-  rt.furniture(11009, 'home/wall-cupboard', [rt.surface('shelf 2', -108, 108, 115), rt.surface('shelf 1', -108, 108, 10)]),
-  rt.furniture(11010, 'home/mirror'),
   rt.furniture(11011, 'home/towel-rail'),
-  rt.furniture(11012, 'home/door', name='home-door'),
 
   // Against the back wall.
   rt.furniture(11013, 'home/wardrobe', [
@@ -99,7 +94,6 @@ local shut(surface) = surface { active: false };
   + sitOn,
   rt.furniture(11019, 'home/floor-lamp', movable=true, parts=[rt.node('bulb', at=[0, 270], key=true)]),
   rt.furniture(11020, 'home/tv-stand', [rt.surface('top', -140, 140, 142), rt.surface('shelf', -72, 72, 24)]),
-  rt.furniture(11021, 'home/television'),
   rt.furniture(11022, 'home/fridge', [
     rt.surface('top', -66, 66, 372),
     shut(rt.surface('inside 3', -68, 60, 248)),
@@ -109,7 +103,6 @@ local shut(surface) = surface { active: false };
   rt.furniture(11023, 'home/sink-counter', [rt.surface('top', -125, 125, 170)], name='home-sink-counter'),
   rt.furniture(11024, 'home/stove', [rt.surface('hob', -78, 78, 178)], name='home-stove'),
   rt.furniture(11025, 'home/counter', [rt.surface('top', -60, 60, 170)], name='home-counter'),
-  rt.furniture(11026, 'home/washing-machine', [rt.surface('top', -68, 68, 170)]),
   rt.furniture(11027, 'home/basin', [rt.surface('top', -86, 86, 136)]),
   rt.furniture(11028, 'home/toilet', [seat('seat', -46, 46, 86), rt.surface('top', -48, 48, 196)]) + sitOn,
   // Whoever bathes stands in the water, behind the tub's side and its foam.

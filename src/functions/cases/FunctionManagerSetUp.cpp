@@ -10,6 +10,7 @@
 #include "functions/cases/FunctionManager.h"
 #include "functions/cases/FunctionRule.h"
 #include "functions/cases/WrappedForms.h"
+#include "functions/devices/FunctionPlay.h"
 #include "functions/helpers/FunctionReferenceTable.h"
 
 namespace rt {
@@ -48,6 +49,11 @@ std::optional<std::int64_t> LinkedAsset(const ColliderData& data) {
     return ParseInt64(data.CaseType);
 }
 
+/// A screen comes on with its room, and with a unit made in play.
+void SwitchOnScreen(Object& unit) {
+    if (const Ref<FunctionPlay> screen = unit.GetComponent<FunctionPlay>()) screen->SetAll();
+}
+
 }  // namespace
 
 void FunctionManager::InstanGame(bool isReload) {
@@ -56,6 +62,7 @@ void FunctionManager::InstanGame(bool isReload) {
         if (!unit) continue;
         Object& object = unit->Entity();
         FunctionReferenceTable::SpecialCase(object);
+        SwitchOnScreen(object);
         const auto row = Data.find(unit->assetId);
         if (row == Data.end()) continue;
         FunctionCompent& function = StateOf(object, row->second, true);
@@ -84,6 +91,7 @@ void FunctionManager::InstanGame(bool isReload) {
 }
 
 void FunctionManager::InstanGame(Unit& unit) {
+    SwitchOnScreen(unit.Entity());
     const auto row = Data.find(unit.assetId);
     if (row == Data.end()) return;
     Object& object = unit.Entity();

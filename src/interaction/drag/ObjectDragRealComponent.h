@@ -130,6 +130,8 @@ private:
     void SetWorldSize(Vec2 size);
     /// A tapped wrapped form lets out what it holds.
     void OpenWrappedForm();
+    /// A tapped television goes on or off.
+    void SwitchTelevision();
     Routine DropSortingGroupLater();
     /// Ends the glide at its end point, and runs what it does there.
     void FinishLanding();
