@@ -34,10 +34,12 @@
 #include "framework/units/UnitManager.h"
 #include "framework/units/UnitsAll.h"
 #include "functions/cases/FunctionCompent.h"
+#include "functions/cases/FunctionComponent.h"
 #include "functions/cases/FunctionManager.h"
 #include "functions/devices/ColorContainer.h"
 #include "functions/devices/FunctionSprite.h"
 #include "functions/devices/GifeBoxFunction.h"
+#include "functions/devices/MustonComponent.h"
 #include "functions/helpers/ActionCase.h"
 #include "functions/helpers/DragPhysics.h"
 #include "functions/helpers/LoopEffectCase.h"
@@ -113,6 +115,9 @@ void RegisterTypes(TypeRegistry& types) {
     // The function system
     types.Add<FunctionManager, FunctionCompent, FunctionSprite, ColorContainer, GifeBoxFunction>();
     types.Add<ActionCase, LoopEffectCase, DragPhysics>();
+
+    // The garden's plants and their fruit
+    types.Add<FunctionComponent, MustonComponent>();
 
     // The main map
     types.Add<MainCameraComponent, HouseComponent, WayLightComponent, FarHouseComponent, FarBackComponent>();
