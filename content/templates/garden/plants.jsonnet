@@ -41,16 +41,20 @@ local withFruit(bare, fruit, at) =
   local x = -b.left, y = b.top;
   rt.svg(b.width, b.height, [rt.use(bare, x, y)] + [rt.use(rt.centered(fruit), x + p[0], y - p[1]) for p in at], pivot=[x, y]);
 
+// A plant answers the can held over it, but lets a touch through to what stands behind it: it has a body, and no
+// touch area of its own.
+local body(look) = local b = rt.bounds(look); rt.node('body', [rt.box([b.left, b.bottom, b.right, b.top])]);
+
 // One stage that grows into `next`.
 local stage(id, name, look, next, animation, seconds, nextLook) =
-  rt.furniture(id, look, name=name, components=[rt.component('FunctionSprite', {})], parts=[growth(animation, seconds, look, nextLook)])
+  rt.furniture(id, look, name=name, touch=false, components=[rt.component('FunctionSprite', {})], parts=[body(look), growth(animation, seconds, look, nextLook)])
   + rt.cases([rt.case(4058, parameter=next)]);
 
 // The last stage, with its fruit at `at`.
 local ripe(id, name, look, fruit, at, vanishSeconds) =
-  rt.furniture(id, look, name=name, components=[rt.component('FunctionSprite', {
+  rt.furniture(id, look, name=name, touch=false, components=[rt.component('FunctionSprite', {
     AllChildGame: ['#fruit-' + i for i in std.range(0, std.length(at) - 1)],
-  })], parts=[vanishing(vanishSeconds, look)] + [fruitPart(i, fruit, at[i]) for i in std.range(0, std.length(at) - 1)])
+  })], parts=[body(look), vanishing(vanishSeconds, look)] + [fruitPart(i, fruit, at[i]) for i in std.range(0, std.length(at) - 1)])
   + rt.cases([rt.case(3062, parameter=[rt.id(std.split(std.split(fruit, '/')[1], '@')[0]), std.length(at)])]);
 
 // A sprout, the first stage of every line.
@@ -107,14 +111,14 @@ local packet(id, name, picture) =
       if c.name == 'sprite' then c { children+: [rt.node('water', [rt.component('ParticleSystem', {
         sprites: [rt.sprite('fx/drop')],
         startColor: '#6bb8f5e0',
-        rate: 30,
+        rate: 26,
         area: [0.08, 0.03],
-        direction: -60,
-        spread: 16,
-        speed: [0.7, 1.0],
-        lifetime: [0.5, 0.7],
-        size: [0.13, 0.18],
-        gravity: [3, 3.5],
+        direction: -15,
+        spread: 18,
+        speed: [0.6, 0.9],
+        lifetime: [0.55, 0.75],
+        size: [0.4, 0.6],
+        gravity: [0, -4],
         fade: 0.3,
         inWorld: true,
       })], at=[72, 72], active=false)] } else c
