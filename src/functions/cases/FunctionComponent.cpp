@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/physics/Physics.h"
 #include "framework/assets/NamedReferences.h"
 #include "framework/units/Item.h"
 #include "framework/units/Unit.h"
 #include "framework/units/UnitManager.h"
-#include "functions/cases/Case.h"
 #include "functions/cases/FunctionCompent.h"
 #include "functions/cases/FunctionRule.h"
-#include "functions/devices/FunctionSprite.h"
 #include "functions/devices/MustonComponent.h"
 #include "functions/helpers/Planters.h"
 #include "functions/interpreters/PlantStages.h"
@@ -67,17 +64,17 @@ void FunctionComponent::Pick(Object& mount, std::int64_t target) {
 }
 
 void FunctionComponent::Vanish() {
-    const Ref<FunctionCompent> state = Entity().GetComponent<FunctionCompent>();
-    if (!state) return;
-    state->SetIsPlayingOwnQuietly(true);
-    const Ref<FunctionComponent> self(*this);
-    state->SetEffectPlayGrow(false, false, VanishSeconds(AssetIdOf(Entity())), kVanishTimeScale, kVanish,
-                             [self, state] {
-                                 if (!self || !state) return;
-                                 state->SetIsPlayingOwn(false);
-                                 TakeOver(state->SetSpecialChangeGameActive());
-                                 if (const Ref<Unit> host = self->ThisGame) UnitManager::Inst->Remove(*host);
-                             });
+    if (const Ref<FunctionCompent> state = Entity().GetComponent<FunctionCompent>()) {
+        state->SetIsPlayingOwnQuietly(true);
+        const Ref<FunctionComponent> self(*this);
+        state->SetEffectPlayGrow(false, false, VanishSeconds(AssetIdOf(Entity())), kVanishTimeScale, kVanish,
+                                 [self, state] {
+                                     if (!self || !state) return;
+                                     state->SetIsPlayingOwn(false);
+                                     TakeOver(state->SetSpecialChangeGameActive());
+                                     if (const Ref<Unit> host = self->ThisGame) UnitManager::Inst->Remove(*host);
+                                 });
+    }
     plants::FreePlanterBelow(Entity());
     MountGame.clear();
 }
