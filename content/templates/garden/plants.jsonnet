@@ -50,12 +50,12 @@ local stage(id, name, look, next, animation, seconds, nextLook) =
   rt.furniture(id, look, name=name, touch=false, components=[rt.component('FunctionSprite', {})], parts=[body(look), growth(animation, seconds, look, nextLook)])
   + rt.cases([rt.case(4058, parameter=next)]);
 
-// The last stage, with its fruit at `at`.
-local ripe(id, name, look, fruit, at, vanishSeconds) =
+// The last stage, with its fruit at `at`: each shows `fruit` and gives a unit of that icon's name, or of `gives`.
+local ripe(id, name, look, fruit, at, vanishSeconds, gives=null) =
   rt.furniture(id, look, name=name, touch=false, components=[rt.component('FunctionSprite', {
     AllChildGame: ['#fruit-' + i for i in std.range(0, std.length(at) - 1)],
   })], parts=[body(look), vanishing(vanishSeconds, look)] + [fruitPart(i, fruit, at[i]) for i in std.range(0, std.length(at) - 1)])
-  + rt.cases([rt.case(3062, parameter=[rt.id(std.split(std.split(fruit, '/')[1], '@')[0]), std.length(at)])]);
+  + rt.cases([rt.case(3062, parameter=[rt.id(if gives == null then std.split(std.split(fruit, '/')[1], '@')[0] else gives), std.length(at)])]);
 
 // A sprout, the first stage of every line.
 local sprout(id, name, next, animation, seconds, nextLook) = stage(id, name, art('sprout'), next, animation, seconds, nextLook);
@@ -69,7 +69,7 @@ local line(sproutId, sproutName, stages, ripeStage) =
     stage(all[i].id, all[i].name, all[i].look, all[i + 1].id, all[i + 1].animation, all[i + 1].seconds, lookOf(i + 1))
     for i in std.range(0, std.length(stages) - 1)
   ]
-  + [ripe(ripeStage.id, ripeStage.name, ripeStage.look, ripeStage.fruit, ripeStage.at, ripeStage.vanish)];
+  + [ripe(ripeStage.id, ripeStage.name, ripeStage.look, ripeStage.fruit, ripeStage.at, ripeStage.vanish, std.get(ripeStage, 'gives'))];
 
 local st(id, name, look, animation, seconds) = { id: id, name: name, look: art(look), animation: animation, seconds: seconds };
 local rp(id, name, look, animation, seconds, fruit, at, vanish) = st(id, name, look, animation, seconds) + { fruit: fruit, at: at, vanish: vanish };
@@ -91,7 +91,8 @@ local packet(id, name, picture) =
   line(15201, 'redbud-sprout', [st(1495, 'redbud-sapling', 'redbud-1', '0-1', 0.78), st(1205, 'young-redbud', 'redbud-2', '1-2', 0.85)],
        rp(1115, 'redbud', 'redbud-3', '2-3', 1.0, 'icon/cherry-blossom@40', [[-38, 146], [34, 138], [2, 170]], 0.3)),
   line(15202, 'watermelon-sprout', [st(1485, 'watermelon-seedling', 'melon-plant-1', '0-1', 0.8), st(1486, 'flowering-watermelon', 'melon-plant-2', '1-2', 1.17)],
-       rp(1136, 'watermelon-vine', 'melon-plant-3', '2-3', 1.35, 'icon/watermelon@56', [[-48, 30], [46, 30]], 0.3)),
+       // Whole melons on the vine; a picked one comes as a slice, ready to eat.
+       rp(1136, 'watermelon-vine', 'melon-plant-3', '2-3', 1.35, art('whole-melon'), [[-48, 26], [46, 26]], 0.3) + { gives: 'watermelon' }),
   line(15203, 'flower-sprout', [st(5897, 'flower-shoot', 'flower-bush-1', '0-1', 0.46)],
        rp(5914, 'flower-bush', 'flower-bush-2', '1-2', 2.0, 'icon/tulip@44', [[-28, 96], [2, 118], [28, 88]], 0)),
   line(15204, 'strawberry-sprout', [st(5896, 'strawberry-seedling', 'strawberry-plant-1', '0-1', 0.5)],
