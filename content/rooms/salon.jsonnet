@@ -5,8 +5,6 @@
 //
 // Kept clear for the machines that come later, against the back wall:
 //   salon machines         1020-1200 (template 2031) and 1620-1800 (template 3573), each beside a chair and mirror
-//   hair dye and spray     the colour bar's top (2650-3200): the dye at its left, the spray at its right
-//   hangers with garments  3270-3560, the floor below the boutique window
 local rt = import 'lib/rt.libsonnet';
 local place = rt.place;
 
@@ -37,7 +35,8 @@ rt.room('salon', [
     place('roll-of-paper', 140),
   ]),
   place('pendant-yellow', 1630, 598),
-  place('shelf-short', 3660, 540, on=[place('top-hat', -70), place('graduation-cap', 0), place('womans-hat', 70)]),
+  place('shelf-short', 3890, 590, on=[place('top-hat', -70), place('graduation-cap', 0), place('womans-hat', 70)]),
+  place('hat-rack', 3680, 560),
   place('salon-door', 120, 198),
 
   place('coat-stand', 270, 172, on=[place('coat', 0)]),
@@ -54,7 +53,18 @@ rt.room('salon', [
   place('salon-trolley', 2110, 168, on=[place('ribbon', -44), place('lipstick', 0), place('glasses', 46)]),
   place('wash-chair', 2290, 166),
   place('wash-basin', 2470, 166),
-  place('colour-counter', 2925, 166),
+  place('colour-counter', 2925, 166, on=[
+    place('dye-pink', -236),
+    place('dye-blue', -170),
+    place('dye-green', -104),
+    place('dye-yellow', -38),
+    place('dye-purple', 28),
+    place('dye-red', 94),
+    place('glitter-dye', 164),
+    place('hairspray', 236),
+  ]),
+  place('clothes-hanger', 3320, 166, on=[place(102140, surface='hook')]),
+  place('clothes-hanger', 3500, 166, on=[place(102152, surface='hook')]),
   place('vanity', 3660, 166, on=[
     place('gem-stone', -86),
     place('ring', -32),
@@ -86,6 +96,13 @@ rt.room('salon', [
   place('gloves', 3800, 30),
   place('necktie', 3950, 30),
   place('one-piece-swimsuit', 3540, 30),
+  place('hat-sunhat', 3600, 30),
+  place('hat-beanie', 3720, 30),
   place('cookie', 880, 24),
   place('lollipop', 1250, 24),
+
+  // Visitors: one in glasses and one in a hat, which a finger can take off, and the hairdresser.
+  place('hairdresser', 1620, 20),
+  place('librarian', 2580, 20),
+  place('magician', 1130, 20),
 ])

@@ -37,6 +37,7 @@
 #include "functions/cases/FunctionManager.h"
 #include "functions/devices/ColorContainer.h"
 #include "functions/devices/FunctionSprite.h"
+#include "functions/devices/FunctionSuspension.h"
 #include "functions/devices/GifeBoxFunction.h"
 #include "functions/helpers/ActionCase.h"
 #include "functions/helpers/DragPhysics.h"
@@ -113,6 +114,7 @@ void RegisterTypes(TypeRegistry& types) {
     // The function system
     types.Add<FunctionManager, FunctionCompent, FunctionSprite, ColorContainer, GifeBoxFunction>();
     types.Add<ActionCase, LoopEffectCase, DragPhysics>();
+    types.Add<FunctionSuspension>();
 
     // The main map
     types.Add<MainCameraComponent, HouseComponent, WayLightComponent, FarHouseComponent, FarBackComponent>();

@@ -53,6 +53,9 @@ Next PutOnEmpty(const PairCall& call);
 Next ChangeLook(const PairCall& call);
 Next PutAway(const PairCall& call);
 
+// Hanging (PairHanging.cpp).
+Next HangOnRack(const PairCall& call);
+
 // Forms and state pictures (PairForms.cpp).
 Next SmokeAndChangeForm(const PairCall& call);
 Next ShowStatePicture(const PairCall& call);

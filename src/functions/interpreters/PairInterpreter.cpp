@@ -18,6 +18,7 @@ using namespace pair;
 constexpr std::pair<int, FirstCase> kFirstCases[] = {
     {Case::kFillUnderDispenser, FillUnderDispenser},
     {Case::kPourBottle, PourBottle},
+    {Case::kHangOnRack, HangOnRack},
     {Case::kBin, TakeInAndRemove},
     {Case::kPutOnHead, PutOnHead},
     {Case::kGrill, LogFirst},
