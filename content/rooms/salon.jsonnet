@@ -35,7 +35,7 @@ rt.room('salon', [
     place('roll-of-paper', 140),
   ]),
   place('pendant-yellow', 1630, 598),
-  place('shelf-short', 3890, 590, on=[place('top-hat', -70), place('graduation-cap', 0), place('womans-hat', 70)]),
+  place('shelf-short', 1080, 560, on=[place('top-hat', -70), place('graduation-cap', 0), place('womans-hat', 70)]),
   place('hat-rack', 3680, 560),
   place('salon-door', 120, 198),
 

@@ -14,11 +14,12 @@ local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
 
 // The pegs of the hat rack, from its pivot: what hangs there has its top at the peg.
 local pegs = [[-120, 8], [-40, 8], [40, 8], [120, 8]];
-local hatRack = rt.furniture(14020, 'salon/hat-rack', parts=[
+// What hangs there is kept on a surface that nothing is laid on, so that the room remembers it hanging.
+local hatRack = rt.furniture(14020, 'salon/hat-rack', [rt.platform('hung', [-160, -100, 160, 20], { defaultAll: false })], parts=[
   rt.node('peg' + i, at=pegs[i], key=true)
   for i in std.range(0, std.length(pegs) - 1)
-] + [rt.node('hung', key=true)], components=[
-  rt.component('FunctionSuspension', { mounts: ['#@peg' + i for i in std.range(0, std.length(pegs) - 1)], plat: '#@hung' }),
+], components=[
+  rt.component('FunctionSuspension', { mounts: ['#@peg' + i for i in std.range(0, std.length(pegs) - 1)], plat: '#Platform/hung' }),
 ]) + rt.cases([rt.case(48)]);
 
 // A clothes hanger on a stand: one garment hangs from its top; anything else put there falls to the floor.

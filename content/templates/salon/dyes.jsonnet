@@ -12,13 +12,13 @@ local dye(id, name, color) =
 
 // Stars and specks that twinkle around the glitter bottle's nozzle for as long as it is carried.
 local glitter = rt.node('glitter', [rt.skeleton(
-  [rt.slot('star' + i, rt.centered('fx/star'), scale=0.5) for i in std.range(0, 3)]
-  + [rt.slot('speck' + i, rt.centered('fx/dot')) for i in std.range(0, 3)],
+  [rt.slot('star' + i, rt.centered('fx/star'), scale=1.1) for i in std.range(0, 3)]
+  + [rt.slot('speck' + i, rt.centered('fx/dot'), scale=1.4) for i in std.range(0, 3)],
   [rt.animation('twinkle', 0.8, {
     ['star' + i]: {
       times: [0.2 * i, 0.2 * i + 0.3, 0.2 * i + 0.6],
-      move: [[0, 0], [(i - 1.5) * 22, 26 + 8 * (i % 2)], [(i - 1.5) * 30, 40]],
-      scale: [0.1, 0.6, 0],
+      move: [[0, 0], [(i - 1.5) * 26, 30 + 10 * (i % 2)], [(i - 1.5) * 36, 48]],
+      scale: [0.2, 0.8, 0],
       turn: [0, 45, 90],
     }
     for i in std.range(0, 3)
@@ -35,18 +35,19 @@ local glitter = rt.node('glitter', [rt.skeleton(
 
 // A puff of mist from the spray's nozzle, to its upper right.
 local mist = rt.node('mist', [rt.skeleton(
-  [rt.slot('puff' + i, rt.centered('fx/puff'), scale=0.4) for i in std.range(0, 4)],
+  [rt.slot('puff' + i, rt.centered(rt.recolor('fx/puff', { '#fffdf8': '#dff1fd', '#e6dfe6': '#bfe0f8' })), scale=0.9)
+   for i in std.range(0, 4)],
   [rt.animation('puff', 0.7, {
     ['puff' + i]: {
       times: [0.04 * i, 0.04 * i + 0.2, 0.04 * i + 0.55],
       ease: 'outQuad',
-      move: [[0, 0], [40 + 10 * i, 6 * (i - 2)], [70 + 16 * i, 12 * (i - 2) + 10]],
-      scale: [0.15, 0.45, 0.7],
-      alpha: [0.9, 0.7, 0],
+      move: [[0, 0], [24 + 8 * i, 5 * (i - 2)], [48 + 14 * i, 10 * (i - 2) + 8]],
+      scale: [0.2, 0.6, 0.9],
+      alpha: [1, 0.85, 0],
     }
     for i in std.range(0, 4)
   })],
-)], at=[18, 101]);
+)], at=[14, 100]);
 
 [
   dropPicture,

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "interaction/surfaces/PlatformHelper.h"
 #include "interaction/surfaces/UnitParts.h"
 
 namespace rt {
@@ -42,9 +41,10 @@ void FunctionSuspension::SetBeing(int Num) {
 }
 
 void FunctionSuspension::SetChild(Object& child) {
+    // Hung things are drawn in the order they hang, the last in front: the surfaces' sorting by height would reorder
+    // them, and so move them from hook to hook.
     child.SetParent(plat);
     SortChild();
-    PlatformHelper::SortChild(child);
 }
 
 void FunctionSuspension::SortChild() {

@@ -7,7 +7,7 @@ namespace {
 
 using namespace fixture;
 
-constexpr std::int64_t kRack = 1900, kHat = 1901, kBag = 1902, kScarf = 1903;
+constexpr std::int64_t kRack = 1900, kHat = 1901, kBag = 1902, kScarf = 1903, kShelf = 1904;
 /// Heights of the touch boxes of the things that hang.
 constexpr float kHatHeight = 0.6f, kBagHeight = 0.8f;
 
@@ -25,6 +25,7 @@ protected:
         Template(kHat, 0, {0.6f, kHatHeight});
         Template(kBag, 0, {0.6f, kBagHeight});
         Template(kScarf, 0, {0.6f, 0.5f});
+        AddSurface(Template(kShelf), "board", {{-1, 1}, {1, 1.4f}});
         Start({Row(kRack, "48", "0", "0"), Row(kHat, "59", "0", "0"), Row(kBag, "59", "0", "0"),
                Row(kScarf, "59", "0", "0")});
     }
@@ -49,9 +50,12 @@ TEST_F(PairHangingTest, ThingsDroppedOnARackHangFromItsHooksInTurnUntilEveryHook
     EXPECT_TRUE(Near(hat.Position(), {9, 2 - kHatHeight, 0}));
     EXPECT_TRUE(FunctionRule::LayDownState(Case::kHangOnRack)) << "the drop leaves it hanging";
 
+    // With no hook left, it is laid down as if the rack were not there: on the shelf below, not in the air.
+    const Object& board = SurfaceOf(Place(kShelf, {12, 0, 0})).Entity();
     DropOn(scarf, rack);
+    RunSeconds(0.5f);
     EXPECT_EQ(hung.ChildCount(), 2);
-    EXPECT_NE(scarf.Parent(), Ref(hung)) << "no hook is left for it";
+    EXPECT_EQ(scarf.Parent(), Ref(board));
 
     // Taking the first one away moves the second up to the first hook at the next hanging.
     hat.SetParent(GameObjectRoot::RootScene());
