@@ -96,8 +96,8 @@ rt.room('salon', [
   place('gloves', 3800, 30),
   place('necktie', 3950, 30),
   place('one-piece-swimsuit', 3540, 30),
-  place('hat-sunhat', 3600, 30),
-  place('hat-beanie', 3720, 30),
+  place('hat-sunhat', 2400, 30),
+  place('hat-beanie', 2230, 30),
   place('cookie', 880, 24),
   place('lollipop', 1250, 24),
 
