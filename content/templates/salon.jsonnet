@@ -24,7 +24,7 @@ local hatRack = rt.furniture(14020, 'salon/hat-rack', [rt.platform('hung', [-160
 
 // A clothes hanger on a stand: one garment hangs from its top; anything else put there falls to the floor.
 local clothesHanger = rt.furniture(14021, 'salon/clothes-hanger', [
-  rt.rail('hook', -54, 54, 248, { types: [rt.kind.hangingGarment], defaultAll: false }),
+  rt.rail('hook', -54, 54, 248, { types: [rt.kind.hangingGarment], defaultAll: false, defaulCount: 1 }),
 ], movable=true, parts=[rt.node('hook point', at=[0, 256], key='hookPoint')], components=[
   rt.component('FunctionSprite', { AllChildGame: ['#@hookPoint'] }),
 ]) + rt.cases([rt.case(468)]);

@@ -7,7 +7,7 @@
 namespace rt {
 namespace {
 
-/// The first hook point stands half of this short of the rack picture's left edge.
+/// The first hook point stands half of this in from the left edge of a picture centred on the rack.
 constexpr float kHookMargin = 0.1f;
 /// A hook farther than this from the point asked about is never taken.
 constexpr float kFarthestHook = 100000;
