@@ -28,6 +28,7 @@ constexpr const char* kBlue = "#6bb8f5";
 constexpr std::int64_t kHatRack = 14020, kVanity = 14012, kClothesHanger = 14021;
 constexpr std::int64_t kPurse = 14131, kSunhat = 104005, kTopHat = 14124, kBeanie = 104006, kMortarboard = 14140;
 constexpr std::int64_t kOnTheHanger = 102140, kLibrariansOwnFolded = 103074, kLibrariansOwnHanging = 102074;
+constexpr std::int64_t kOnTheOtherHanger = 102152, kOnTheOtherHangerFolded = 103152;
 constexpr int kOnTheHangerPlace = 140;
 
 /// The shipped salon, played through `playtest`'s commands. With ROUNDTOWN_SHOTS set, the script saves pictures there.
@@ -135,6 +136,10 @@ TEST_F(SalonPlayTest, HatsAndBagsHangOnTheRackAndGarmentsAreTakenFromAndHungOnAH
     EXPECT_EQ(ClothesOf(kLibrarian).dressIndex, kOnTheHangerPlace);
     Play(Drag(kLibrariansOwnFolded, std::to_string(kClothesHanger)) + Shot("salon-hanger"));
     EXPECT_FALSE(IsLive(kLibrariansOwnFolded));
+    EXPECT_EQ(HolderOf(kLibrariansOwnHanging), kClothesHanger);
+    // A hanger holds one garment: another let go there falls, folded, at its foot.
+    Play(Drag(kOnTheOtherHanger, std::to_string(kClothesHanger)));
+    EXPECT_TRUE(IsLive(kOnTheOtherHangerFolded));
     EXPECT_EQ(HolderOf(kLibrariansOwnHanging), kClothesHanger);
 
     Play("leave\nenter salon\n");
