@@ -1,7 +1,8 @@
 // The salon as it is before anyone has played in it: waiting room 0-1000, hairdressing -2600, colour bar -3250,
 // boutique -4000. Back to front; x and y in pixels from the room's bottom left. Its units are in
-// templates/room.jsonnet (10000-10399), templates/salon.jsonnet (14000-14099) and templates/salon/things.jsonnet
-// (14100-14199), with a few from the other rooms.
+// templates/room.jsonnet (10000-10399), templates/salon.jsonnet (14000-14099), templates/salon/things.jsonnet
+// (14100-14199) and templates/salon/dyes.jsonnet (14200-14219), with hats, garments and visitors of the whole game and
+// a few things from the other rooms.
 //
 // Kept clear for the machines that come later, against the back wall:
 //   salon machines         1020-1200 (template 2031) and 1620-1800 (template 3573), each beside a chair and mirror
@@ -35,7 +36,6 @@ rt.room('salon', [
     place('roll-of-paper', 140),
   ]),
   place('pendant-yellow', 1630, 598),
-  place('shelf-short', 1080, 560, on=[place('top-hat', -70), place('graduation-cap', 0), place('womans-hat', 70)]),
   place('hat-rack', 3680, 560),
   place('salon-door', 120, 198),
 
@@ -97,12 +97,15 @@ rt.room('salon', [
   place('necktie', 3950, 30),
   place('one-piece-swimsuit', 3540, 30),
   place('hat-sunhat', 2400, 30),
+  place('top-hat', 2960, 30),
+  place('graduation-cap', 1140, 30),
+  place('womans-hat', 1560, 30),
   place('hat-beanie', 2230, 30),
   place('cookie', 880, 24),
   place('lollipop', 1250, 24),
 
   // Visitors: one in glasses and one in a hat, which a finger can take off, and the hairdresser.
-  place('hairdresser', 1620, 20),
+  place('hairdresser', 1960, 20),
   place('librarian', 2580, 20),
-  place('magician', 1130, 20),
+  place('magician', 1420, 20),
 ])
