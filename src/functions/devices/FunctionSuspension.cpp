@@ -1,5 +1,7 @@
 #include "functions/devices/FunctionSuspension.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "interaction/surfaces/UnitParts.h"
@@ -7,77 +9,63 @@
 namespace rt {
 namespace {
 
-/// The first hook point stands half of this in from the left edge of a picture centred on the rack.
-constexpr float kHookMargin = 0.1f;
-/// A hook farther than this from the point asked about is never taken.
+/// A hook further than this from the point asked about is not offered.
 constexpr float kFarthestHook = 100000;
-
-/// How far below its hook a hung thing's origin goes: the height of its touch box, as it is at rest.
-float HangingDrop(const Object& hung) {
-    const Ref<Collider2D> outline = unit_parts::DragCollider(hung);
-    const Ref<BoxCollider2D> box = outline ? outline->Entity().GetComponent<BoxCollider2D>() : nullptr;
-    const float height = box ? box->Size().y : 0;
-    log::Debug("{}", height);
-    return height;
-}
+/// The hooks' row is this much narrower than the picture.
+constexpr float kHookInset = 0.1f;
 
 }  // namespace
 
-void FunctionSuspension::Fields(FieldVisitor& field) {
-    field("SuspensionNum", SuspensionNum);
-    field("SuspensionPosition", SuspensionPosition);
-    field("SuspensionState", SuspensionState);
-    field("mounts", mounts);
-    field("plat", plat);
-}
-
-void FunctionSuspension::SetBeing(int Num) {
-    SuspensionNum = Num;
-    SuspensionPosition.assign(Num, Vec3(0));
-    SuspensionState.assign(Num, 0);
+void FunctionSuspension::SetBeing(int count) {
+    SuspensionNum = count;
+    SuspensionPosition.assign(static_cast<std::size_t>(std::max(count, 0)), Vec3(0));
+    SuspensionState.assign(SuspensionPosition.size(), 0);
     const Ref<SpriteRenderer> picture = unit_parts::Sprite(Entity());
-    const float width = picture ? picture->WorldBounds().Size().x : 0;
-    for (int i = 0; i < Num; ++i) SuspensionPosition[i].x = (kHookMargin - width) / 2 + i * width / Num;
+    const float width = picture ? picture->LocalBounds().Size().x : 0;
+    for (int hook = 0; hook < count; ++hook) {
+        SuspensionPosition[static_cast<std::size_t>(hook)].x =
+            (kHookInset - width) / 2 + static_cast<float>(hook) * width / static_cast<float>(count);
+    }
 }
 
 void FunctionSuspension::SetChild(Object& child) {
-    // Hung things are drawn in the order they hang, the last in front: the surfaces' sorting by height would reorder
-    // them, and so move them from hook to hook.
-    child.SetParent(plat);
+    if (!plat) return;
+    child.SetParent(*plat);
     SortChild();
 }
 
 void FunctionSuspension::SortChild() {
     if (!plat) return;
     log::Debug("{}", plat->ChildCount());
-    for (int i = 0; i < plat->ChildCount() && i < static_cast<int>(mounts.size()); ++i) {
-        Object& hung = plat->Child(i);
-        if (!mounts[i]) continue;
-        Vec3 at = mounts[i]->Position();
-        at.y -= HangingDrop(hung);
-        hung.SetPosition(at);
+    for (int index = 0; index < plat->ChildCount() && index < static_cast<int>(mounts.size()); ++index) {
+        Object& hung = plat->Child(index);
+        const Ref<BoxCollider2D> box = unit_parts::PartOf<BoxCollider2D>(hung, "drag");
+        const float height = box ? box->Size().y : 0;
+        log::Debug("{}", height);
+        if (const Ref<Object>& hook = mounts[static_cast<std::size_t>(index)]) {
+            hung.SetPosition(hook->Position() - Vec3(0, height, 0));
+        }
     }
 }
 
-bool FunctionSuspension::GetBestV3(Vec3 TargetV3, Vec3& NearestPos) {
-    NearestPos = Vec3(0);
-    int nearest = -1;
-    float nearestDistance = kFarthestHook;
-    bool anyFree = false;
-    for (std::size_t i = 0; i < SuspensionPosition.size() && i < SuspensionState.size(); ++i) {
-        if (SuspensionState[i] != 0) continue;
-        anyFree = true;
-        const float distance = glm::distance(SuspensionPosition[i], TargetV3);
-        if (distance < nearestDistance) {
-            nearestDistance = distance;
-            nearest = static_cast<int>(i);
-        }
+bool FunctionSuspension::GetBestV3(Vec3 target, Vec3& nearest) {
+    nearest = Vec3(0);
+    std::size_t best = SuspensionState.size();
+    float bestDistance = kFarthestHook;
+    bool examined = false;
+    for (std::size_t hook = 0; hook < SuspensionState.size() && hook < SuspensionPosition.size(); ++hook) {
+        if (SuspensionState[hook] != 0) continue;
+        examined = true;
+        const float distance = glm::distance(SuspensionPosition[hook], target);
+        if (distance >= bestDistance) continue;
+        bestDistance = distance;
+        best = hook;
     }
-    if (nearest >= 0) {
-        NearestPos = SuspensionPosition[nearest];
-        SuspensionState[nearest] = 1;
+    if (best < SuspensionState.size()) {
+        nearest = SuspensionPosition[best];
+        SuspensionState[best] = 1;
     }
-    return anyFree;
+    return examined;
 }
 
 }  // namespace rt

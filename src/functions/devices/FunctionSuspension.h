@@ -2,34 +2,41 @@
 
 #include <vector>
 
+#include "engine/scene/Object.h"
 #include "framework/core/BaseBehaviour.h"
 
 namespace rt {
 
-/// A rack of hooks: what is hung on it becomes a child of `plat` and hangs from the hook of its place in that list.
+/// A rack with hooks: what is hung on it hangs from the hooks in turn, its top at the hook.
 class FunctionSuspension final : public BaseBehaviour {
 public:
-    static constexpr int kDefaultHooks = 4;
+    int SuspensionNum = 0;                 ///< How many hooks it spaces out.
+    std::vector<Vec3> SuspensionPosition;  ///< Those hooks, spread over the width of its picture.
+    std::vector<int> SuspensionState;      ///< 1 for a hook that is taken.
+    std::vector<Ref<Object>> mounts;       ///< The hooks that things are hung from.
+    Ref<Object> plat;                      ///< What is hung hangs below this.
 
-    int SuspensionNum = 0;                 ///< How many hooks the free-hook search knows of.
-    std::vector<Vec3> SuspensionPosition;  ///< Their points, spread along the rack's picture.
-    std::vector<int> SuspensionState;      ///< 1 where a hook is taken.
-    std::vector<Ref<Object>> mounts;       ///< The hooks that hung things hang from, in order.
-    Ref<Object> plat;                      ///< The parent of what hangs on the rack.
+    void Fields(FieldVisitor& field) override {
+        field("SuspensionNum", SuspensionNum);
+        field("SuspensionPosition", SuspensionPosition);
+        field("SuspensionState", SuspensionState);
+        field("mounts", mounts);
+        field("plat", plat);
+    }
 
-    void Fields(FieldVisitor& field) override;
-
-    /// Lays out `Num` free hook points evenly along the width of the rack's picture.
-    void SetBeing(int Num);
-    /// Hangs `child` on the rack: it goes under `plat` and every hung thing is hung again in order.
+    /// Spaces `count` free hooks over the width of the rack's picture.
+    void SetBeing(int count);
+    /// Hangs the thing on the rack, after those that hang there already.
     void SetChild(Object& child);
-    /// Hangs the i-th child of `plat` from the i-th hook, its top at the hook.
+    /// Each thing that hangs on the rack goes to its hook, in their order.
     void SortChild();
-    /// Takes the free hook point nearest to `TargetV3`; false, with `NearestPos` at the origin, when none is free.
+    /// Takes the free hook nearest `TargetV3`, given in `NearestPos`; false when every hook is taken.
     bool GetBestV3(Vec3 TargetV3, Vec3& NearestPos);
 
 private:
-    void OnCreate() override { SetBeing(kDefaultHooks); }
+    static constexpr int kHooks = 4;
+
+    void OnCreate() override { SetBeing(kHooks); }
 };
 
 }  // namespace rt

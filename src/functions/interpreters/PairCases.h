@@ -53,14 +53,14 @@ Next PutOnEmpty(const PairCall& call);
 Next ChangeLook(const PairCall& call);
 Next PutAway(const PairCall& call);
 
-// Hanging (PairHanging.cpp).
-Next HangOnRack(const PairCall& call);
-
 // Forms and state pictures (PairForms.cpp).
 Next SmokeAndChangeForm(const PairCall& call);
 Next ShowStatePicture(const PairCall& call);
 Next PutIntoMachine(const PairCall& call);
 void ShowPictureBriefly(const PairCall& call);
+
+// Racks (PairRacks.cpp).
+Next HangOnRack(const PairCall& call);
 
 // Games (PairGames.cpp).
 void Hit(const PairCall& call);

@@ -18,7 +18,6 @@ using namespace pair;
 constexpr std::pair<int, FirstCase> kFirstCases[] = {
     {Case::kFillUnderDispenser, FillUnderDispenser},
     {Case::kPourBottle, PourBottle},
-    {Case::kHangOnRack, HangOnRack},
     {Case::kBin, TakeInAndRemove},
     {Case::kPutOnHead, PutOnHead},
     {Case::kGrill, LogFirst},
@@ -50,6 +49,7 @@ constexpr std::pair<int, FirstCase> kFirstCases[] = {
     {Case::kChangeLook, ChangeLook},
     {Case::kFillUnderHotWater, FillUnderHotWater},
     {Case::kPutAway, PutAway},
+    {Case::kHangOnRack, HangOnRack},
 };
 
 /// What each second case does; the others do nothing.

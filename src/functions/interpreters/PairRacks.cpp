@@ -1,4 +1,4 @@
-// The pair case that hangs a dropped thing on a rack of hooks.
+// Pair cases of racks: a thing let go over a rack with a free hook hangs from it.
 #include "framework/units/Unit.h"
 #include "functions/devices/FunctionSuspension.h"
 #include "functions/interpreters/PairCases.h"
@@ -9,8 +9,8 @@
 namespace rt::pair {
 namespace {
 
-/// Lays the thing down as its drop would have without the rack: on what takes it below the point where it was let
-/// go, or on the floor.
+/// Lays the thing down as its drop would have done without the rack: on what takes it below the point where it was
+/// let go, else on the floor. Straight to the floor would put it behind whatever stands under the rack, out of reach.
 void LayDownAsIfNoRack(Object& thing) {
     const Ref<ObjectLayDownComponent> drop = thing.GetComponent<ObjectLayDownComponent>();
     const Ref<Unit> unit = thing.GetComponent<Unit>();
@@ -22,17 +22,17 @@ void LayDownAsIfNoRack(Object& thing) {
 
 }  // namespace
 
+// The drop is not laid down after this case, so a thing that a full rack does not take would stay in the air where it
+// was let go: it is laid down below instead.
 Next HangOnRack(const PairCall& call) {
     if (!call.IsDragEnd()) return Next::kSecondCase;
     const Ref<FunctionSuspension> rack = call.beTrigger.GetComponent<FunctionSuspension>();
     if (!rack || !rack->plat) return Next::kSecondCase;
     if (rack->plat->ChildCount() < static_cast<int>(rack->mounts.size())) {
         rack->SetChild(call.trigger);
-        return Next::kSecondCase;
+    } else {
+        LayDownAsIfNoRack(call.trigger);
     }
-    // Every hook is taken. The drop does not lay down what a rack takes, so without this it would stay in the air
-    // where it was let go.
-    LayDownAsIfNoRack(call.trigger);
     return Next::kSecondCase;
 }
 

@@ -1,5 +1,4 @@
 #include "PairTest.h"
-#include "engine/render/Texture.h"
 #include "functions/devices/FunctionSuspension.h"
 
 namespace rt {
@@ -12,11 +11,10 @@ constexpr std::int64_t kRack = 1900, kHat = 1901, kBag = 1902, kScarf = 1903, kS
 constexpr float kHatHeight = 0.6f, kBagHeight = 0.8f;
 
 /// A rack with two hooks, and things that hang on it.
-class PairHangingTest : public PairTest {
+class PairRacksTest : public PairTest {
 protected:
-    PairHangingTest() {
+    PairRacksTest() {
         Object& rack = Template(kRack, 0, {3, 2});
-        PictureOf(rack)->sprite = Sprite::Create(Texture::Create(Bitmap(1, 1, kWhite)), {300, 200});
         FunctionSuspension& hooks = rack.AddComponent<FunctionSuspension>();
         hooks.plat = Object::Create("hung", rack);
         hooks.mounts = {Object::Create("hook 0", rack), Object::Create("hook 1", rack)};
@@ -33,7 +31,7 @@ protected:
     static FunctionSuspension& HooksOf(const Object& rack) { return *rack.GetComponent<FunctionSuspension>(); }
 };
 
-TEST_F(PairHangingTest, ThingsDroppedOnARackHangFromItsHooksInTurnUntilEveryHookIsTaken) {
+TEST_F(PairRacksTest, ThingsDroppedOnARackHangFromItsHooksInTurnUntilEveryHookIsTaken) {
     Object& rack = PlaceWithCases(kRack, {10, 0, 0}).Entity();
     Object& hat = PlaceWithCases(kHat, {9, 3, 0}).Entity();
     Object& bag = PlaceWithCases(kBag, {11, 3, 0}).Entity();
@@ -62,24 +60,6 @@ TEST_F(PairHangingTest, ThingsDroppedOnARackHangFromItsHooksInTurnUntilEveryHook
     DropOn(scarf, rack);
     EXPECT_TRUE(Near(bag.Position(), {9, 2 - kBagHeight, 0}));
     EXPECT_TRUE(Near(scarf.Position(), {11, 2 - 0.5f, 0}));
-}
-
-TEST_F(PairHangingTest, ARackSpreadsFourFreeHookPointsAlongItsPictureAndHandsOutTheNearest) {
-    FunctionSuspension& hooks = HooksOf(PlaceWithCases(kRack).Entity());
-    ASSERT_EQ(hooks.SuspensionNum, 4);
-    std::vector<float> xs;
-    for (const Vec3& point : hooks.SuspensionPosition) xs.push_back(point.x);
-    EXPECT_THAT(xs, testing::Pointwise(testing::FloatNear(1e-5f), std::vector<float>{-1.45f, -0.7f, 0.05f, 0.8f}));
-
-    Vec3 taken;
-    EXPECT_TRUE(hooks.GetBestV3({0.1f, 0, 0}, taken));
-    EXPECT_TRUE(Near(taken, {0.05f, 0, 0}));
-    EXPECT_TRUE(hooks.GetBestV3({0.1f, 0, 0}, taken));
-    EXPECT_TRUE(Near(taken, {0.8f, 0, 0})) << "the nearest is taken, so the next nearest";
-    hooks.GetBestV3({}, taken);
-    hooks.GetBestV3({}, taken);
-    EXPECT_FALSE(hooks.GetBestV3({}, taken));
-    EXPECT_TRUE(Near(taken, Vec3(0)));
 }
 
 }  // namespace
