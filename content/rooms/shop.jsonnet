@@ -123,6 +123,7 @@ rt.room('shop', [
   place('closed-umbrella', 2300, 34),
   place('kick-scooter', 2050, 30),
   place('package', 3600, 24),
+  place('flash-camera', 3730, 30),
   place('hanging-handbag', 3200, 28),
   place('hanging-purse', 3280, 22),
   place('hanging-clutch-bag', 3360, 26),

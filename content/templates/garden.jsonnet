@@ -3,6 +3,14 @@
 // furniture stands with its origin at the middle of its foot; surfaces are measured from there.
 // Ids: 15000-15099 walls and furniture (loose things are in garden/things.jsonnet).
 local rt = import 'lib/rt.libsonnet';
+local cast = import 'lib/characters.libsonnet';
+
+// A sitter's hips rest on the seat's line, so its origin goes that far below it.
+local seat(name, left, right, height) = rt.seat(
+  name, left, right, height,
+  adult=[(left + right) / 2, height - cast.seatDrop.adult],
+  child=[(left + right) / 2, height - cast.seatDrop.child],
+);
 
 // The shed's flower box is painted on the walls.
 local flowerBox = [rt.surface('flower box', 282, 466, 346)];
@@ -24,7 +32,7 @@ local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
     rt.surface('right branch', 60, 140, 276),
     rt.surface('left branch', -140, -60, 236),
   ]),
-  rt.furniture(15004, 'garden/garden-bench', [rt.seat('seat left', -120, 0, 78), rt.seat('seat right', 0, 120, 78)]),
+  rt.furniture(15004, 'garden/garden-bench', [seat('seat left', -120, 0, 78), seat('seat right', 0, 120, 78)]),
   rt.furniture(15005, 'garden/bird-house', [rt.surface('tray', -50, 50, 242)]),
   rt.furniture(15006, 'garden/tent', [rt.surface('inside', -52, 52, 8)]),
   // Where a light will shine from.
@@ -32,6 +40,6 @@ local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
 
   // In the garden, to be moved about. The wheelbarrow's handles are at its left.
   rt.furniture(15008, 'garden/wheelbarrow', [rt.surface('tub', -60, 70, 80)], movable=true, front='garden/wheelbarrow-front'),
-  rt.furniture(15009, 'garden/log-seat', [rt.seat('seat', -70, 70, 62)], movable=true),
+  rt.furniture(15009, 'garden/log-seat', [seat('seat', -70, 70, 62)], movable=true),
   rt.furniture(15010, 'garden/picnic-table', [rt.surface('top', -118, 118, 104)], movable=true),
 ]

@@ -22,7 +22,8 @@ local icon(id, name, size, kind='thing', rename=null) = rt.item(id, 'icon/' + na
   icon(15110, 'butterfly', 64),
   icon(15111, 'snail', 64),
   icon(15112, 'honeybee', 60),
-  icon(15113, 'bug', 62),
+  // Picked up, the caterpillar turns into a butterfly.
+  icon(15113, 'bug', 62) + rt.cases([rt.case(2127, parameter=15110)]),
   icon(15114, 'baby-chick', 60),
   icon(15115, 'hatching-chick', 60),
   icon(15116, 'frog', 64),
@@ -50,4 +51,8 @@ local icon(id, name, size, kind='thing', rename=null) = rt.item(id, 'icon/' + na
   icon(15134, 'meat-on-bone', 64, 'food'),
   icon(15135, 'oden', 72, 'food'),
   icon(15136, 'poultry-leg', 64, 'food'),
+
+  // Tapped, the hen lays an egg.
+  icon(15137, 'chicken', 74) + rt.cases([rt.case(1056)]),
+  icon(1511, 'egg', 46, 'food', rename='laid-egg'),
 ]

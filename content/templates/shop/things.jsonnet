@@ -34,7 +34,8 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   icon(13123, 'hot-beverage', 62, 'drink'),
   // The crown has a gift bag of its own, and the keyboard is wrapped in gold.
   icon(13124, 'crown', 64) + rt.cases([rt.case(1044, parameter=13200)]),
-  icon(13125, 'magic-wand', 66),
+  // Picked up, the wand leans over as if to cast a spell; tapped, it twinkles.
+  icon(13125, 'magic-wand', 66) + rt.cases([rt.case(1023), rt.case(2001, parameter=30)]),
   icon(13126, 'ribbon', 62),
   icon(13127, 'yo-yo', 60),
   icon(13128, 'joystick', 60),
@@ -71,7 +72,13 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   icon(13155, 'flying-disc', 64),
   // The bag and the umbrella hang on the rack.
   icon(13156, 'backpack', 72) + rt.cases([rt.case(5009)]),
-  icon(13157, 'closed-umbrella', 92) + rt.cases([rt.case(5009)]),
+  // Tapped, the umbrella springs open; tapped again, it folds shut.
+  icon(13157, 'closed-umbrella', 92) + rt.cases([rt.case(5009), rt.case(139, sound='shop/umbrella', parameter=13164)]),
+  icon(13164, 'umbrella', 92) + rt.cases([rt.case(5009), rt.case(139, sound='shop/umbrella', parameter=13157)]),
   icon(13158, 'musical-keyboard', 84) + rt.cases([rt.case(1071, parameter=13201)]),
   icon(13159, 'star', 62),
+  // A tap flashes the camera's lamp with a click of the shutter.
+  rt.item(13165, 'icon/camera-with-flash@70', name='flash-camera', components=[
+    rt.component('FunctionSprite', { AllChildGame: ['#flash'] }),
+  ], parts=[rt.picture('flash', 'fx/glow', at=[14, 52], scale=0.9, active=false)]) + rt.cases([rt.case(1021)]),
 ]
