@@ -110,7 +110,7 @@ rt.room('shop', [
   // It stands back against the wall, so that the notes it gives out fall in front of it.
   place('cash-machine', 1175, 206),
   place('ticket-machine', 2700, 166),
-  place('checkout', 2950, 166, on=[place('receipt', 14), place('coin', 68), place('till', 134)]),
+  place('checkout', 2950, 166, on=[place('counter-bell', -60), place('receipt', 14), place('coin', 68), place('till', 134)]),
   place('bag-rack', 3300, 166),
   place('wrapping-table', 3590, 166),
 

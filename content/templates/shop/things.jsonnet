@@ -77,6 +77,13 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   icon(13164, 'umbrella', 92) + rt.cases([rt.case(5009), rt.case(139, sound='shop/umbrella', parameter=13157)]),
   icon(13158, 'musical-keyboard', 84) + rt.cases([rt.case(1071, parameter=13201)]),
   icon(13159, 'star', 62),
+  // Tapped, the bell on the counter rings and bounces.
+  local bell = 'icon/bellhop-bell@58';
+  rt.item(13166, bell, name='counter-bell', components=[rt.component('FunctionSprite')], parts=[
+    rt.node('ring', [rt.skeleton([rt.slot('bell', bell, at=[0, 26])], [
+      rt.animation('ring', 1, { bell: { times: [0, 0.1, 0.25, 0.4, 0.55, 1], scale: [[1, 1], [1.12, 0.86], [0.95, 1.08], [1.04, 0.96], [1, 1], [1, 1]], turn: [0, 6, -5, 3, 0, 0] } }),
+    ])], active=false),
+  ]) + rt.cases([rt.case(1032, sound='shop/bell')]),
   // A tap flashes the camera's lamp with a click of the shutter.
   rt.item(13165, 'icon/camera-with-flash@70', name='flash-camera', components=[
     rt.component('FunctionSprite', { AllChildGame: ['#flash'] }),
