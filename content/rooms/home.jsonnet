@@ -61,6 +61,7 @@ rt.room('home', [
     place('nesting-dolls', 34, surface='shelf 3'),
     place('books', -56, surface='shelf 2'),
     place('sailboat', 16, surface='shelf 2'),
+    place('blank-page', -70, surface='shelf 1'),
     place('game-die', -14, surface='shelf 1'),
     place('artist-palette', 56, surface='shelf 1'),
   ]),

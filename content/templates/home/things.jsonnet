@@ -31,11 +31,13 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   // Living room
   icon(11117, 'globe-showing-europe-africa', 70),
   icon(11118, 'trophy', 70),
-  icon(11119, 'nesting-dolls', 70),
+  // Tapped, the doll opens into two smaller dolls.
+  icon(11119, 'nesting-dolls', 70) + rt.cases([rt.case(1087, parameter=[11146, 11146])]),
   icon(11120, 'books', 68),
   icon(11121, 'sailboat', 68),
   icon(11122, 'game-die', 60),
-  icon(11123, 'artist-palette', 66),
+  // A blank page rubbed on the palette is painted.
+  icon(11123, 'artist-palette', 66) + rt.cases([rt.case(4107)]),
   icon(11124, 'guitar', 104),
   icon(11125, 'popcorn', 66, 'food'),
   icon(11126, 'cookie', 60, 'food'),
@@ -64,4 +66,7 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
     parts=[rt.node('bubbles', at=[0, 40])]) + rt.cases([rt.case(1116)]),
   icon(11144, 'thong-sandal', 60),
   rt.item(11145, 'icon/closed-book@62', name='shut-book') + rt.cases([rt.case(153, sound='home/book', parameter=11110)]),
+  rt.item(11146, 'icon/nesting-dolls@46', name='little-nesting-doll'),
+  rt.item(11147, 'icon/page-facing-up@58', name='blank-page') + rt.cases([rt.case(5106, parameter=11148)]),
+  rt.item(11148, 'home/painted-page', name='painted-page'),
 ]

@@ -3,6 +3,17 @@
 local rt = import 'lib/rt.libsonnet';
 
 local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + size, kind=kind);
+local notes = [
+  rt.node('notes point', at=[0, 70]),
+  rt.node('notes', [rt.component('ParticleSystem', {
+    sprites: ['sprite:icon/musical-note@30', 'sprite:icon/musical-notes@30'],
+    rate: 3, speed: [0.5, 0.8], direction: 80, spread: 40, lifetime: [1.2, 1.6], endSize: 0.7, fade: 0.4,
+  })]),
+];
+// Instruments that play a tune when tapped, with notes flying up for as long as they play.
+local instrument(id, name, size, tune, long=false) = rt.item(id, 'icon/' + name + '@' + size, components=[
+  rt.component('FunctionSprite', { ParticalGame: '#notes', ParticalPosition: '#notes point' }),
+], parts=notes) + rt.cases([rt.case(if long then 1108 else 1020, sound=tune)]);
 
 [
   // Fresh food
@@ -41,8 +52,8 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   icon(13128, 'joystick', 60),
   icon(13129, 'crayon', 60),
   icon(13130, 'maracas', 66),
-  icon(13131, 'trumpet', 72),
-  icon(13132, 'accordion', 70),
+  instrument(13131, 'trumpet', 72, 'shop/trumpet'),
+  instrument(13132, 'accordion', 70, 'shop/accordion', long=true),
   icon(13133, 'basketball', 62),
   icon(13134, 'volleyball', 62),
   icon(13135, 'baseball', 60),
