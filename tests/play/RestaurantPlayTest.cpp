@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/playtest/Player.h"
+#include "engine/core/Engine.h"
+#include "engine/os/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/rooms/WolrdMoveComponent.h"
+#include "framework/units/Item.h"
+#include "framework/units/UnitManager.h"
+#include "functions/cases/Case.h"
+#include "functions/cases/FunctionCompent.h"
+#include "functions/cases/FunctionManager.h"
+#include "functions/devices/ColorContainer.h"
+#include "functions/devices/GifeBoxFunction.h"
+#include "interaction/surfaces/UnitParts.h"
+#include "play/PlayTest.h"
+
+namespace rt {
+namespace {
+
+// The restaurant's things, by their templates.
+constexpr int kOrangeTap = 12040, kGlass = 12043, kOrangeBottle = 12044, kCocoaPot = 12046, kFreezer = 12047,
+              kGrill = 12048, kBin = 12049, kJuicer = 12050, kOrangeJuice = 12051, kIceBlock = 4068;
+constexpr int kRawMeat = 12131, kBaguette = 12150, kHotDog = 12122, kHamburger = 12100, kFries = 12101,
+              kTakeout = 12149, kTangerine = 12171, kGirlInDots = 100007;
+
+/// The shipped restaurant, played by touch: a finger that goes down on a thing, carries it and lets go, or holds it
+/// somewhere for a while.
+class RestaurantPlayTest : public PlayTest {
+protected:
+    RestaurantPlayTest() {
+        Renderer::Start(window, Renderer::Pace::kOnRequest);
+        Boot();
+        Play("start\nenter restaurant\n");
+    }
+    ~RestaurantPlayTest() override {
+        player.reset();
+        engine.reset();
+    }
+
+    /// Plays the script with the same finger throughout, and gives what it printed.
+    std::string Play(const std::string& script) {
+        if (!player) player = std::make_unique<Player>(*engine, out);
+        std::istringstream in(script);
+        std::ostringstream errors;
+        out.str("");
+        EXPECT_TRUE(player->Run(in, errors)) << errors.str();
+        return out.str();
+    }
+    void Play(const std::string& command, int asset, int target) {
+        Play(command + " " + std::to_string(asset) + " to " + std::to_string(target) + "\n");
+    }
+
+    static Unit& First(int asset) {
+        const Ref<Unit> unit = UnitManager::Inst->GetUnitByAsset(asset);
+        if (!unit) throw std::runtime_error("no unit of " + std::to_string(asset));
+        return *unit;
+    }
+    static int CountShown(int asset) {
+        int shown = 0;
+        for (const Ref<Unit>& unit : UnitManager::Inst->GetAll())
+            shown += unit && unit->assetId == asset && unit->Entity().IsActiveInHierarchy();
+        return shown;
+    }
+
+    /// The room pans so that this point of the world is in the middle of the screen.
+    void Look(Vec3 at) {
+        const float off = at.x - Camera::Main()->Entity().Position().x;
+        WolrdMoveComponent::Inst->SetPos({WolrdMoveComponent::Inst->Pos().x - off, 0, 0});
+        RunFrames();
+    }
+    /// Where on the screen, from the top left, that point of the world is.
+    static Vec2 OnScreen(Vec3 world) {
+        const Vec2 point = Camera::Main()->WorldToScreen(world);
+        return {point.x, float(screen::Height()) - point.y};
+    }
+    static Vec3 Middle(const Unit& unit) {
+        const Vec2 middle = unit_parts::DragCollider(unit.Entity())->WorldBounds().Center();
+        return {middle.x, middle.y, 0};
+    }
+
+    /// The finger goes down on the middle of the unit.
+    void Pick(const Unit& unit) {
+        finger = OnScreen(Middle(unit));
+        Play(Line("down", finger));
+    }
+    /// The finger glides to that point of the world and stays there a while.
+    void CarryTo(Vec3 world, float seconds) {
+        const Vec2 from = finger, to = OnScreen(world);
+        std::string script;
+        constexpr int kSteps = 16;
+        for (int step = 1; step <= kSteps; ++step) script += Line("move", from + (to - from) * (float(step) / kSteps));
+        Play(script + "wait " + std::to_string(seconds) + "\n");
+        finger = to;
+    }
+    void LetGo() { Play("up\nwait 1\n"); }
+
+    static std::string Line(const char* command, Vec2 point) {
+        return std::string(command) + " " + std::to_string(int(point.x)) + " " + std::to_string(int(point.y)) + "\n";
+    }
+    static Color Liquid(const Unit& glass) { return glass.GetComponent<FunctionCompent>()->GetWaterColor(); }
+    static bool Full(const Unit& glass) { return glass.GetComponent<FunctionCompent>()->IsFull; }
+    static bool LiquidShown(const Unit& glass) {
+        return glass.Entity()
+            .GetComponentInChildren<ColorContainer>(Inactive::kInclude)
+            ->SPRenderer->Entity()
+            .IsActiveInHierarchy();
+    }
+
+    Vec2 finger;
+    std::ostringstream out;
+    std::unique_ptr<Player> player;
+    Window window{{.size = {1334, 750}, .offscreen = true}};
+};
+
+TEST_F(RestaurantPlayTest, AGlassHeldUnderATapFillsWithItsJuiceAndTheGirlDrinksItUp) {
+    Unit& glass = First(kGlass);
+    Unit& tap = First(kOrangeTap);
+    Look(tap.Position());
+    ASSERT_FALSE(Full(glass));
+    Pick(glass);
+    CarryTo(Middle(tap) - Vec3(0, 0.3f, 0), 1.5f);
+    EXPECT_TRUE(Full(glass));
+    EXPECT_TRUE(LiquidShown(glass));
+    EXPECT_NEAR(Liquid(glass).g, 0xa4 / 255.f, 0.01f) << "orange";
+
+    // Held to the girl's mouth, the glass tips and is empty when it comes back.
+    Unit& girl = First(kGirlInDots);
+    CarryTo(girl.Position() + Vec3(1, 1.5f, 0), 0.2f);
+    CarryTo(girl.Position() + Vec3(0.1f, 1.25f, 0), 1.5f);
+    LetGo();
+    EXPECT_FALSE(Full(glass)) << "drunk up";
+    EXPECT_FALSE(LiquidShown(glass));
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+}  // namespace
+}  // namespace rt
