@@ -1,16 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "app/playtest/Player.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/os/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/rooms/WolrdMoveComponent.h"
+#include "framework/units/GameObjectRoot.h"
 #include "framework/units/Item.h"
 #include "framework/units/UnitManager.h"
 #include "functions/cases/Case.h"
@@ -139,6 +142,117 @@ TEST_F(RestaurantPlayTest, AGlassHeldUnderATapFillsWithItsJuiceAndTheGirlDrinksI
     EXPECT_FALSE(LiquidShown(glass));
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
+
+TEST_F(RestaurantPlayTest, ABottleHeldOverTheGlassTipsAndFillsItAndAFullGlassTakesNoMore) {
+    Unit& glass = First(kGlass);
+    Unit& bottle = First(kOrangeBottle);
+    Look((glass.Position() + bottle.Position()) / 2.f);
+    Pick(bottle);
+    CarryTo(Middle(glass) + Vec3(0, 0.5f, 0), 0.5f);
+    EXPECT_GT(bottle.Entity().LocalEulerAngles().z, 20) << "tipping";
+    EXPECT_FALSE(Full(glass)) << "not before it has poured";
+    Play("wait 1\n");
+    EXPECT_TRUE(Full(glass));
+    EXPECT_NEAR(Liquid(glass).g, 0xa4 / 255.f, 0.01f) << "orange";
+    LetGo();
+
+    Unit& cocoa = First(kCocoaPot);
+    Look((glass.Position() + cocoa.Position()) / 2.f);
+    Pick(cocoa);
+    CarryTo(Middle(glass) + Vec3(0, 0.5f, 0), 1.5f);
+    LetGo();
+    EXPECT_NEAR(Liquid(glass).g, 0xa4 / 255.f, 0.01f) << "still orange";
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(RestaurantPlayTest, AFruitLaidOnTheFreezerTurnsToIceAndComesOutAgainAtABurningFire) {
+    Unit& tangerine = First(kTangerine);
+    Play("drag", kTangerine, kFreezer);
+    Play("wait 3\n");
+    ASSERT_EQ(CountShown(kIceBlock), 1);
+    EXPECT_FALSE(tangerine.Entity().IsActiveInHierarchy());
+    Unit& ice = First(kIceBlock);
+    const Unit& freezer = First(kFreezer);
+    EXPECT_GT(ice.Position().y, freezer.Position().y + 1) << "on the lid";
+
+    // A fire that burns, as the campfire's is: the block melts a second after it lands there.
+    Object& fire = Object::Create("campfire", ice.Entity().Parent());
+    fire.AddComponent<FunctionCompent>().IsDrippy = true;
+    FunctionManager::Inst->Play(ice.Entity(), Case::kMeltIce, fire, Case::kNone, TriggerType::kDragEnd);
+    Play("wait 1.2\n");
+    EXPECT_TRUE(tangerine.Entity().IsActiveInHierarchy());
+    EXPECT_EQ(CountShown(kIceBlock), 0);
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(RestaurantPlayTest, RawMeatLaidOnTheGrillBrownsAsItSizzles) {
+    Unit& meat = First(kRawMeat);
+    Play("drag", kRawMeat, kGrill);
+    EXPECT_EQ(meat.Entity().Parent()->GetComponentInParent<Unit>()->assetId, kGrill);
+    Play("wait 4\n");
+    const Color browned = unit_parts::Sprite(meat.Entity())->color;
+    EXPECT_NEAR(browned.b, 0.2f, 0.02f);
+    EXPECT_TRUE(First(kGrill).GetComponent<AudioSource>()->IsPlaying());
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(RestaurantPlayTest, WhatIsDroppedIntoTheBinIsGone) {
+    Unit& glass = First(kGlass);
+    Play("drag", kGlass, kBin);
+    Play("wait 1\n");
+    EXPECT_FALSE(UnitManager::Inst->Get(glass.Entity().EngineId()));
+    EXPECT_EQ(CountShown(kGlass), 0);
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(RestaurantPlayTest, ATangerineFedToTheJuiceMachineComesOutAsOrangeJuice) {
+    Play("drag", kTangerine, kJuicer);
+    Play("wait 1.5\n");
+    EXPECT_EQ(CountShown(kTangerine), 0);
+    ASSERT_EQ(CountShown(kOrangeJuice), 1);
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+struct Dish {
+    int dropped, onto, made;
+};
+void PrintTo(const Dish& dish, std::ostream* out) { *out << dish.dropped << " on " << dish.onto; }
+
+class DishTest : public RestaurantPlayTest, public testing::WithParamInterface<Dish> {};
+
+TEST_P(DishTest, OneFoodDroppedOnAnotherMakesTheDishInItsPlace) {
+    const Dish& dish = GetParam();
+    const auto inRoom = [](const Unit& unit) {
+        return GameObjectRoot::RootScene().InverseTransformPoint(unit.Position());
+    };
+    const Vec3 below = inRoom(First(dish.onto));
+    const auto made = [&] {
+        std::vector<Ref<Unit>> all;
+        for (const Ref<Unit>& unit : UnitManager::Inst->GetAll())
+            if (unit && unit->assetId == dish.made && unit->Entity().IsActiveInHierarchy()) all.push_back(unit);
+        return all;
+    };
+    const std::vector<Ref<Unit>> before = made();
+    Play("drag", dish.dropped, dish.onto);
+    Play("wait 0.5\n");
+    EXPECT_EQ(CountShown(dish.dropped), 0);
+    EXPECT_EQ(CountShown(dish.onto), 0);
+    const std::vector<Ref<Unit>> after = made();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    for (const Ref<Unit>& unit : after) {
+        if (std::ranges::find(before, unit) == before.end()) {
+            EXPECT_NEAR(inRoom(*unit).x, below.x, 0.01f);
+        }
+    }
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Restaurant, DishTest,
+                         testing::Values(
+                             // Raw meat counts as cooked meat: with a bun it is a hot dog.
+                             Dish{kRawMeat, kBaguette, kHotDog},
+                             // The last row of the table: nothing before it stopped the table being read.
+                             Dish{kFries, kHamburger, kTakeout}));
 
 }  // namespace
 }  // namespace rt

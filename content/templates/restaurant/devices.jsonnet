@@ -146,8 +146,8 @@ local juicer(id) = rt.unit(id, 'restaurant-juicer', children=[
   + rt.cases([rt.case(touched(grill), sound='restaurant/sizzle')]),
 
   // What is dropped into the bin goes down its opening and is gone.
-  rt.furniture(12049, 'restaurant/bin', [rt.surface('lid', -40, 40, 112)], name='restaurant-bin',
-               parts=[rt.node('opening', [rt.component('DragPhysics')], at=[0, 60])])
+  rt.furniture(12049, 'restaurant/bin', [rt.platform('opening', [-44, 40, 44, 132], {})], name='restaurant-bin',
+               parts=[rt.node('mouth', [rt.component('DragPhysics')], at=[0, 60])])
   + rt.cases([rt.case(touched(bin), sound='restaurant/bin')]),
 
   juicer(12050) + rt.cases([rt.case(touched(eatingMachine), sound='restaurant/juicer')]),
