@@ -106,15 +106,15 @@ rt.room('restaurant', [
   place('stool', 2620, 84),
   place('restaurant-chair', 1020, 62),
   place('restaurant-chair', 1400, 62),
-  place('bucket', 2890, 60),
+  place('bucket', 3910, 60),
   place('table', 1210, 50, on=[
     place('plate-blue', -88, on=[place('spaghetti', 0)]),
     place('restaurant-glass', 2),
     place('plate-yellow', 86, on=[place('pizza', 0)]),
   ]),
-  place('basket', 3730, 50, on=[place('baguette-bread', 0)]),
-  place('restaurant-grill', 3400, 30),
-  place('restaurant-bin', 3830, 40),
+  place('basket', 3580, 50, on=[place('baguette-bread', 0)]),
+  place('restaurant-grill', 3745, 30),
+  place('restaurant-bin', 2890, 40),
   place('crate', 2480, 30, on=[place('restaurant-tangerine', -50), place('restaurant-banana', 0), place('restaurant-green-apple', 50)]),
   place('crate', 1900, 40, on=[place('carrot', -40), place('ear-of-corn', 36)]),
   place('restaurant-freezer', 560, 30),
@@ -144,7 +144,7 @@ rt.room('restaurant', [
 
   // The cook and the waiter at work, and a guest with a hat to try on.
   place('hat-crown', 1300, 12),
-  place('chef', 3590, 16),
+  place('chef', 3395, 16),
   place('waiter', 2100, 20),
   place('girl-dots', 200, 70),
 ])

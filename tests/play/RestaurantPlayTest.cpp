@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -102,6 +103,11 @@ protected:
         Play(script + "wait " + std::to_string(seconds) + "\n");
         finger = to;
     }
+    /// With ROUNDTOWN_SHOTS set, a picture of the screen there.
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("ROUNDTOWN_SHOTS"))
+            Play(std::string("shot ") + folder + "/" + name + ".png\n");
+    }
     void LetGo() { Play("up\nwait 1\n"); }
 
     static std::string Line(const char* command, Vec2 point) {
@@ -129,6 +135,7 @@ TEST_F(RestaurantPlayTest, AGlassHeldUnderATapFillsWithItsJuiceAndTheGirlDrinksI
     ASSERT_FALSE(Full(glass));
     Pick(glass);
     CarryTo(Middle(tap) - Vec3(0, 0.3f, 0), 1.5f);
+    Shot("glass-filled");
     EXPECT_TRUE(Full(glass));
     EXPECT_TRUE(LiquidShown(glass));
     EXPECT_NEAR(Liquid(glass).g, 0xa4 / 255.f, 0.01f) << "orange";
@@ -136,7 +143,9 @@ TEST_F(RestaurantPlayTest, AGlassHeldUnderATapFillsWithItsJuiceAndTheGirlDrinksI
     // Held to the girl's mouth, the glass tips and is empty when it comes back.
     Unit& girl = First(kGirlInDots);
     CarryTo(girl.Position() + Vec3(1, 1.5f, 0), 0.2f);
-    CarryTo(girl.Position() + Vec3(0.1f, 1.25f, 0), 1.5f);
+    CarryTo(girl.Position() + Vec3(0.1f, 1.25f, 0), 0.6f);
+    Shot("glass-drunk");
+    Play("wait 0.9\n");
     LetGo();
     EXPECT_FALSE(Full(glass)) << "drunk up";
     EXPECT_FALSE(LiquidShown(glass));
@@ -149,6 +158,7 @@ TEST_F(RestaurantPlayTest, ABottleHeldOverTheGlassTipsAndFillsItAndAFullGlassTak
     Look((glass.Position() + bottle.Position()) / 2.f);
     Pick(bottle);
     CarryTo(Middle(glass) + Vec3(0, 0.5f, 0), 0.5f);
+    Shot("bottle-pouring");
     EXPECT_GT(bottle.Entity().LocalEulerAngles().z, 20) << "tipping";
     EXPECT_FALSE(Full(glass)) << "not before it has poured";
     Play("wait 1\n");
@@ -168,7 +178,10 @@ TEST_F(RestaurantPlayTest, ABottleHeldOverTheGlassTipsAndFillsItAndAFullGlassTak
 TEST_F(RestaurantPlayTest, AFruitLaidOnTheFreezerTurnsToIceAndComesOutAgainAtABurningFire) {
     Unit& tangerine = First(kTangerine);
     Play("drag", kTangerine, kFreezer);
-    Play("wait 3\n");
+    Play("wait 1\n");
+    Shot("freezing");
+    Play("wait 2\n");
+    Shot("frozen");
     ASSERT_EQ(CountShown(kIceBlock), 1);
     EXPECT_FALSE(tangerine.Entity().IsActiveInHierarchy());
     Unit& ice = First(kIceBlock);
@@ -190,6 +203,7 @@ TEST_F(RestaurantPlayTest, RawMeatLaidOnTheGrillBrownsAsItSizzles) {
     Play("drag", kRawMeat, kGrill);
     EXPECT_EQ(meat.Entity().Parent()->GetComponentInParent<Unit>()->assetId, kGrill);
     Play("wait 4\n");
+    Shot("grilled");
     const Color browned = unit_parts::Sprite(meat.Entity())->color;
     EXPECT_NEAR(browned.b, 0.2f, 0.02f);
     EXPECT_TRUE(First(kGrill).GetComponent<AudioSource>()->IsPlaying());
@@ -199,7 +213,9 @@ TEST_F(RestaurantPlayTest, RawMeatLaidOnTheGrillBrownsAsItSizzles) {
 TEST_F(RestaurantPlayTest, WhatIsDroppedIntoTheBinIsGone) {
     Unit& glass = First(kGlass);
     Play("drag", kGlass, kBin);
-    Play("wait 1\n");
+    Play("wait 0.3\n");
+    Shot("binning");
+    Play("wait 0.7\n");
     EXPECT_FALSE(UnitManager::Inst->Get(glass.Entity().EngineId()));
     EXPECT_EQ(CountShown(kGlass), 0);
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
@@ -208,6 +224,7 @@ TEST_F(RestaurantPlayTest, WhatIsDroppedIntoTheBinIsGone) {
 TEST_F(RestaurantPlayTest, ATangerineFedToTheJuiceMachineComesOutAsOrangeJuice) {
     Play("drag", kTangerine, kJuicer);
     Play("wait 1.5\n");
+    Shot("juiced");
     EXPECT_EQ(CountShown(kTangerine), 0);
     ASSERT_EQ(CountShown(kOrangeJuice), 1);
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
@@ -235,6 +252,7 @@ TEST_P(DishTest, OneFoodDroppedOnAnotherMakesTheDishInItsPlace) {
     const std::vector<Ref<Unit>> before = made();
     Play("drag", dish.dropped, dish.onto);
     Play("wait 0.5\n");
+    Shot("dish-" + std::to_string(dish.made));
     EXPECT_EQ(CountShown(dish.dropped), 0);
     EXPECT_EQ(CountShown(dish.onto), 0);
     const std::vector<Ref<Unit>> after = made();
