@@ -122,8 +122,11 @@ local juicer(id) = rt.unit(id, 'restaurant-juicer', children=[
 ], touch=[-66, 12, 66, 212], size=10);
 
 [
-  // The juice taps stand on a bench of their own.
-  rt.furniture(12057, 'restaurant/drinks-bench', name='restaurant-drinks-bench'),
+  // The juice taps stand on a bench of their own, with room at its ends for a bottle each.
+  rt.furniture(12057, 'restaurant/drinks-bench', [
+    rt.surface('left end', -238, -176, 48),
+    rt.surface('right end', 176, 238, 48),
+  ], name='restaurant-drinks-bench'),
   juiceTap(12040, 'orange-juice-tap', juiceColors.orange, 'tangerine'),
   juiceTap(12041, 'strawberry-milk-tap', juiceColors.strawberry, 'strawberry'),
   juiceTap(12042, 'grape-juice-tap', juiceColors.grape, 'grapes'),
