@@ -54,7 +54,7 @@ rt.room('restaurant', [
   ]),
   place('orange-juice-tap', 1072, 196),
   place('strawberry-milk-tap', 1190, 196),
-  place('grape-juice-tap', 1308, 196),
+  place('hot-cocoa-tap', 1308, 196),
   place('sideboard', 1570, 170, on=[place('aquarium', -40), place('orange-juice-bottle', 90)]),
   place('display-case', 1940, 164, on=[
     place('birthday-cake', -70, surface='top'),

@@ -29,8 +29,8 @@ namespace rt {
 namespace {
 
 // The restaurant's things, by their templates.
-constexpr int kOrangeTap = 12040, kGlass = 12043, kOrangeBottle = 12044, kCocoaPot = 12046, kFreezer = 12047,
-              kGrill = 12048, kBin = 12049, kJuicer = 12050, kOrangeJuice = 12051, kIceBlock = 4068;
+constexpr int kOrangeTap = 12040, kCocoaTap = 12042, kGlass = 12043, kOrangeBottle = 12044, kCocoaPot = 12046,
+              kFreezer = 12047, kGrill = 12048, kBin = 12049, kJuicer = 12050, kOrangeJuice = 12051, kIceBlock = 4068;
 constexpr int kRawMeat = 12131, kBaguette = 12150, kHotDog = 12122, kHamburger = 12100, kFries = 12101,
               kTakeout = 12149, kTangerine = 12171, kGirlInDots = 100007;
 
@@ -149,6 +149,20 @@ TEST_F(RestaurantPlayTest, AGlassHeldUnderATapFillsWithItsJuiceAndTheGirlDrinksI
     LetGo();
     EXPECT_FALSE(Full(glass)) << "drunk up";
     EXPECT_FALSE(LiquidShown(glass));
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(RestaurantPlayTest, AGlassHeldUnderTheCocoaTapFillsWithHotCocoaThatSteams) {
+    Unit& glass = First(kGlass);
+    Unit& tap = First(kCocoaTap);
+    Look(tap.Position());
+    Pick(glass);
+    CarryTo(Middle(tap) - Vec3(0, 0.3f, 0), 1.5f);
+    Shot("glass-cocoa");
+    EXPECT_TRUE(Full(glass));
+    EXPECT_NEAR(Liquid(glass).r, 0x9a / 255.f, 0.01f) << "cocoa brown";
+    EXPECT_GT(glass.Entity().GetComponentInChildren<ColorContainer>(Inactive::kInclude)->GetEffectLength(), 0);
+    LetGo();
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 

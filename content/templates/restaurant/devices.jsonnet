@@ -11,7 +11,7 @@ local touched(case) = 4000 + case;
 local dragged(case) = 5000 + case;
 
 // Case numbers, as the game knows them.
-local dispenser = 2, fillUnderDispenser = 3, pourTarget = 4, pourBottle = 5, soundOnce = 7, bin = 13, grill = 16,
+local dispenser = 2, hotDispenser = 117, fillUnderHotDispenser = 118, fillUnderDispenser = 3, pourTarget = 4, pourBottle = 5, soundOnce = 7, bin = 13, grill = 16,
       brown = 17, freezer = 80, eatingMachine = 111, feedMachine = 112;
 
 // A bottle's parameter: the colour it pours, cold (1) or hot (2), and 1 to tip it to the left.
@@ -30,17 +30,18 @@ local juiceColors = {
 local hex(color) = std.substr(color, 1, 6);
 
 // A juice tap: the tank shows its juice, the badge its fruit. A tap turns the stream on and off; a glass held under
-// it fills.
-local juiceTap(id, name, juice, fruit) =
+// it fills. A hot tap's glass steams.
+local juiceTap(id, name, juice, fruit, hot=false) =
   local stream = rt.picture('stream', 'restaurant/stream', at=[0, 100], components=[rt.animator([
     rt.state('0', 0.2, { '': { alpha: [0] } }),
     rt.state('1', 0.25, { '': { alpha: [1], scale: [[1, 0.2], [1, 1]] } }),
   ])]);
+  local case = if hot then hotDispenser else dispenser;
   rt.furniture(id, rt.recolor('restaurant/dispenser', { '#ffa43c': juice, '#ffb95f': rt.mix(juice, c.white, 0.3) }),
                name=name, parts=[stream, rt.picture('badge', 'icon/' + fruit + '@34', at=[0, 158])])
   + rt.cases([
-    rt.case(touched(dispenser), sound='restaurant/pour', parameter=hex(juice)),
-    rt.case(tap(dispenser), sound='restaurant/pour', parameter=hex(juice)),
+    rt.case(touched(case), sound='restaurant/pour', parameter=hex(juice)),
+    rt.case(tap(case), sound='restaurant/pour', parameter=hex(juice)),
   ]);
 
 // A glass: its liquid is tinted by what fills it, and emptied by whoever drinks it.
@@ -48,7 +49,7 @@ local glass(id, name) =
   rt.item(id, 'restaurant/glass', kind='drink', name=name,
           components=[rt.component('ColorContainer', { SPRenderer: '#liquid' })],
           parts=[rt.picture('liquid', 'restaurant/glass-liquid'), rt.picture('shine', 'restaurant/glass-front')])
-  + rt.cases([rt.case(dragged(fillUnderDispenser)), rt.case(touched(pourTarget))]);
+  + rt.cases([rt.case(dragged(fillUnderDispenser)), rt.case(dragged(fillUnderHotDispenser)), rt.case(touched(pourTarget))]);
 
 // A bottle that pours into a glass held under it.
 local bottle(id, name, juice, fruit, kind=cold) =
@@ -129,7 +130,7 @@ local juicer(id) = rt.unit(id, 'restaurant-juicer', children=[
   ], name='restaurant-drinks-bench'),
   juiceTap(12040, 'orange-juice-tap', juiceColors.orange, 'tangerine'),
   juiceTap(12041, 'strawberry-milk-tap', juiceColors.strawberry, 'strawberry'),
-  juiceTap(12042, 'grape-juice-tap', juiceColors.grape, 'grapes'),
+  juiceTap(12042, 'hot-cocoa-tap', juiceColors.cocoa, 'hot-beverage', hot=true),
 
   glass(12043, 'restaurant-glass'),
   bottle(12044, 'orange-juice-bottle', juiceColors.orange, 'tangerine'),
