@@ -465,7 +465,7 @@ local character(id, c, outfitIndex) =
       rt.component('PlatformComponent', { defaultAll: true }),
     ], at=plus(shoulder(side), empty), layer='Platform', tag=name + 'HandCollider', key=true);
   local top = headAt[1] + 66 * h;
-  rt.unit(id, c.name, kind='character', touch=[-50 * b - 12 * k, 0, 50 * b + 12 * k, top], components=[
+  rt.unit(id, c.name, kind='character', movable=true, touch=[-50 * b - 12 * k, 0, 50 * b + 12 * k, top], components=[
     rt.component('UnitPlatformComponent'),
   ], children=[
     rt.picture('later', hairPicture(style, 'later'), at=headAt, scale=h, key=true, fields={ color: hairTint }),

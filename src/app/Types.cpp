@@ -36,8 +36,12 @@
 #include "functions/cases/FunctionCompent.h"
 #include "functions/cases/FunctionManager.h"
 #include "functions/devices/ColorContainer.h"
+#include "functions/devices/FunctionBoll.h"
 #include "functions/devices/FunctionSprite.h"
+#include "functions/devices/FunctionSuspension.h"
 #include "functions/devices/GifeBoxFunction.h"
+#include "functions/devices/NumberTakingFunction.h"
+#include "functions/devices/RollingFuncion.h"
 #include "functions/helpers/ActionCase.h"
 #include "functions/helpers/DragPhysics.h"
 #include "functions/helpers/LoopEffectCase.h"
@@ -113,6 +117,8 @@ void RegisterTypes(TypeRegistry& types) {
     // The function system
     types.Add<FunctionManager, FunctionCompent, FunctionSprite, ColorContainer, GifeBoxFunction>();
     types.Add<ActionCase, LoopEffectCase, DragPhysics>();
+    // The shop's devices, and the scoreboard
+    types.Add<NumberTakingFunction, RollingFuncion, FunctionSuspension, FunctionBoll>();
 
     // The main map
     types.Add<MainCameraComponent, HouseComponent, WayLightComponent, FarHouseComponent, FarBackComponent>();

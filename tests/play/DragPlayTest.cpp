@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,8 +10,10 @@
 #include "app/playtest/Player.h"
 #include "engine/os/Window.h"
 #include "engine/render/Renderer.h"
+#include "framework/core/SaveFolder.h"
 #include "framework/rooms/AssetIds.h"
 #include "framework/rooms/LoadScene.h"
+#include "framework/rooms/SceneManager.h"
 #include "framework/rooms/WolrdMoveComponent.h"
 #include "framework/units/GameObjectPool.h"
 #include "framework/units/GameObjectRoot.h"
@@ -168,6 +171,37 @@ TEST_F(DragPlayTest, ABaguetteDroppedOnMeatInTheChillerMakesAHotDogThere) {
     EXPECT_NEAR(madeAt[1], meatAt[1], 0.01f);
     EXPECT_EQ(hotDogs.back()["where"], "room");
     EXPECT_THAT(Hanging(), testing::IsEmpty());
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(DragPlayTest, EveryCharacterStandingInAShippedRoomIsPickedUpAndCarriedElsewhere) {
+    Boot();
+    Play("start\n");
+    ASSERT_TRUE(SceneManager::Inst);
+    int carried = 0;
+    for (const auto& [room, definition] : SceneManager::Inst->dict) {
+        Play("enter " + room + "\n");
+        std::vector<nlohmann::json> standing;
+        std::istringstream lines(Play("dump\n"));
+        for (std::string line; std::getline(lines, line);) {
+            nlohmann::json unit = nlohmann::json::parse(line);
+            const int id = unit["assetID"];
+            const bool isCharacter =
+                id >= AssetId::kFirstCharacter && id < AssetId::kFirstCharacter + AssetId::kCharacterCount;
+            if (isCharacter && unit["where"] == "room" && unit["active"] == true) standing.push_back(unit);
+        }
+        for (const nlohmann::json& before : standing) {
+            const int id = before["assetID"];
+            Play("drag " + std::to_string(id) + " to 660 650\n");
+            const std::vector<float> from = before["position"], to = Dumped(id)["position"];
+            EXPECT_GT(std::abs(to[0] - from[0]) + std::abs(to[1] - from[1]), 0.1f) << id << " in " << room;
+            ++carried;
+        }
+        Play("leave\n");
+        // Each room is the first one played, so that its characters are its own rather than the drawer's.
+        std::filesystem::remove_all(SaveFolder());
+    }
+    EXPECT_GT(carried, 0);
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 

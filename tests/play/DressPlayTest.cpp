@@ -130,5 +130,33 @@ TEST_F(DressPlayTest, InTheHomeAGrannyChangesHerClothesAndABoyDressesUpHoldsAndE
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
+TEST_F(DressPlayTest, GlassesWornOverAMaskShowAndComeOffFirstAndThenTheMask) {
+    Boot();
+    Play("start\nenter home\n");
+    Play(Drag(kCatMask, OnPart(kGranny, BodyPart::kFaceMask)));
+    ReplacementClothingComponent& clothes = ClothesOf(kGranny);
+    ASSERT_EQ(clothes.faceMaskID, kCatMask);
+    const std::int64_t glasses = clothes.blinderID;
+    ASSERT_GT(glasses, 0) << "she wears her own glasses";
+    EXPECT_GT(clothes.blinder->Entity().SiblingIndex(), clothes.faceMask->Entity().SiblingIndex())
+        << "drawn over the mask";
+
+    // A press where the glasses sit over the mask takes the glasses, and the next one the mask.
+    const auto takeOff = [&](SpriteRenderer& worn) {
+        const Vec2 middle = worn.GetComponent<Collider2D>()->WorldBounds().Center();
+        // Carried off the face, and let go on the floor beside her.
+        Play("down " + At(middle) + "\nmove " + At(middle + Vec2(2, -1.2f)) + "\nwait 0.3\nup\nwait 0.5\n");
+    };
+    takeOff(*clothes.blinder);
+    EXPECT_EQ(clothes.blinderID, ReplacementClothingComponent::kEmptied);
+    EXPECT_EQ(clothes.faceMaskID, kCatMask);
+    EXPECT_TRUE(IsLive(glasses)) << "in the room";
+    takeOff(*clothes.faceMask);
+    EXPECT_EQ(clothes.faceMaskID, ReplacementClothingComponent::kEmptied);
+    EXPECT_TRUE(IsLive(kCatMask));
+    EXPECT_TRUE(clothes.hairFront->Entity().IsActiveSelf());
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
 }  // namespace
 }  // namespace rt

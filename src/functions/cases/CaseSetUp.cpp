@@ -17,6 +17,7 @@
 #include "functions/cases/FunctionRule.h"
 #include "functions/devices/FunctionSprite.h"
 #include "functions/devices/GifeBoxFunction.h"
+#include "functions/devices/RollingFuncion.h"
 #include "functions/helpers/FunctionReferenceTable.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/UnitPlatformComponent.h"
@@ -24,6 +25,8 @@
 namespace rt {
 namespace {
 
+/// The shop window's roll-down shutter.
+constexpr std::int64_t kShutter = 3311;
 /// The camera's shutter, which both camera cases play before any music of their own.
 constexpr const char* kShutterClip = "照相机点击的快门音效";
 /// The smallest parameter that names an asset; smaller numbers are counts and stations.
@@ -161,8 +164,9 @@ void PlainForm(SetUp& setUp, bool dragFromOwner) {
     MakeForm(setUp, *form);
 }
 
-/// The box that wraps the unit, made also for a restored room, since boxes are not saved.
+/// The box that wraps the unit. A restored room has it from its save, and links it again after set-up.
 void GiftBox(SetUp& setUp) {
+    if (setUp.isReload) return;
     const std::optional<std::int64_t> assetId = ParseInt64(setUp.parameter);
     const Ref<Unit> box = assetId ? UnitManager::Inst->Create(*assetId) : nullptr;
     if (!box) return;
@@ -237,7 +241,9 @@ void Bedding(SetUp& setUp) {
 
 }  // namespace
 
-void FunctionReferenceTable::SpecialCase(Object&) {}
+void FunctionReferenceTable::SpecialCase(Object& target) {
+    if (AssetIdOf(target) == kShutter) RollingFuncion::FollowSurfaces(target);
+}
 
 void FunctionReferenceTable::CaseWith(int caseNumber, Object& target, bool) {
     if (caseNumber != Case::kCameraFlash && caseNumber != Case::kInstantCamera) return;

@@ -9,6 +9,7 @@
 #include "functions/cases/FunctionCompent.h"
 #include "functions/cases/FunctionManager.h"
 #include "functions/cases/FunctionRule.h"
+#include "functions/cases/WrappedForms.h"
 #include "functions/helpers/FunctionReferenceTable.h"
 
 namespace rt {
@@ -79,6 +80,7 @@ void FunctionManager::InstanGame(bool isReload) {
             break;
         }
     }
+    RelinkWrappedForms(snapshot);
 }
 
 void FunctionManager::InstanGame(Unit& unit) {

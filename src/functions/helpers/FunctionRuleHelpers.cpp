@@ -10,6 +10,8 @@
 #include "framework/units/UnitManager.h"
 #include "functions/cases/FunctionCompent.h"
 #include "functions/cases/FunctionRule.h"
+#include "functions/devices/FunctionBoll.h"
+#include "functions/devices/NumberTakingFunction.h"
 #include "interaction/characters/PlayerComponent.h"
 #include "interaction/touch/MouseEvent.h"
 #include "interaction/touch/ObjectStateRealComponent.h"
@@ -24,6 +26,8 @@ constexpr const char* kPictureFolder = "Picture/";
 
 /// The assets that the special drop rules know: a ball and its scoreboard, a cupboard, the ticket dispenser.
 constexpr std::int64_t kBall = 1114, kScoreboard = 1523, kCupboard = 1463, kTicketDispenser = 2277;
+/// What the ticket dispenser gives out.
+constexpr std::int64_t kTicket = 2278;
 
 }  // namespace
 
@@ -68,11 +72,20 @@ Callback<> FunctionRule::PlayHuman(int caseNumber, Unit& human, Unit& trigger) {
     return nullptr;
 }
 
-std::optional<bool> FunctionRule::SpecialRule(std::int64_t id, Object&, std::int64_t targetId, const Ref<Object>&) {
-    if (id == kTicketDispenser) return std::nullopt;
+std::optional<bool> FunctionRule::SpecialRule(std::int64_t id, Object& dropped, std::int64_t targetId,
+                                              const Ref<Object>& below) {
+    if (id == kTicketDispenser) {
+        // One ticket a drop, whatever lies below; the dispenser then lands as any other drop.
+        const Ref<NumberTakingFunction> counter = NumberTakingFunction::TT;
+        if (counter && counter->IsClicking()) Creative(dropped.Position(), kTicket, true);
+        return false;
+    }
     if (id == kCupboard) return true;
     // The ball scores and lands as any other drop.
-    if (id == kBall && targetId == kScoreboard) return false;
+    if (id == kBall && targetId == kScoreboard) {
+        if (const Ref<FunctionBoll> board = below ? below->GetComponent<FunctionBoll>() : nullptr) board->IntBoll();
+        return false;
+    }
     return std::nullopt;
 }
 

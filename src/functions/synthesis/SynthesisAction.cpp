@@ -14,6 +14,7 @@
 #include "functions/helpers/ActionCase.h"
 #include "functions/synthesis/SynthesisManager.h"
 #include "interaction/characters/MonsterComponent.h"
+#include "interaction/characters/PlayerComponent.h"
 #include "interaction/drag/ObjectDragRealComponent.h"
 #include "interaction/surfaces/UnitParts.h"
 
@@ -47,6 +48,11 @@ bool SynthesisAction::OnExecute(Unit& unit, InputState inputState) {
     if (inputState != InputState::kDragEnd) return true;
     if (ActionCase::Inst) ActionCase::Inst->OverDrag();
     if (!unit.GetComponent<ObjectDragRealComponent>()) return true;
+    if (const Ref<PlayerComponent> character = unit.GetComponent<PlayerComponent>()) {
+        if (character->IsEnabled()) character->DragEnd();
+    } else if (const Ref<MonsterComponent> monster = unit.GetComponent<MonsterComponent>()) {
+        monster->DragEnd();
+    }
     if (PlaySpecialRule(unit)) return true;
     if (Combine(unit)) return true;
     PlayDragCases(unit);

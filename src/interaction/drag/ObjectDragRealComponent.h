@@ -68,8 +68,8 @@ public:
     /// Glides to the nearest point of the room's floor.
     void LayDownLimit();
 
-    /// Before a room is saved: drops every unit that is being dragged and ends every landing at its end point, so
-    /// that nothing is left hanging below "GameObjectPool".
+    /// Before a room is saved: drops every unit that is being dragged, ends every landing at its end point and has
+    /// every character swallow what it is eating, so that nothing is left hanging below "GameObjectPool".
     static void LandAllInFlight();
 
 protected:

@@ -31,7 +31,8 @@ private:
     static bool IsClothesHanger(const Unit& target);
     /// Plays the target's receptacle case when the unit is let go inside `hit`; true when that case has placed it.
     bool PlayReceptacle(Unit& target, const Collider2D& hit);
-    /// On a gift-wrapping table: a gift box closes, and a thing that holds a gift is wrapped in it.
+    /// On a gift-wrapping table: a thing is wrapped, in its own kind of box or one of any colour, and a box that
+    /// is a thing's own opens again.
     void WrapOnTable();
 };
 
