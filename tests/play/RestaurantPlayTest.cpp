@@ -189,8 +189,8 @@ TEST_F(RestaurantPlayTest, ABottleHeldOverTheGlassTipsAndFillsItAndAFullGlassTak
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
-TEST_F(RestaurantPlayTest, AFruitLaidOnTheFreezerTurnsToIceAndComesOutAgainAtABurningFire) {
-    Unit& tangerine = First(kTangerine);
+TEST_F(RestaurantPlayTest, AFruitLaidOnTheFreezerTurnsToIceStaysSoThroughARestartAndComesOutAtABurningFire) {
+    const Unit& tangerine = First(kTangerine);
     Play("drag", kTangerine, kFreezer);
     Play("wait 1\n");
     Shot("freezing");
@@ -198,16 +198,24 @@ TEST_F(RestaurantPlayTest, AFruitLaidOnTheFreezerTurnsToIceAndComesOutAgainAtABu
     Shot("frozen");
     ASSERT_EQ(CountShown(kIceBlock), 1);
     EXPECT_FALSE(tangerine.Entity().IsActiveInHierarchy());
-    Unit& ice = First(kIceBlock);
-    const Unit& freezer = First(kFreezer);
-    EXPECT_GT(ice.Position().y, freezer.Position().y + 1) << "on the lid";
+    EXPECT_GT(First(kIceBlock).Position().y, First(kFreezer).Position().y + 1) << "on the lid";
 
-    // A fire that burns, as the campfire's is: the block melts a second after it lands there.
+    Play("leave\n");
+    player.reset();
+    RestartEngine();
+    Renderer::Start(window, Renderer::Pace::kOnRequest);
+    Boot();
+    Play("start\nenter restaurant\n");
+    ASSERT_EQ(CountShown(kIceBlock), 1) << "still frozen";
+    EXPECT_EQ(CountShown(kTangerine), 0);
+
+    // A fire that burns, as the campfire's does: the block melts a second after it lands there.
+    Unit& ice = First(kIceBlock);
     Object& fire = Object::Create("campfire", ice.Entity().Parent());
     fire.AddComponent<FunctionCompent>().IsDrippy = true;
     FunctionManager::Inst->Play(ice.Entity(), Case::kMeltIce, fire, Case::kNone, TriggerType::kDragEnd);
     Play("wait 1.2\n");
-    EXPECT_TRUE(tangerine.Entity().IsActiveInHierarchy());
+    EXPECT_EQ(CountShown(kTangerine), 1) << "the tangerine comes out";
     EXPECT_EQ(CountShown(kIceBlock), 0);
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
