@@ -94,7 +94,7 @@ rt.room('restaurant', [
     place('sponge', -122),
     place('restaurant-fish', -56),
     place('restaurant-shrimp', 20),
-    place('cup-blue', 116),
+    place('restaurant-glass', 116),
   ]),
 
   // The front of the room, from the back: what stands further up is further away.

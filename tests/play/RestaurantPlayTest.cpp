@@ -15,13 +15,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/rooms/WolrdMoveComponent.h"
 #include "framework/units/GameObjectRoot.h"
-#include "framework/units/Item.h"
 #include "framework/units/UnitManager.h"
 #include "functions/cases/Case.h"
 #include "functions/cases/FunctionCompent.h"
 #include "functions/cases/FunctionManager.h"
 #include "functions/devices/ColorContainer.h"
-#include "functions/devices/GifeBoxFunction.h"
 #include "interaction/surfaces/UnitParts.h"
 #include "play/PlayTest.h"
 
@@ -65,6 +63,19 @@ protected:
         const Ref<Unit> unit = UnitManager::Inst->GetUnitByAsset(asset);
         if (!unit) throw std::runtime_error("no unit of " + std::to_string(asset));
         return *unit;
+    }
+    /// Of the units of that template, the one nearest to `other`.
+    static Unit& Nearest(int asset, const Unit& other) {
+        Ref<Unit> nearest;
+        for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
+            if (!unit || unit->assetId != asset) continue;
+            if (!nearest || glm::distance(unit->Position(), other.Position()) <
+                                glm::distance(nearest->Position(), other.Position())) {
+                nearest = unit;
+            }
+        }
+        if (!nearest) throw std::runtime_error("no unit of " + std::to_string(asset));
+        return *nearest;
     }
     static int CountShown(int asset) {
         int shown = 0;
@@ -129,8 +140,8 @@ protected:
 };
 
 TEST_F(RestaurantPlayTest, AGlassHeldUnderATapFillsWithItsJuiceAndTheGirlDrinksItUp) {
-    Unit& glass = First(kGlass);
     Unit& tap = First(kOrangeTap);
+    Unit& glass = Nearest(kGlass, tap);
     Look(tap.Position());
     ASSERT_FALSE(Full(glass));
     Pick(glass);
@@ -153,8 +164,8 @@ TEST_F(RestaurantPlayTest, AGlassHeldUnderATapFillsWithItsJuiceAndTheGirlDrinksI
 }
 
 TEST_F(RestaurantPlayTest, AGlassHeldUnderTheCocoaTapFillsWithHotCocoaThatSteams) {
-    Unit& glass = First(kGlass);
     Unit& tap = First(kCocoaTap);
+    Unit& glass = Nearest(kGlass, tap);
     Look(tap.Position());
     Pick(glass);
     CarryTo(Middle(tap) - Vec3(0, 0.3f, 0), 1.5f);
@@ -167,8 +178,8 @@ TEST_F(RestaurantPlayTest, AGlassHeldUnderTheCocoaTapFillsWithHotCocoaThatSteams
 }
 
 TEST_F(RestaurantPlayTest, ABottleHeldOverTheGlassTipsAndFillsItAndAFullGlassTakesNoMore) {
-    Unit& glass = First(kGlass);
     Unit& bottle = First(kOrangeBottle);
+    Unit& glass = Nearest(kGlass, bottle);
     Look((glass.Position() + bottle.Position()) / 2.f);
     Pick(bottle);
     CarryTo(Middle(glass) + Vec3(0, 0.5f, 0), 0.5f);
@@ -233,13 +244,14 @@ TEST_F(RestaurantPlayTest, RawMeatLaidOnTheGrillBrownsAsItSizzles) {
 }
 
 TEST_F(RestaurantPlayTest, WhatIsDroppedIntoTheBinIsGone) {
-    Unit& glass = First(kGlass);
-    Play("drag", kGlass, kBin);
+    const Unit& hotDog = First(kHotDog);
+    ASSERT_EQ(CountShown(kHotDog), 1);
+    Play("drag", kHotDog, kBin);
     Play("wait 0.3\n");
     Shot("binning");
     Play("wait 0.7\n");
-    EXPECT_FALSE(UnitManager::Inst->Get(glass.Entity().EngineId()));
-    EXPECT_EQ(CountShown(kGlass), 0);
+    EXPECT_FALSE(UnitManager::Inst->Get(hotDog.Entity().EngineId()));
+    EXPECT_EQ(CountShown(kHotDog), 0);
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
