@@ -67,9 +67,10 @@ local juiceGlass(id, name, juice) =
   ], pivot=[26, 92]);
   rt.item(id, picture, kind='drink', name=name);
 
-// The freezer's lid. Its node stands on the lid, since a thing to be frozen glides to the node.
+// The freezer's lid. Its node stands on the lid, since a thing to be frozen glides to the node; its area reaches down
+// over the whole chest, so that a thing let go anywhere on it freezes.
 local freezerTop = rt.node('top', [
-  rt.box([-100, -24, 100, 40]),
+  rt.box([-100, -146, 100, 40]),
   rt.component('PlatformComponent', { isLine: true, linePos: 0.24 }),
 ], at=[0, 150], layer='Platform');
 
