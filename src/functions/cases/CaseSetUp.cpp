@@ -281,8 +281,8 @@ void FunctionReferenceTable::ChackCase(int caseNumber, const std::string& casety
         case Case::kSofaBed: return SofaBed(setUp);
         case Case::kGrowingPlant: return GrowingForm(setUp);
         case Case::kCampfire: return Campfire(setUp);
-        case Case::kShowPictureBriefly:
-        case Case::kLoggedSetUp: log::Debug("======{}{}", caseNumber, AssetIdOf(target)); return;
+        case Case::kShowPictureBriefly: log::Debug("======94{}", AssetIdOf(target)); return;
+        case Case::kLoggedSetUp: log::Debug("======96{}", AssetIdOf(target)); return;
         case Case::kBedding: return Bedding(setUp);
         default: return;
     }
