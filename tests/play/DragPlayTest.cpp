@@ -9,6 +9,7 @@
 
 #include "app/playtest/Player.h"
 #include "engine/os/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "framework/core/SaveFolder.h"
 #include "framework/rooms/AssetIds.h"
@@ -18,6 +19,7 @@
 #include "framework/units/GameObjectPool.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
+#include "functions/devices/FunctionSprite.h"
 #include "play/PlayTest.h"
 
 namespace rt {
@@ -205,6 +207,47 @@ TEST_F(DragPlayTest, EveryCharacterStandingInAShippedRoomIsPickedUpAndCarriedEls
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
+TEST_F(DragPlayTest, ATomatoSownInARaisedBedGrowsUnderTheCanKeepsItsStageAndIsPickedUntilTheBedIsFreeAgain) {
+    constexpr int kSeeds = 1212, kBed = 15205, kCan = 15206, kSprout = 15200, kRipe = 1502, kTomato = 12144;
+    constexpr int kStages[] = {kSprout, 1501, 1134};
+    Enter("garden");
+    Play("drag " + std::to_string(kSeeds) + " to " + std::to_string(kBed) + "\nwait 2.5\n");
+    ASSERT_EQ(Shown(Play("dump\n"), kSprout).size(), 1U);
+
+    Play("drag " + std::to_string(kCan) + " to " + std::to_string(kSprout) + "\nwait 2\nleave\n");
+    EnterAgain("garden");
+    const auto growing = [&] {
+        const std::string dump = Play("dump\n");
+        for (const int stage : kStages) {
+            if (!Shown(dump, stage).empty()) return stage;
+        }
+        return 0;
+    };
+    EXPECT_NE(growing(), kSprout) << "watered once, and kept so";
+    for (int stage = growing(), tries = 0; stage != 0 && tries < 4; stage = growing(), ++tries) {
+        Play("drag " + std::to_string(kCan) + " to " + std::to_string(stage) + "\nwait 2\n");
+    }
+    ASSERT_EQ(Shown(Play("dump\n"), kRipe).size(), 1U);
+
+    const std::size_t tomatoes = Shown(Play("dump\n"), kTomato).size();
+    const std::vector<Ref<Object>> fruit =
+        UnitManager::Inst->GetUnitByAsset(kRipe)->GetComponent<FunctionSprite>()->AllChildGame;
+    for (const Ref<Object>& one : fruit) {
+        const Vec2 at = Camera::Main()->WorldToScreen(one->Position());
+        const std::string x = std::to_string(at.x), y = std::to_string(750 - at.y),
+                          below = std::to_string(750 - at.y + 70);
+        Play("down " + x + " " + y + "\nmove " + x + " " + below + "\nup\nwait 0.5\n");
+    }
+    Play("wait 1.5\n" + Shots("garden-picked"));
+    const std::string picked = Play("dump\n");
+    EXPECT_EQ(Shown(picked, kTomato).size(), tomatoes + fruit.size());
+    EXPECT_THAT(Shown(picked, kRipe), testing::IsEmpty());
+    Play("drag " + std::to_string(kSeeds) + " to " + std::to_string(kBed) + "\nwait 2.5\n");
+    EXPECT_EQ(Shown(Play("dump\n"), kSprout).size(), 1U) << "the bed takes a new seed";
+    EXPECT_THAT(Hanging(), testing::IsEmpty());
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
 class MonkeyTest : public DragPlayTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(MonkeyTest, TheMonkeyPlaysInTheRoomWithoutAFailureAndLeavesNothingHangingOrResized) {
@@ -222,7 +265,7 @@ TEST_P(MonkeyTest, TheMonkeyPlaysInTheRoomWithoutAFailureAndLeavesNothingHanging
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, MonkeyTest, testing::Values("home", "restaurant"));
+INSTANTIATE_TEST_SUITE_P(Rooms, MonkeyTest, testing::Values("home", "restaurant", "garden"));
 
 }  // namespace
 }  // namespace rt

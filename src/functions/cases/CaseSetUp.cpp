@@ -19,6 +19,7 @@
 #include "functions/devices/GifeBoxFunction.h"
 #include "functions/devices/RollingFuncion.h"
 #include "functions/helpers/FunctionReferenceTable.h"
+#include "functions/helpers/Planters.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/UnitPlatformComponent.h"
 
@@ -215,6 +216,12 @@ void GrowingForm(SetUp& setUp) {
     MakeForm(setUp, *form);
 }
 
+/// The fruit of a ripe plant, shown and ready to pick.
+void FruitMounts(SetUp& setUp) {
+    setUp.state.SetSpriteTrue();
+    plants::ArmFruit(setUp.target, setUp.parameter);
+}
+
 void Campfire(SetUp& setUp) {
     log::Debug("篝火=====>{}", AssetIdOf(setUp.target));
     if (setUp.parameter == kCampfireOn) setUp.state.SetIsPlayingOwnQuietly(true);
@@ -280,6 +287,7 @@ void FunctionReferenceTable::ChackCase(int caseNumber, const std::string& casety
         case Case::kSpriteToggle: return ShowParts(setUp);
         case Case::kSofaBed: return SofaBed(setUp);
         case Case::kGrowingPlant: return GrowingForm(setUp);
+        case Case::kFruitMounts: return FruitMounts(setUp);
         case Case::kCampfire: return Campfire(setUp);
         case Case::kShowPictureBriefly: log::Debug("======94{}", AssetIdOf(target)); return;
         case Case::kLoggedSetUp: log::Debug("======96{}", AssetIdOf(target)); return;

@@ -12,6 +12,7 @@
 #include "functions/cases/FunctionRule.h"
 #include "functions/devices/FunctionBoll.h"
 #include "functions/devices/NumberTakingFunction.h"
+#include "functions/devices/CupboardFunction.h"
 #include "interaction/characters/PlayerComponent.h"
 #include "interaction/touch/MouseEvent.h"
 #include "interaction/touch/ObjectStateRealComponent.h"
@@ -72,18 +73,23 @@ Callback<> FunctionRule::PlayHuman(int caseNumber, Unit& human, Unit& trigger) {
     return nullptr;
 }
 
-std::optional<bool> FunctionRule::SpecialRule(std::int64_t id, Object& dropped, std::int64_t targetId,
-                                              const Ref<Object>& below) {
+std::optional<bool> FunctionRule::SpecialRule(std::int64_t id, Object& TGame, std::int64_t targetId,
+                                              const Ref<Object>& BGame) {
     if (id == kTicketDispenser) {
         // One ticket a drop, whatever lies below; the dispenser then lands as any other drop.
         const Ref<NumberTakingFunction> counter = NumberTakingFunction::TT;
-        if (counter && counter->IsClicking()) Creative(dropped.Position(), kTicket, true);
+        if (counter && counter->IsClicking()) Creative(TGame.Position(), kTicket, true);
         return false;
     }
-    if (id == kCupboard) return true;
+    if (id == kCupboard) {
+        // Let down on something, its doors shut over what it holds, or open again. It then lands as any other drop:
+        // the drop's end would leave it hanging in the air, outside the room, where it was let go.
+        if (const Ref<CupboardFunction> cupboard = TGame.GetComponent<CupboardFunction>()) cupboard->RecOrder(BGame);
+        return false;
+    }
     // The ball scores and lands as any other drop.
     if (id == kBall && targetId == kScoreboard) {
-        if (const Ref<FunctionBoll> board = below ? below->GetComponent<FunctionBoll>() : nullptr) board->IntBoll();
+        if (const Ref<FunctionBoll> board = BGame ? BGame->GetComponent<FunctionBoll>() : nullptr) board->IntBoll();
         return false;
     }
     return std::nullopt;

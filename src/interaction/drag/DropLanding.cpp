@@ -77,6 +77,10 @@ Vec3 ObjectDragRealComponent::PlaceOn(PlatformComponent& surface, Unit& unit, Ve
     } else if (surface.PlacePos) {
         return surface.PlacePos->Position();
     }
+    return OnLine(surface, unit, hit);
+}
+
+Vec3 ObjectDragRealComponent::OnLine(PlatformComponent& surface, Unit& unit, Vec3 hit) {
     Vec3 target = hit;
     const Ref<Collider2D> collider = surface.collid ? surface.collid : surface.GetComponent<Collider2D>();
     const Bounds area = collider ? collider->WorldBounds() : Bounds::Around(Vec2(target), Vec2(0));
@@ -130,8 +134,8 @@ void ObjectDragRealComponent::LayDownLimit() {
     });
 }
 
-void ObjectDragRealComponent::LandAt(Vec3 to, std::function<void()> arrive) {
-    moveComponent->StartTo(Entity().Position(), to, MoveMode::Lerp);
+void ObjectDragRealComponent::LandAt(Vec3 to, std::function<void()> arrive, MoveMode mode) {
+    moveComponent->StartTo(Entity().Position(), to, mode);
     landingTo_ = to;
     moveComponent->onMoveEnd({this, [this, arrive = std::move(arrive)] {
                                   landingTo_.reset();

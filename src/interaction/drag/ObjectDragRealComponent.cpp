@@ -31,6 +31,9 @@ namespace {
 /// The gift boxes, which a tap opens.
 constexpr std::array<std::int64_t, 3> kGiftBoxes = {3285, 3286, 3287};
 
+/// A tap switches it on or off.
+constexpr std::int64_t kTelevision = 2059;
+
 bool IsGiftBox(std::int64_t assetId) { return std::ranges::find(kGiftBoxes, assetId) != kGiftBoxes.end(); }
 
 /// The state machine on the unit's drag part; nothing for a unit that has none.
@@ -87,7 +90,9 @@ void ObjectDragRealComponent::StateChangeDown() {
 void ObjectDragRealComponent::StateChangeUp() {
     const Ref<Item> item = GetComponent<Item>();
     if (!item) return;
-    if (IsGiftBox(item->assetId)) {
+    if (item->assetId == kTelevision) {
+        SwitchTelevision();
+    } else if (IsGiftBox(item->assetId)) {
         Unit& unit = OwnUnit();
         if (EffectsManager::Inst)
             EffectsManager::Inst->Play(Effect::kGiftOpens, unit.Position(), Vec3(kGiftBurstScale));

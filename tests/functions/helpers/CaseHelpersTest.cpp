@@ -105,7 +105,8 @@ TEST_F(CaseHelpersTest, TheSpecialDropRulesAnswerForTheirAssetsOnly) {
         std::int64_t dropped, below;
         std::optional<bool> consumed;
     } rules[] = {
-        {kCupboard, kToy, true},           {kBall, kScoreboard, false},      // Handled, and it still lands.
+        // Handled, and each still lands: a cupboard is not left hanging where it was let go.
+        {kCupboard, kToy, false},          {kBall, kScoreboard, false},
         {kBall, kToy, std::nullopt},       {kTicketDispenser, kToy, false},  // Once a drop, and it lands.
         {kToy, kScoreboard, std::nullopt},
     };

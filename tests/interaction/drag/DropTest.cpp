@@ -124,6 +124,23 @@ const Drop kDrops[] = {
      },
      kOverShelf,
      {-2.5f, -2, 0}},
+    {"ACharacterOnASurfaceForCharactersAlone",
+     kCup,
+     [](DropTest& t) { return Ref(t.SurfaceOfNew(kCharactersOnly)); },
+     kOverShelf,
+     {-2.5f, -1, kLaidZ},
+     true,
+     [](Unit& cup) { cup.GetComponent<ItemStateComponent>()->type = ItemType::kCharacter; }},
+    {"ACharacterPastAPlainShelfToTheFloorBelow",
+     kCup,
+     [](DropTest& t) {
+         t.Shelf();
+         return DropTest::InTheRoom();
+     },
+     kOverShelf,
+     {-2.5f, -2, 0},
+     true,
+     [](Unit& cup) { cup.GetComponent<ItemStateComponent>()->type = ItemType::kCharacter; }},
     {"PastAClothesHangerToTheFloorBelow",
      kCup,
      [](DropTest& t) {

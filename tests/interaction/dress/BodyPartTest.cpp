@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "DressTest.h"
+#include "functions/cases/Case.h"
+#include "functions/cases/FunctionCompent.h"
 #include "functions/helpers/ActionCase.h"
 #include "functions/synthesis/SynthesisAction.h"
 
@@ -165,7 +167,8 @@ TEST_F(BodyPartTest, ACharacterPickedUpFromItsSeatStandsUpAndTouchesNothing) {
 }
 
 TEST_F(BodyPartTest, ACharacterLetGoOnASeatSitsWhereItsSizeSitsOrElseOnTheLine) {
-    // A seat 2 wide whose line is 0.4 up, with a place for a grown-up 0.5 right of its middle and none for a child.
+    // A place for characters 2 wide whose line is 0.4 up, with a spot for a grown-up 0.5 right of its middle and none
+    // for a child.
     constexpr std::int64_t kSeat = 7200;
     Object& seat = MakeUnit(kSeat, 0, {2, 0.6f});
     Object& board = Object::Create("board", Part(seat, "Platform", seat));
@@ -186,8 +189,10 @@ TEST_F(BodyPartTest, ACharacterLetGoOnASeatSitsWhereItsSizeSitsOrElseOnTheLine) 
         Vec2 sitsAt;
     } sitters[] = {{cast::kAdult, -4, {-3.5f, kFloorTop + 0.2f}}, {cast::kChild, 0, {0, kFloorTop + 0.4f}}};
     for (const auto& [id, seatX, sitsAt] : sitters) {
-        const Ref<PlatformComponent> onIt =
-            Place(kSeat, {seatX, kFloorTop, 0}).Entity().GetComponentInChildren<PlatformComponent>();
+        Unit& place = Place(kSeat, {seatX, kFloorTop, 0});
+        const Ref<FunctionCompent> cases = place.GetComponent<FunctionCompent>();
+        (cases ? *cases : place.Entity().AddComponent<FunctionCompent>()).AllCase = {{.OwnNode = Case::kPlace}};
+        const Ref<PlatformComponent> onIt = place.Entity().GetComponentInChildren<PlatformComponent>();
         Unit& character = id == cast::kAdult ? adult : Stand(id, 4);
         DropAt(character, {seatX, kFloorTop + 0.5f});
         EXPECT_EQ(character.Entity().Parent(), Ref(onIt->Entity())) << id;
