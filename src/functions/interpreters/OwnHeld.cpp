@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/units/UnitManager.h"
 #include "functions/cases/Case.h"
+#include "functions/cases/FunctionManager.h"
 #include "functions/cases/FunctionRule.h"
 #include "functions/interpreters/OwnCases.h"
 #include "interaction/drag/OperationUnitComponent.h"
@@ -136,6 +137,7 @@ void SwapWhileHeld(const Touch& touch) {
     swapped->Entity().SetSiblingIndex(old->Entity().SiblingIndex() + 1);
     UnitManager::Inst->Remove(*old);
     swapped->Init(true);
+    if (!swapped->GetComponent<FunctionCompent>() && FunctionManager::Inst) FunctionManager::Inst->InstanGame(*swapped);
     swapped->SetPosition(at);
     HandTheFingerTo(*swapped);
     state.SetIsPlayingOwn(false);
