@@ -44,7 +44,9 @@ void CashMachine(const Touch& touch) {
     log::Debug("{}=====>", Case::kCashMachine);
     if (!state.ATMTimeState(kCashMachineRest)) return;
     if (state.PlayPicture()) {
-        if (!Drop(NeededPart(touch.target, "background").Position(), kBanknote)) return;
+        const Ref<Unit> note = Drop(NeededPart(touch.target, "background").Position(), kBanknote);
+        if (!note) return;
+        FunctionManager::Inst->InstanGame(*note);
         state.SetEffectPlayATM();
     }
     state.PlayATMMusic();
