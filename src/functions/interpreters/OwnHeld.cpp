@@ -131,8 +131,9 @@ void SwapWhileHeld(const Touch& touch) {
     if (swapTo == kPuffOnly) return FunctionRule::PlaySkeletonById(kSwapPuff, at, 1);
 
     const Ref<Unit> old = UnitManager::Inst->Get(touch.target.EngineId());
+    if (!old) return;
     const Ref<Unit> swapped = UnitManager::Inst->Create(swapTo);
-    if (!old || !swapped) return;
+    if (!swapped) return;
     swapped->Entity().SetParent(old->Entity().Parent());
     swapped->Entity().SetSiblingIndex(old->Entity().SiblingIndex() + 1);
     UnitManager::Inst->Remove(*old);
