@@ -25,7 +25,7 @@ constexpr float kMeltSeconds = 1;
 
 void Sparkle(Vec3 at) { EffectsManager::Inst->Play(Effect::kSparkle, at, Vec3(1)); }
 
-/// The thing's own block, or a new one.
+/// The thing's own block, or a new one with the block's own cases.
 Ref<Object> IceBlockFor(Object& thing) {
     const Ref<FunctionCompent> state = thing.GetComponent<FunctionCompent>();
     if (state && state->IceGame) return state->IceGame;
