@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "framework/units/UnitManager.h"
+#include "functions/cases/Case.h"
+#include "functions/cases/FunctionManager.h"
 #include "functions/devices/FunctionSuspension.h"
 #include "interaction/characters/BodyParts.h"
 #include "interaction/characters/HairComponent.h"
@@ -22,7 +24,7 @@ namespace rt {
 namespace {
 
 // The salon as shipped.
-constexpr std::int64_t kLibrarian = 100074, kRoundGlasses = 104200;
+constexpr std::int64_t kLibrarian = 100074, kRoundGlasses = 104200, kMagician = 100076;
 constexpr std::int64_t kBlueDye = 14201;
 constexpr const char* kBlue = "#6bb8f5";
 constexpr std::int64_t kHatRack = 14020, kVanity = 14012, kClothesHanger = 14021;
@@ -112,6 +114,20 @@ TEST_F(SalonPlayTest, ADyeHeldOverAHeadColoursTheHairAndGlassesComeOffIntoTheFin
     EXPECT_EQ(Live(kLibrarian).GetComponent<HairComponent>()->hairColor, blue);
     EXPECT_EQ(ClothesOf(kLibrarian).blinderID, ReplacementClothingComponent::kEmptied);
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(SalonPlayTest, AHatTakenOffAVisitorCanBeHungOnTheRackAtOnce) {
+    Boot();
+    Play("start\nenter salon\ntap " + std::to_string(kMagician) + "\n");
+    const std::int64_t hat = ClothesOf(kMagician).headgearID;
+    ASSERT_FALSE(IsLive(hat)) << "no other hat like hers is in the room to answer for it";
+
+    const Vec2 onHead = ClothesOf(kMagician).headgear->WorldBounds().Center();
+    Play(Hold(onHead, onHead + Vec2(1.8f, -1.6f), 0.2f) + "up\nwait 1\n" + Shot("salon-hat-off"));
+    ASSERT_TRUE(IsLive(hat));
+    const std::optional<FunctionManager::CasePair> hangs = FunctionManager::Inst->IsTargetID(hat, kHatRack);
+    ASSERT_TRUE(hangs) << "it came with its cases";
+    EXPECT_EQ(hangs->CaseClick, Case::kHangOnRack);
 }
 
 TEST_F(SalonPlayTest, HatsAndBagsHangOnTheRackAndGarmentsAreTakenFromAndHungOnAHanger) {

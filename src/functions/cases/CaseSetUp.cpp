@@ -289,8 +289,8 @@ void FunctionReferenceTable::ChackCase(int caseNumber, const std::string& casety
         case Case::kGrowingPlant: return GrowingForm(setUp);
         case Case::kFruitMounts: return FruitMounts(setUp);
         case Case::kCampfire: return Campfire(setUp);
-        case Case::kShowPictureBriefly:
-        case Case::kLoggedSetUp: log::Debug("======{}{}", caseNumber, AssetIdOf(target)); return;
+        case Case::kShowPictureBriefly: log::Debug("======94{}", AssetIdOf(target)); return;
+        case Case::kLoggedSetUp: log::Debug("======96{}", AssetIdOf(target)); return;
         case Case::kBedding: return Bedding(setUp);
         default: return;
     }

@@ -64,6 +64,10 @@ public:
     int ChangeCase = 0;                        ///< The case replayed with `Up` when the room is restored.
     bool isFetch = true;                       ///< The cash machine is ready for the next withdrawal.
     bool PlayingPrefeb = false;                ///< The unit's skeletal effect is playing or armed.
+    // Kept with the state, read by nothing.
+    static constexpr int MaxSprite = 7;
+    bool isPlay = false;
+    bool NowMoveState = false;
 
     // Set-up
 
@@ -190,6 +194,8 @@ public:
     /// A two-state device: the second animation to switch on, the fourth to switch off when busy.
     void SetEffectPlayCase(int caseType);
     void SetEffectPlayLoop(bool loop);
+    /// The same; `action` is not run.
+    void SetEffectPlayLoop(bool loop, const std::function<void()>& /*action*/) { SetEffectPlayLoop(loop); }
     /// Starts the effect in place of the unit's picture, or stops it when it plays.
     void SetEffectToggle(bool loop, float audioTime);
     void SetEffectPlayShown(bool showSprite, bool loop, float audioTime);
@@ -200,6 +206,8 @@ public:
     void SetEffectPlayOn(Object& effect, Vec3 position, bool loop, bool showSprite, float audioTime);
     void SetEffectPlayATM();
     void SetEffectStop();
+    /// Waits one frame and ends; `action` is not run.
+    Routine EffectEnd(std::function<void()> action);
     void SetFluidPlay() { SetEffectPlay(0, true); }
     void SetFluidStop() { SetEffectStop(); }
     /// Whether the unit's skeletal effect is playing. Hides the component's own question of the same name.

@@ -221,6 +221,8 @@ Routine FunctionCompent::PenEffect(float seconds) {
     }
 }
 
+Routine FunctionCompent::EffectEnd(std::function<void()>) { co_await NextFrame(); }
+
 Routine FunctionCompent::WaitNextPen() {
     co_await Seconds(kLoopBusySeconds);
     if (IsPlayingOwn()) SetIsPlayingOwn(false);

@@ -18,6 +18,8 @@
 namespace rt {
 namespace {
 
+/// The cash machine's banknote, which the room's set-up notes in the log.
+constexpr std::int64_t kBanknote = 1217;
 /// The hairdresser's chair, whose form always stands in for it from the first case on.
 constexpr std::int64_t kLinkedAlwaysAsset = 1165;
 
@@ -68,6 +70,7 @@ void FunctionManager::InstanGame(bool isReload) {
         Object& object = unit->Entity();
         FunctionReferenceTable::SpecialCase(object);
         SwitchOnScreen(object);
+        if (unit->assetId == kBanknote) log::Debug("{}", kBanknote);
         const auto row = Data.find(unit->assetId);
         if (row == Data.end()) continue;
         AddFruitMounts(object);

@@ -21,7 +21,7 @@ void FunctionSuspension::SetBeing(int count) {
     SuspensionPosition.assign(static_cast<std::size_t>(std::max(count, 0)), Vec3(0));
     SuspensionState.assign(SuspensionPosition.size(), 0);
     const Ref<SpriteRenderer> picture = unit_parts::Sprite(Entity());
-    const float width = picture ? picture->LocalBounds().Size().x : 0;
+    const float width = picture ? picture->WorldBounds().Size().x : 0;
     for (int hook = 0; hook < count; ++hook) {
         SuspensionPosition[static_cast<std::size_t>(hook)].x =
             (kHookInset - width) / 2 + static_cast<float>(hook) * width / static_cast<float>(count);

@@ -9,6 +9,7 @@
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
 #include "functions/cases/FunctionCompent.h"
+#include "functions/cases/FunctionManager.h"
 #include "functions/cases/FunctionRule.h"
 #include "functions/devices/CupboardFunction.h"
 #include "functions/devices/FunctionBoll.h"
@@ -44,6 +45,8 @@ Ref<Unit> FunctionRule::Creative(Vec3 position, std::int64_t assetId, bool layDo
         tween::After(kFallDelay, {touch, [touch] { touch->Fall(); }});
         return unit;
     }
+    // Picked up at once, it is a live function unit from the start: what it is dragged over answers it.
+    if (FunctionManager::Inst) FunctionManager::Inst->InstanGame(*unit);
     // The unit takes over the press of the finger that is down, and the drag goes on with it.
     Object& drag = *unit->GetComponent<NamedReferences>()->Get<Object>("drag");
     drag.GetComponent<MouseEvent>()->MouseDown();

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/units/UnitManager.h"
 #include "functions/cases/Case.h"
+#include "functions/cases/FunctionManager.h"
 #include "functions/cases/FunctionRule.h"
 #include "functions/interpreters/OwnCases.h"
 #include "interaction/drag/OperationUnitComponent.h"
@@ -130,12 +131,14 @@ void SwapWhileHeld(const Touch& touch) {
     if (swapTo == kPuffOnly) return FunctionRule::PlaySkeletonById(kSwapPuff, at, 1);
 
     const Ref<Unit> old = UnitManager::Inst->Get(touch.target.EngineId());
+    if (!old) return;
     const Ref<Unit> swapped = UnitManager::Inst->Create(swapTo);
-    if (!old || !swapped) return;
+    if (!swapped) return;
     swapped->Entity().SetParent(old->Entity().Parent());
     swapped->Entity().SetSiblingIndex(old->Entity().SiblingIndex() + 1);
     UnitManager::Inst->Remove(*old);
     swapped->Init(true);
+    if (!swapped->GetComponent<FunctionCompent>() && FunctionManager::Inst) FunctionManager::Inst->InstanGame(*swapped);
     swapped->SetPosition(at);
     HandTheFingerTo(*swapped);
     state.SetIsPlayingOwn(false);

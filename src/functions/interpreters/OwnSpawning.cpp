@@ -44,7 +44,9 @@ void CashMachine(const Touch& touch) {
     log::Debug("{}=====>", Case::kCashMachine);
     if (!state.ATMTimeState(kCashMachineRest)) return;
     if (state.PlayPicture()) {
-        if (!Drop(NeededPart(touch.target, "background").Position(), kBanknote)) return;
+        const Ref<Unit> banknote = Drop(NeededPart(touch.target, "background").Position(), kBanknote);
+        if (!banknote) return;
+        FunctionManager::Inst->InstanGame(*banknote);
         state.SetEffectPlayATM();
     }
     state.PlayATMMusic();

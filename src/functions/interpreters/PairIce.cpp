@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "framework/fx/EffectsManager.h"
 #include "framework/fx/FxNames.h"
+#include "functions/cases/FunctionManager.h"
 #include "functions/devices/GifeBoxFunction.h"
 #include "functions/interpreters/PairCases.h"
 #include "functions/interpreters/PairParts.h"
@@ -24,12 +25,14 @@ constexpr float kMeltSeconds = 1;
 
 void Sparkle(Vec3 at) { EffectsManager::Inst->Play(Effect::kSparkle, at, Vec3(1)); }
 
-/// The thing's own block, or a new one.
+/// The thing's own block, or a new one with the block's own cases.
 Ref<Object> IceBlockFor(Object& thing) {
     const Ref<FunctionCompent> state = thing.GetComponent<FunctionCompent>();
     if (state && state->IceGame) return state->IceGame;
     const Ref<Unit> block = NewUnit(kIceBlock, true);
-    return block ? Ref<Object>(block->Entity()) : nullptr;
+    if (!block) return nullptr;
+    if (FunctionManager::Inst) FunctionManager::Inst->InstanGameIceGame(block->Entity(), thing);
+    return block->Entity();
 }
 
 /// The thing turns into its ice block, which remembers what is inside.

@@ -106,9 +106,11 @@ void ObjectLayDownComponent::DragEnd(const RaycastHit& hit) {
         return;
     }
     UnitHelper::AddToPlatform(*unit, *platform);
-    LandAt(point, [this, platform] {
+    LandAt(point, [this, owner, platform] {
         PlaceUnder(*unit, platform->Entity());
         platform->Add(unit);
+        // In a character drawer what comes last is drawn over the rest.
+        if (owner && owner->GetComponent<AddPlayerViewComponent>()) unit->Entity().SetAsLastSibling();
         if (!IsWrappingTable(platform->Entity())) return;
         WrapOnTable();
         // What lands on a wrapping table stays on it without being listed there.

@@ -55,6 +55,11 @@ TEST_F(CaseHelpersTest, AUnitMadeInTheFingerFollowsTheDragAndIsDroppedWhenTheFin
     ObjectStateComponent& machine = Machine(*made);
     machine.DragEnd.Subscribe(made, [&] { heard.push_back(InputState::kDragEnd); });
     EXPECT_EQ(touch->NowTouch, Ref(machine.Entity()));
+    // What it is dragged over answers it at once: it has its cases and is among the live function units.
+    const Ref<FunctionCompent> cases = made->GetComponent<FunctionCompent>();
+    ASSERT_TRUE(cases);
+    EXPECT_THAT(cases->GetAllCase(), testing::ElementsAre(Case::kHeldMusic, Case::kHeldMusicPartner));
+    EXPECT_EQ(std::ranges::count(functions->CaseGame, cases), 1);
     RunFrames(1);
     EXPECT_EQ(machine.Nowstate(), InputState::kDrag);
     Lift();

@@ -34,7 +34,7 @@ protected:
         Start({Row(kSpinner, "2001", "90", "0"), Row(kTipping, "2049", "循环", "0"), Row(kRounds, "2049", "单次", "0"),
                Row(kRattle, "1049", "0", "0"), Row(kPen, "2065,2012", "1303,a&b&1304", "0,0"),
                Row(kCap, "2065", "1302", "0"), Row(kSprayCan, "2115,2124", "0,0", "0,0"),
-               Row(kMagicWand, "2127", "1307", "0"), Row(kPuffer, "2127", "0", "0")});
+               Row(kMagicWand, "2127", "1307", "0"), Row(kStar, "1023", "0", "0"), Row(kPuffer, "2127", "0", "0")});
     }
 
     static std::string Picture(const FunctionCompent& unit) {
@@ -151,6 +151,9 @@ TEST_F(OwnHeldTest, AHeldWandTurnsIntoAStarThatTheFingerGoesOnDragging) {
     EXPECT_EQ(Part(star, "drag").GetComponent<ObjectStateComponent>()->Nowstate(), InputState::kDown);
     EXPECT_FALSE(wand.IsPlayingOwn());
     ASSERT_EQ(Playing("1055").size(), 1u);
+    const Ref<FunctionCompent> starState = star.GetComponent<FunctionCompent>();
+    ASSERT_TRUE(starState) << "the star has its own cases";
+    EXPECT_TRUE(starState->HadCase(Case::kSparkle));
 }
 
 TEST_F(OwnHeldTest, AWandThatOnlyPuffsPuffsOnceForGood) {

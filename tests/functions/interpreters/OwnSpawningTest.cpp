@@ -39,8 +39,9 @@ protected:
             Template(id);
         }
         Part(TemplateOf(kCamera), "sprite").SetLocalPosition({0, 0.3f, 0});
-        Start({Row(kCashMachine, "1006", "0", "0"), Row(kCamera, "1022", "0", "0"), Row(kPinata, "1036", "1304&3", "0"),
-               Row(kEmptyPinata, "1036", "1304&0", "0"), Row(kSandwich, "1087", "1306&1307", "0")});
+        Start({Row(kCashMachine, "1006", "0", "0"), Row(kBanknote, "1023", "0", "0"), Row(kCamera, "1022", "0", "0"),
+               Row(kPinata, "1036", "1304&3", "0"), Row(kEmptyPinata, "1036", "1304&0", "0"),
+               Row(kSandwich, "1087", "1306&1307", "0")});
     }
 
     /// Whether the unit will drop onto what lies below: it has been let go of where it stands.
@@ -58,7 +59,9 @@ TEST_F(OwnSpawningTest, ACashMachinePaysOutANoteATapAtMostEveryFifthOfASecondUnt
     EXPECT_TRUE(Near(note.Position(), {2.3f, 0.5f, 0})) << "from the slot";
     RunFrames(1);
     EXPECT_TRUE(IsDropping(note));
-    EXPECT_FALSE(note.GetComponent<FunctionCompent>());
+    const Ref<FunctionCompent> noteState = note.GetComponent<FunctionCompent>();
+    ASSERT_TRUE(noteState) << "the note has its own cases";
+    EXPECT_TRUE(noteState->HadCase(Case::kSparkle));
     EXPECT_TRUE(machine.GetComponent<FunctionSprite>()->Effect->IsActiveSelf());
     EXPECT_EQ(CountLogged(log::Level::kDebug, "6=====>"), 2);
 

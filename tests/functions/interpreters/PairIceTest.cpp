@@ -16,7 +16,7 @@ protected:
         Template(kCampfire);
         Template(kPear, ItemType::kFood);
         Template(kIceBlock);
-        Start({Row(kFreezer, "4080", "0", "0"), Row(kCampfire, "4082", "0", "0")});
+        Start({Row(kFreezer, "4080", "0", "0"), Row(kCampfire, "4082", "0", "0"), Row(kIceBlock, "1007", "0", "0")});
         freezer = PlaceWithCases(kFreezer, {0, 0, 0});
         fire = PlaceWithCases(kCampfire, {4, 0, 0});
     }
@@ -42,6 +42,9 @@ TEST_F(PairIceTest, AFrozenPearMeltsOutAtABurningFireAndKeepsItsBlockForNextTime
     EXPECT_EQ(PictureOf(pear)->color.a, 1) << "whole again inside";
     EXPECT_EQ(ice.GetComponent<GifeBoxFunction>()->TargetGame, Ref(pear));
     EXPECT_EQ(pear.GetComponent<FunctionCompent>()->IceGame, Ref(ice));
+    const Ref<FunctionCompent> iceCases = ice.GetComponent<FunctionCompent>();
+    EXPECT_TRUE(iceCases && iceCases->HadCase(Case::kSoundOnce)) << "a new block comes with its own cases";
+    EXPECT_TRUE(functions->IsColliderGame(kIceBlock));
     EXPECT_EQ(CountShown(kSparkle), 1);
 
     ice.SetPosition({4, 0.5f, 0});
