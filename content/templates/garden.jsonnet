@@ -11,6 +11,8 @@ local seat(name, left, right, height) = rt.seat(
   adult=[(left + right) / 2, height - cast.seatDrop.adult],
   child=[(left + right) / 2, height - cast.seatDrop.child],
 );
+// Sitting down on it: its furniture case, of a kind that no touch plays.
+local sitOn = rt.cases([rt.case(373)]);
 
 // The shed's flower box is painted on the walls.
 local flowerBox = [rt.surface('flower box', 282, 466, 346)];
@@ -32,7 +34,7 @@ local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
     rt.surface('right branch', 60, 140, 276),
     rt.surface('left branch', -140, -60, 236),
   ]),
-  rt.furniture(15004, 'garden/garden-bench', [seat('seat left', -120, 0, 78), seat('seat right', 0, 120, 78)]),
+  rt.furniture(15004, 'garden/garden-bench', [seat('seat left', -120, 0, 78), seat('seat right', 0, 120, 78)]) + sitOn,
   rt.furniture(15005, 'garden/bird-house', [rt.surface('tray', -50, 50, 242)]),
   rt.furniture(15006, 'garden/tent', [rt.surface('inside', -52, 52, 8)]),
   // Where a light will shine from.
@@ -40,6 +42,6 @@ local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
 
   // In the garden, to be moved about. The wheelbarrow's handles are at its left.
   rt.furniture(15008, 'garden/wheelbarrow', [rt.surface('tub', -60, 70, 80)], movable=true, front='garden/wheelbarrow-front'),
-  rt.furniture(15009, 'garden/log-seat', [seat('seat', -70, 70, 62)], movable=true),
+  rt.furniture(15009, 'garden/log-seat', [seat('seat', -70, 70, 62)], movable=true) + sitOn,
   rt.furniture(15010, 'garden/picnic-table', [rt.surface('top', -118, 118, 104)], movable=true),
 ]

@@ -10,6 +10,8 @@ local seat(name, left, right, height) = rt.seat(
   adult=[(left + right) / 2, height - cast.seatDrop.adult],
   child=[(left + right) / 2, height - cast.seatDrop.child],
 );
+// Sitting down on it: its furniture case, of a kind that no touch plays.
+local sitOn = rt.cases([rt.case(373)]);
 
 // The windows' sills are painted on the walls.
 local sills = [
@@ -52,9 +54,9 @@ local hangingHats = [rt.casesOf(104000 + i, [rt.case(59)]) for i in std.range(0,
   rt.furniture(14006, 'salon/poster-curls'),
 
   // Against the back wall.
-  rt.furniture(14007, 'salon/sofa', [seat('seat left', -118, -2, 84), seat('seat right', 2, 118, 84)], name='salon-sofa'),
+  rt.furniture(14007, 'salon/sofa', [seat('seat left', -118, -2, 84), seat('seat right', 2, 118, 84)], name='salon-sofa') + sitOn,
   rt.furniture(14008, 'salon/reception-desk', [rt.surface('top', -136, 136, 166)]),
-  rt.furniture(14009, 'salon/styling-chair', [seat('seat', -54, 54, 100)]),
+  rt.furniture(14009, 'salon/styling-chair', [seat('seat', -54, 54, 100)]) + sitOn,
   rt.furniture(14010, 'salon/wash-basin', [rt.surface('top', -98, 98, 162)]),
   rt.furniture(14011, 'salon/colour-counter', [rt.surface('top', -282, 282, 160)]),
   rt.furniture(14012, 'salon/vanity', [rt.surface('top', -120, 120, 134)]),
@@ -68,9 +70,9 @@ local hangingHats = [rt.casesOf(104000 + i, [rt.case(59)]) for i in std.range(0,
   // In the room, to be moved about. The washing chair leans back to its right.
   rt.furniture(14014, 'salon/coat-stand', [rt.rail('hooks', -46, 46, 250, hooks)], movable=true),
   rt.furniture(14015, 'salon/trolley', [rt.surface('top', -80, 80, 150)], movable=true, name='salon-trolley'),
-  rt.furniture(14016, 'salon/wash-chair', [seat('seat', -70, 54, 98)], movable=true),
+  rt.furniture(14016, 'salon/wash-chair', [seat('seat', -70, 54, 98)], movable=true) + sitOn,
   rt.furniture(14017, 'salon/magazine-table', [rt.surface('top', -78, 78, 82)], movable=true),
-  rt.furniture(14018, 'salon/pouf', [seat('seat', -46, 46, 64)], movable=true),
+  rt.furniture(14018, 'salon/pouf', [seat('seat', -46, 46, 64)], movable=true) + sitOn,
   rt.furniture(14019, 'salon/display-table', [rt.surface('top', -112, 112, 92)], movable=true),
   hatRack,
   clothesHanger,
