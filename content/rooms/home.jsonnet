@@ -61,7 +61,6 @@ rt.room('home', [
     place('nesting-dolls', 34, surface='shelf 3'),
     place('books', -56, surface='shelf 2'),
     place('sailboat', 16, surface='shelf 2'),
-    place('blank-page', -70, surface='shelf 1'),
     place('game-die', -14, surface='shelf 1'),
     place('artist-palette', 56, surface='shelf 1'),
   ]),
@@ -84,6 +83,7 @@ rt.room('home', [
 
   // The front of the room, from the back: what stands further up is further away.
   place('puzzle-piece', 850, 84),
+  place('blank-page', 1180, 20),
   place('thong-sandal', 3760, 80),
   place('step-stool', 3460, 70),
   place('toy-cupboard', 2410, 58, on=[place('locomotive', 0, surface='shelf'), place('drum', 0, surface='bottom')]),

@@ -22,6 +22,7 @@ constexpr std::int64_t kPaintedPage = 11148;
 constexpr std::int64_t kShutUmbrella = 13157, kOpenUmbrella = 13164;
 constexpr std::int64_t kHen = 15137, kEgg = 1511, kCaterpillar = 15113, kButterfly = 15110;
 constexpr std::int64_t kBouquet = 15138, kTulip = 10214, kLetter = 15140, kPostBox = 15139;
+constexpr std::int64_t kGlassesStand = 14022, kGlasses[] = {14122, 14141, 14142, 14143};
 
 /// With ROUNDTOWN_SHOTS set, the script saves pictures there.
 class TouchToysPlayTest : public PlayTest {
@@ -108,6 +109,18 @@ TEST_F(TouchToysPlayTest, TapsAndDragsChangeWhatTheChildSees) {
     Play("leave\nenter garden\n");
     EXPECT_EQ(Shown(kCaterpillar), 0);
     EXPECT_EQ(Shown(kButterfly), butterflies + 1);
+
+    // Three pairs of glasses sit on the stand's three noses; a fourth stays on the stand where it was let go.
+    Play("leave\nenter salon\n");
+    for (const std::int64_t glasses : kGlasses) Play(Drag(glasses, kGlassesStand));
+    const float noses[] = {Live(kGlasses[0]).Position().x, Live(kGlasses[1]).Position().x,
+                           Live(kGlasses[2]).Position().x};
+    EXPECT_NE(noses[0], noses[1]);
+    EXPECT_NE(noses[1], noses[2]);
+    EXPECT_NE(noses[0], noses[2]);
+    const Vec3 stand = Live(kGlassesStand).Position(), fourth = Live(kGlasses[3]).Position();
+    EXPECT_NEAR(fourth.x, stand.x, 1.1f);
+    EXPECT_GT(fourth.y, stand.y);
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
