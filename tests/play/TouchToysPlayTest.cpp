@@ -22,7 +22,7 @@ constexpr std::int64_t kPaintedPage = 11148;
 constexpr std::int64_t kShutUmbrella = 13157, kOpenUmbrella = 13164;
 constexpr std::int64_t kHen = 15137, kEgg = 1511, kCaterpillar = 15113, kButterfly = 15110;
 constexpr std::int64_t kBouquet = 15138, kTulip = 10214, kLetter = 15140, kPostBox = 15139;
-constexpr std::int64_t kGlassesStand = 14022, kGlasses[] = {14122, 14141, 14142, 14143};
+constexpr std::int64_t kKite = 13137, kGlassesStand = 14022, kGlasses[] = {14122, 14141, 14142, 14143};
 
 /// With ROUNDTOWN_SHOTS set, the script saves pictures there.
 class TouchToysPlayTest : public PlayTest {
@@ -104,6 +104,13 @@ TEST_F(TouchToysPlayTest, TapsAndDragsChangeWhatTheChildSees) {
     EXPECT_EQ(Shown(kBouquet), 0);
     EXPECT_EQ(Shown(kTulip), tulips + 3);
     EXPECT_EQ(Shown(kLetter), 0);
+
+    // The kite flies up when tapped, and comes down again at the next tap.
+    const float kiteOnTheGround = Live(kKite).Position().y;
+    Play(Tap(kKite) + "wait 1\n");
+    EXPECT_GT(Live(kKite).Position().y, kiteOnTheGround + 3);
+    Play(Tap(kKite) + "wait 1\n");
+    EXPECT_NEAR(Live(kKite).Position().y, kiteOnTheGround, 0.1f);
 
     // The butterfly stays a butterfly when the garden is entered again.
     Play("leave\nenter garden\n");

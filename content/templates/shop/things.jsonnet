@@ -51,14 +51,17 @@ local instrument(id, name, size, tune, long=false) = rt.item(id, 'icon/' + name 
   icon(13127, 'yo-yo', 60),
   icon(13128, 'joystick', 60),
   icon(13129, 'crayon', 60),
-  icon(13130, 'maracas', 66),
+  // Tapped, the maracas shake.
+  icon(13130, 'maracas', 66) + rt.cases([rt.case(1052, sound='shop/maracas')]),
   instrument(13131, 'trumpet', 72, 'shop/trumpet'),
   instrument(13132, 'accordion', 70, 'shop/accordion', long=true),
   icon(13133, 'basketball', 62),
   icon(13134, 'volleyball', 62),
   icon(13135, 'baseball', 60),
   icon(13136, 'tennis', 60),
-  icon(13137, 'kite', 84),
+  // Tapped, the kite flies up; tapped again, it comes down.
+  rt.item(13137, 'icon/kite@84', components=[rt.component('FunctionSprite', { MovePosition: 3.8 })])
+  + rt.cases([rt.case(1064, parameter=1.5)]),
   icon(13138, 'roller-skate', 66),
   icon(13139, 'party-popper', 62),
   icon(13140, 'confetti-ball', 62),
