@@ -19,7 +19,7 @@ namespace {
 constexpr std::int64_t kLamp = 11107, kRainbowPicture = 11006, kOpenBook = 11110, kShutBook = 11145;
 constexpr std::int64_t kNestingDoll = 11119, kLittleDoll = 11146, kBlankPage = 11147, kPalette = 11123;
 constexpr std::int64_t kPaintedPage = 11148;
-constexpr std::int64_t kShutUmbrella = 13157, kOpenUmbrella = 13164;
+constexpr std::int64_t kShutUmbrella = 13157, kOpenUmbrella = 13164, kCounterBell = 13166;
 constexpr std::int64_t kHen = 15137, kEgg = 1511, kCaterpillar = 15113, kButterfly = 15110;
 constexpr std::int64_t kBouquet = 15138, kTulip = 10214, kLetter = 15140, kPostBox = 15139;
 constexpr std::int64_t kKite = 13137, kGlassesStand = 14022, kGlasses[] = {14122, 14141, 14142, 14143};
@@ -90,6 +90,9 @@ TEST_F(TouchToysPlayTest, TapsAndDragsChangeWhatTheChildSees) {
     Play("leave\nenter shop\n" + Tap(kShutUmbrella));
     EXPECT_EQ(Shown(kOpenUmbrella), 1);
     EXPECT_EQ(Shown(kShutUmbrella), 0);
+    // The bell on the counter rings and bounces.
+    Play("tap " + std::to_string(kCounterBell) + "\nwait 0.2\n" + Shot("shop-bell"));
+    EXPECT_TRUE(PartShown(kCounterBell, "ring"));
     Play(Tap(kOpenUmbrella));
     EXPECT_EQ(Shown(kShutUmbrella), 1);
 

@@ -62,7 +62,7 @@ local icon(id, name, size, kind='thing', rename=null) = rt.item(id, 'icon/' + na
 
   // Letters let go on the post box are posted: each slips in at the slot, and the box gives a little gulp.
   local postBox = 'icon/postbox@104';
-  rt.item(15139, postBox, name='post-box', components=[rt.component('FunctionSprite')], parts=[
+  rt.item(15139, postBox, name='post-box', components=[rt.component('FunctionSprite', { Effect: '#gulp' })], parts=[
     rt.node('gulp', [rt.skeleton([rt.slot('box', postBox, at=[0, 52])], [
       rt.animation('rest', 1),
       rt.animation('gulp', 0.6, { box: { scale: [[1, 1], [1.1, 0.88], [0.94, 1.06], [1, 1]] } }),

@@ -93,7 +93,7 @@ local instrument(id, name, size, tune, long=false) = rt.item(id, 'icon/' + name 
   icon(13159, 'star', 62),
   // Tapped, the bell on the counter rings and bounces.
   local bell = 'icon/bellhop-bell@58';
-  rt.item(13166, bell, name='counter-bell', components=[rt.component('FunctionSprite')], parts=[
+  rt.item(13166, bell, name='counter-bell', components=[rt.component('FunctionSprite', { Effect: '#ring' })], parts=[
     rt.node('ring', [rt.skeleton([rt.slot('bell', bell, at=[0, 26])], [
       rt.animation('ring', 1, { bell: { times: [0, 0.1, 0.25, 0.4, 0.55, 1], scale: [[1, 1], [1.12, 0.86], [0.95, 1.08], [1.04, 0.96], [1, 1], [1, 1]], turn: [0, 6, -5, 3, 0, 0] } }),
     ])], active=false),
