@@ -111,4 +111,6 @@ rt.room('home', [
   place('toddler-sunny', 780, 24),
   place('granny', 1130, 20),
   place('boy-stripes', 3720, 20),
+  // A monster plays in the living room.
+  place('monster-gloop', 1450, 40),
 ])

@@ -116,4 +116,6 @@ rt.room('shop', [
   place('closed-umbrella', 2300, 34),
   place('kick-scooter', 2050, 30),
   place('package', 3600, 24),
+  // A monster waits in the toy aisle.
+  place('monster-fuzzy', 1700, 30),
 ])
