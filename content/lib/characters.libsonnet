@@ -22,7 +22,11 @@ local anchors = {
   child: { empty: [-14.4, -26.5], holding: [-17.5, -14], rightEmpty: [-14.1, -26.5], rightHolding: [-16, -16.6] },
 };
 local openHand = [-24.8, -46.6];  // The palm of the open arm, 28 degrees out, 53 from the shoulder.
-local fist = { adult: [-45, -25], child: [-40, -32] };
+local fist = { adult: [-41, -34], child: [-40, -32] };
+// Where what a hand holds stands, from the shoulder of the left arm, for a height of 1: below the fist, which grips it
+// low down, and out beside the body, so that the thing keeps clear of the face. Each arm pivot has a space of its own
+// for the rig's anchors, stretched so that the holding anchor comes out here.
+local held = { adult: [-42, -60], child: [-32, -54] };
 local handRadius = 14;
 
 // The kinds of things that the slots of the face take; hats, masks and glasses are made with these.
@@ -424,6 +428,12 @@ local character(id, c, outfitIndex) =
   local hip(side) = [side * joint.hip[0] * b, joint.hip[1] * b];
   local facePart(name, picture, offset, fields={}) =
     rt.picture(name, picture, at=plus(headAt, scaled(offset, h)), scale=h, key=true, fields=fields);
+  // The stretch of an arm's anchor space that takes the rig's holding anchor to `held`.
+  local reach(side) =
+    local anchor = if side < 0 then hands.holding else hands.rightHolding;
+    local pivot = if age.adult then 1 else childArmPivot;
+    local target = held[if age.adult then 'adult' else 'child'];
+    [(if side > 0 && age.adult then -1 else 1) * target[0] / (pivot * anchor[0]), target[1] / (pivot * anchor[1])];
   // A grown-up's right arm mirrors its pictures; a child's mirrors its pivot, as the rig's anchors expect.
   local arm(side) =
     local name = if side < 0 then 'left' else 'right';
@@ -434,7 +444,7 @@ local character(id, c, outfitIndex) =
     rt.node(name + 'HandRoot', at=shoulder(side), scale=if mirrorPivot then [-pivot, pivot] else pivot, key=true, children=[
       rt.picture(name + 'Hand', 'characters/arm', scale=if mirrorPictures then [-drawn, drawn] else drawn, key=true, fields={ color: skin }),
       rt.picture('_' + name + 'Hand', o.hand, scale=if mirrorPictures then [-drawn, drawn] else drawn, key=true),
-      rt.node(name + 'Pos', at=empty, key=true),
+      rt.node(name + 'Reach', scale=reach(side), children=[rt.node(name + 'Pos', at=empty, key=true)]),
     ]);
   local legNode(side) =
     local name = if side < 0 then 'left' else 'right';
@@ -446,7 +456,8 @@ local character(id, c, outfitIndex) =
   local palm(side) =
     local name = if side < 0 then 'left' else 'right';
     local flip(v) = [-v[0], v[1]];
-    local anchor(v) = scaled(if side > 0 && !age.adult then flip(v) else v, if age.adult then b else childArmPivot * k);
+    local stretched(v) = [reach(side)[0] * v[0], reach(side)[1] * v[1]];
+    local anchor(v) = scaled(if side > 0 && !age.adult then flip(stretched(v)) else stretched(v), if age.adult then b else childArmPivot * k);
     local drawn(v) = scaled(if side > 0 then flip(v) else v, b);
     local empty = anchor(if side < 0 then hands.empty else hands.rightEmpty);
     local holding = anchor(if side < 0 then hands.holding else hands.rightHolding);
