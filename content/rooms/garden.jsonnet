@@ -1,7 +1,8 @@
 // The garden as it is before anyone has played in it: the shed 30-560, the vegetable patch -1960, flower beds -2340,
 // the pond -2960, the campfire -3500 and the tent -4000. Back to front; x and y in pixels from the room's bottom left.
 // Its units are in templates/room.jsonnet (10000-10399), templates/garden.jsonnet (15000-15099) and
-// templates/garden/things.jsonnet (15100-15199), with fruit and vegetables from the shop and the restaurant.
+// templates/garden/things.jsonnet (15100-15199), with fruit and vegetables from the shop and the restaurant and a
+// monster from templates/monsters.jsonnet.
 //
 // Kept clear for what comes later; only a few small finds lie at the very front of the lawn there:
 //   planters and pits for the five plant lines   1060-1960, the lawn from the fence to the front

@@ -1,7 +1,7 @@
 // The shop as it is before anyone has played in it: fresh food 0-1250, aisles -2300, bakery and checkout -3150,
 // gifts -4000. Back to front; x and y in pixels from the room's bottom left. Its units are in templates/room.jsonnet
 // (10000-10399), templates/shop.jsonnet (13000-13099) and templates/shop/things.jsonnet (13100-13199), with a few
-// from the restaurant (12000-12199).
+// from the restaurant (12000-12199) and a monster from templates/monsters.jsonnet.
 //
 // Kept clear for the machines that come later, against the back wall unless said otherwise:
 //   the shutter     rolls down over the shop window (300-880, 470-670 up), its box above the window
