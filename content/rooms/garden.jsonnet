@@ -84,6 +84,6 @@ rt.room('garden', [
   place('baby-chick', 3300, 20),
   place('hatching-chick', 3380, 20),
   place('owl', 3600, 20),
-  // A monster camps by the tent.
-  place('monster-tallo', 3770, 30),
+  // A monster warms itself by the campfire, behind the logs.
+  place('monster-tallo', 3090, 150),
 ])

@@ -41,7 +41,7 @@ local monster(m) =
     rt.node(name + 'FootControl', at=[side * m.hip[0], m.hip[1]], key=true, children=[
       rt.picture(name + 'Foot', art('leg'), scale=mirrored(side), key=true),
     ]);
-  rt.unit(m.id, m.name, kind='pet', touch=m.touch, children=[
+  rt.unit(m.id, m.name, kind='pet', touch=m.touch, movable=true, children=[
     leg(-1),
     leg(1),
     rt.picture('body', art('body'), at=m.body, key=['body', 'sprite']),

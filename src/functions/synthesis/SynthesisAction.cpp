@@ -14,6 +14,7 @@
 #include "functions/helpers/ActionCase.h"
 #include "functions/synthesis/SynthesisManager.h"
 #include "interaction/characters/MonsterComponent.h"
+#include "interaction/characters/PlayerComponent.h"
 #include "interaction/drag/ObjectDragRealComponent.h"
 #include "interaction/surfaces/UnitParts.h"
 
@@ -37,6 +38,18 @@ bool IsCharacterOrMonster(const Unit& unit) {
     return unit_parts::IsCharacter(unit) || unit.GetComponent<MonsterComponent>();
 }
 
+/// A character or a monster that is let go straightens its limbs, which then wobble for a moment.
+void Wobble(Unit& unit) {
+    const Ref<ActionCase> slot = ActionCase::Inst;
+    if (const Ref<PlayerComponent> player = unit.GetComponent<PlayerComponent>()) {
+        player->DragEnd();
+        if (slot) slot->CasePlay({&*player, &PlayerComponent::DragEndWobble}, PlayerComponent::kWobbleSeconds);
+    } else if (const Ref<MonsterComponent> monster = unit.GetComponent<MonsterComponent>()) {
+        monster->DragEnd();
+        if (slot) slot->CasePlay({&*monster, &MonsterComponent::DragEndWobble}, MonsterComponent::kWobbleSeconds);
+    }
+}
+
 void PlayCombine(Vec3 at) {
     if (EffectsManager::Inst) EffectsManager::Inst->Play(Effect::kCombine, at);
 }
@@ -47,6 +60,7 @@ bool SynthesisAction::OnExecute(Unit& unit, InputState inputState) {
     if (inputState != InputState::kDragEnd) return true;
     if (ActionCase::Inst) ActionCase::Inst->OverDrag();
     if (!unit.GetComponent<ObjectDragRealComponent>()) return true;
+    Wobble(unit);
     if (PlaySpecialRule(unit)) return true;
     if (Combine(unit)) return true;
     PlayDragCases(unit);
