@@ -488,7 +488,7 @@ local character(id, c, outfitIndex) =
       rt.component('PlatformComponent', { defaultAll: true, deTypes: [rt.kind.character, rt.kind.pet] }),
     ], at=plus(shoulder(side), empty), layer='Platform', tag=name + 'HandCollider', key=true);
   local top = headAt[1] + 66 * h;
-  rt.unit(id, c.name, kind='character', touch=[-50 * b - 12 * k, 0, 50 * b + 12 * k, top], components=[
+  rt.unit(id, c.name, kind='character', movable=true, touch=[-50 * b - 12 * k, 0, 50 * b + 12 * k, top], components=[
     rt.component('UnitPlatformComponent'),
   ], children=[
     rt.picture('later', hairPicture(style, 'later'), at=headAt, scale=h, key=true, fields={ color: hairTint }),
@@ -507,7 +507,8 @@ local character(id, c, outfitIndex) =
     facePart('mustache', if 'mustache' in c then 'characters/face/' + c.mustache else null,
              if 'mustache' in c then face.mustache[c.mustache] else face.mustache.mustache, { color: hairTint }),
     facePart('mouth', 'characters/face/' + c.mouth, face.mouth),
-    rt.picture('front', hairPicture(style, 'front'), at=headAt, scale=h, key=true, fields={ color: hairTint }),
+    // Listed also as "Hair": a drop of dye that touches the character finds its hair so.
+    rt.picture('front', hairPicture(style, 'front'), at=headAt, scale=h, key=['front', 'Hair'], fields={ color: hairTint }),
     // The slots of the face: what is worn there stands with its foot at these points, as `accessories` draws it.
     facePart('faceMask', if 'mask' in c then accessories.masks[c.mask] else null, [0, -52]),
     facePart('blinder', if 'glasses' in c then accessories.glasses[c.glasses] else null, [0, -22]),

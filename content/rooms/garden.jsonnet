@@ -1,11 +1,11 @@
 // The garden as it is before anyone has played in it: the shed 30-560, the vegetable patch -1960, flower beds -2340,
 // the pond -2960, the campfire -3500 and the tent -4000. Back to front; x and y in pixels from the room's bottom left.
-// Its units are in templates/room.jsonnet (10000-10399), templates/garden.jsonnet (15000-15099) and
-// templates/garden/things.jsonnet (15100-15199), with fruit and vegetables from the shop and the restaurant and a
-// monster from templates/monsters.jsonnet.
+// Its units are in templates/room.jsonnet (10000-10399), templates/garden.jsonnet (15000-15099),
+// templates/garden/things.jsonnet (15100-15199) and templates/garden/plants.jsonnet (the vegetable patch and the
+// campfire), with fruit and vegetables from the shop and the restaurant and a monster from templates/monsters.jsonnet.
 //
 // Kept clear for what comes later; only a few small finds lie at the very front of the lawn there:
-//   planters and pits for the five plant lines   1060-1960, the lawn from the fence to the front
+//   the pits for later                           the lawn in front of the raised beds
 //   flower beds                                  1960-2320, in front of the bench
 //   the pond                                     2360-2960
 //   the campfire                                 3150-3310, between the two logs
@@ -44,10 +44,18 @@ rt.room('garden', [
   place('tent', 3790, 168, on=[place('teddy-bear', 0)]),
   place('backpack', 3962, 126),
 
+  // The vegetable patch: five raised beds, a packet of seeds in front of each, and the watering can.
+  place('raised-bed', 1110, 128),
+  place('raised-bed', 1300, 128),
+  place('raised-bed', 1490, 128),
+  place('raised-bed', 1680, 128),
+  place('raised-bed', 1870, 128),
+  place('campfire', 3230, 92),
+
   // The front of the garden, from the back: what stands further up is further away.
   place('sheaf-of-rice', 470, 150),
   place('toolbox', 580, 130),
-  place('rabbit', 1010, 110),
+  place('rabbit', 960, 112),
   place('wood', 3520, 150),
   place('bucket', 80, 100),
   place('four-leaf-clover', 150, 110),
@@ -62,7 +70,13 @@ rt.room('garden', [
     place('sandwich', 30),
     place('pie', 80),
   ]),
-  place('soccer-ball', 1020, 40),
+  place('watering-can', 1010, 70),
+  place('tomato-seeds', 1160, 56),
+  place('redbud-seeds', 1350, 56),
+  place('watermelon-seeds', 1540, 56),
+  place('flower-seeds', 1730, 56),
+  place('strawberry-seeds', 1920, 56),
+  place('soccer-ball', 900, 40),
   place('frog', 2400, 30),
   place('turtle', 2930, 26),
   place('lady-beetle', 1100, 24),

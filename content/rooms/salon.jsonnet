@@ -1,12 +1,11 @@
 // The salon as it is before anyone has played in it: waiting room 0-1000, hairdressing -2600, colour bar -3250,
 // boutique -4000. Back to front; x and y in pixels from the room's bottom left. Its units are in
-// templates/room.jsonnet (10000-10399), templates/salon.jsonnet (14000-14099) and templates/salon/things.jsonnet
-// (14100-14199), with a few from the other rooms.
+// templates/room.jsonnet (10000-10399), templates/salon.jsonnet (14000-14099), templates/salon/things.jsonnet
+// (14100-14199) and templates/salon/dyes.jsonnet (14200-14219), with hats, garments and visitors of the whole game and
+// a few things from the other rooms.
 //
 // Kept clear for the machines that come later, against the back wall:
 //   salon machines         1020-1200 (template 2031) and 1620-1800 (template 3573), each beside a chair and mirror
-//   hair dye and spray     the colour bar's top (2650-3200): the dye at its left, the spray at its right
-//   hangers with garments  3270-3560, the floor below the boutique window
 local rt = import 'lib/rt.libsonnet';
 local place = rt.place;
 
@@ -37,7 +36,7 @@ rt.room('salon', [
     place('roll-of-paper', 140),
   ]),
   place('pendant-yellow', 1630, 598),
-  place('shelf-short', 3660, 540, on=[place('top-hat', -70), place('graduation-cap', 0), place('womans-hat', 70)]),
+  place('hat-rack', 3680, 560),
   place('salon-door', 120, 198),
 
   place('coat-stand', 270, 172, on=[place('coat', 0)]),
@@ -54,7 +53,18 @@ rt.room('salon', [
   place('salon-trolley', 2110, 168, on=[place('ribbon', -44), place('lipstick', 0), place('glasses', 46)]),
   place('wash-chair', 2290, 166),
   place('wash-basin', 2470, 166),
-  place('colour-counter', 2925, 166),
+  place('colour-counter', 2925, 166, on=[
+    place('dye-pink', -236),
+    place('dye-blue', -170),
+    place('dye-green', -104),
+    place('dye-yellow', -38),
+    place('dye-purple', 28),
+    place('dye-red', 94),
+    place('glitter-dye', 164),
+    place('hairspray', 236),
+  ]),
+  place('clothes-hanger', 3320, 166, on=[place(102140, surface='hook')]),
+  place('clothes-hanger', 3500, 166, on=[place(102152, surface='hook')]),
   place('vanity', 3660, 166, on=[
     place('gem-stone', -86),
     place('ring', -32),
@@ -86,6 +96,16 @@ rt.room('salon', [
   place('gloves', 3800, 30),
   place('necktie', 3950, 30),
   place('one-piece-swimsuit', 3540, 30),
+  place('hat-sunhat', 2400, 30),
+  place('top-hat', 2960, 30),
+  place('graduation-cap', 1140, 30),
+  place('womans-hat', 1560, 30),
+  place('hat-beanie', 2230, 30),
   place('cookie', 880, 24),
   place('lollipop', 1250, 24),
+
+  // Visitors: one in glasses and one in a hat, which a finger can take off, and the hairdresser.
+  place('hairdresser', 1960, 20),
+  place('librarian', 2580, 20),
+  place('magician', 1420, 20),
 ])

@@ -3,27 +3,30 @@
 // (10000-10399), templates/shop.jsonnet (13000-13099) and templates/shop/things.jsonnet (13100-13199), with a few
 // from the restaurant (12000-12199) and a monster from templates/monsters.jsonnet.
 //
+// Against the back wall: the shutter over the shop window (300-880, 470-670 up), which carries the window's sill and
+// rolls down when it is emptied; the cash machine by the pillar (1110-1240); the take-a-number stand between the
+// bakery and the checkout (2650-2740); the bag rack below the gift window (3170-3430).
 // Kept clear for the machines that come later, against the back wall unless said otherwise:
-//   the shutter     rolls down over the shop window (300-880, 470-670 up), its box above the window
-//   cash machine    1110-1240, on the floor by the pillar
 //   scrolling shelf 1580-1720, the floor and the wall up to 600
-//   ticket counter  2650-2740, between the bakery and the checkout
 //   conveyor        the checkout's top from its left end to its middle (2760-2950)
-//   racks           3170-3430, the floor below the gift window
 //   gift belt       3740-3990, the floor, with its screen on the wall above
-// The wrapping table (3590) is here already: its top takes whatever is to be wrapped, so it starts empty.
+// The wrapping table (3590) wraps whatever is let go on its top, so it starts empty.
 local rt = import 'lib/rt.libsonnet';
 local place = rt.place;
 
 rt.room('shop', [
   place('shop-sky', 0, 375),
   place('shop-walls', 0, 375, on=[
-    place('tulip', 380, surface='window sill'),
-    place('teddy-bear', 520, surface='window sill'),
-    place('potted-plant', 680, surface='window sill'),
-    place('cactus', 820, surface='window sill'),
     place('nesting-dolls', 3230, surface='gift window sill'),
     place('sailboat', 3370, surface='gift window sill'),
+  ]),
+
+  // Take everything out of the shop window, and its shutter comes down.
+  place('shop-shutter', 590, 670, on=[
+    place('tulip', -210),
+    place('teddy-bear', -70),
+    place('potted-plant', 90),
+    place('cactus', 230),
   ]),
 
   place('doormat', 130, 140),
@@ -104,7 +107,11 @@ rt.room('shop', [
     place('croissant', 0, surface='case'),
     place('flatbread', 90, surface='case'),
   ]),
+  // It stands back against the wall, so that the notes it gives out fall in front of it.
+  place('cash-machine', 1175, 206),
+  place('ticket-machine', 2700, 166),
   place('checkout', 2950, 166, on=[place('receipt', 14), place('coin', 68), place('till', 134)]),
+  place('bag-rack', 3300, 166),
   place('wrapping-table', 3590, 166),
 
   // The front of the room, from the back: what stands further up is further away.
@@ -116,6 +123,10 @@ rt.room('shop', [
   place('closed-umbrella', 2300, 34),
   place('kick-scooter', 2050, 30),
   place('package', 3600, 24),
+  place('hanging-handbag', 3200, 28),
+  place('hanging-purse', 3280, 22),
+  place('hanging-clutch-bag', 3360, 26),
+  place('hanging-womans-hat', 3440, 30),
   // A monster waits in the toy aisle.
   place('monster-fuzzy', 1700, 30),
 ])

@@ -1,7 +1,8 @@
 // The home: bedroom, living room, kitchen and bathroom side by side. Its furniture stands with its origin at the middle
 // of its foot; surfaces are measured from there.
-// Ids: 11000-11099 walls and furniture (loose things are in home/things.jsonnet).
+// Ids: 11000-11099 walls and furniture (loose things are in home/things.jsonnet, devices in home/devices.jsonnet).
 local rt = import 'lib/rt.libsonnet';
+local cast = import 'lib/characters.libsonnet';
 
 // The windows' sills are painted on the walls.
 local sills = [
@@ -11,13 +12,48 @@ local sills = [
   rt.surface('bathroom sill', 3685, 3915, 478),
 ];
 
-// Heads lie at the left; a sleeper's foot goes where its length from the pillow ends, a little above the mattress.
+// A sleeper's foot goes where its length from the pillow ends, a little above the mattress; its head lies on the
+// pillow, at the left or, with `headRight`, at the right.
 local adultLength = 250, childLength = 190, pillow = 12, lying = 30;
-local bed(name, left, right, height) = rt.seat(
+local bed(name, left, right, height, headRight=false) =
+  local foot(length) = if headRight then std.max(right - pillow - length, left + pillow) else std.min(left + pillow + length, right - pillow);
+  rt.seat(name, left, right, height, adult=[foot(adultLength), height + lying], child=[foot(childLength), height + lying]);
+
+// A sitter's hips rest on the seat's line, so its origin goes that far below it.
+local seat(name, left, right, height) = rt.seat(
   name, left, right, height,
-  adult=[std.min(left + pillow + adultLength, right - pillow), height + lying],
-  child=[std.min(left + pillow + childLength, right - pillow), height + lying],
+  adult=[(left + right) / 2, height - cast.seatDrop.adult],
+  child=[(left + right) / 2, height - cast.seatDrop.child],
 );
+
+// What a character does on a piece of furniture: its furniture case, of a kind that no touch plays.
+local furnitureCase(number, sound=null) = rt.cases([rt.case(std.parseInt('3' + number), sound=sound)]);
+local sitOn = furnitureCase(73);          // sits down on it
+local standOn = furnitureCase(89);        // stands on it as it is
+local bathe = furnitureCase(50, 'home/bath-song');  // stands in it, behind its side, to a song
+local sleepIn = furnitureCase(72);        // lies down, head left, when nothing at all lies there
+local sleepHeadRight = furnitureCase(109);  // lies down, head right, when nobody lies there
+local childrenSleepIn = furnitureCase(128);  // a child lies down, head right; a grown-up does not fit
+local sleepOnFoldingBed = furnitureCase(101);  // lies down, head left, when nobody lies there
+
+// The sofa bed: a tap on the sofa unfolds its bed part in front of it, and folds it away again while nobody is on
+// either. The bed part stands this far left of and below the sofa (the sofa's own case places it so).
+local sofaBed = 1467, sofaBedPart = 1468;
+local bedPartAt = [-6.4, -50.7];
+local sofaBedPicture = rt.recolor('home/sofa', {
+  '#40a8a2': rt.shade(rt.color.grape),
+  '#3fbfb0': rt.color.grape,
+  '#79d2c8': rt.mix(rt.color.grape, rt.color.white, 0.45),
+});
+// The bed part slides out of the seat, and back in.
+local unfolding = rt.node('unfolding', [rt.skeleton(
+  [rt.slot('bed part', 'home/sofa-bed-mattress', at=bedPartAt)],
+  [
+    // Played at 0.6 and 0.66 of their speed, for the 0.6 and 0.66 s that the sofa waits.
+    rt.animation('0-1', 0.35, { 'bed part': { move: [[0, 60], [0, 0]], scale: [[0.9, 0.3], [1, 1]], alpha: [0.4, 1] } }),
+    rt.animation('1-0', 0.42, { 'bed part': { move: [[0, 0], [0, 60]], scale: [[1, 1], [0.9, 0.3]], alpha: [1, 0.4] } }),
+  ],
+)], active=false);
 
 // The inside shows when the door is opened.
 local shut(surface) = surface { active: false };
@@ -30,16 +66,11 @@ local shut(surface) = surface { active: false };
   rt.furniture(11002, 'home/rug-striped', touch=false),
   rt.furniture(11003, 'home/bath-mat', touch=false),
 
-  // On the walls. The curtains take no touch, so that the sill and the sun or moon behind them can be reached.
-  rt.furniture(11004, 'home/curtains-pink', touch=false),
-  rt.furniture(11005, 'home/curtains-coral', touch=false),
+  // On the walls; the curtains, the cupboard, the mirror cabinet and the door are in home/devices.jsonnet.
   rt.furniture(11006, 'home/picture-rainbow'),
   rt.furniture(11007, 'home/picture-cat'),
   rt.furniture(11008, 'home/picture-boat'),
-  rt.furniture(11009, 'home/wall-cupboard', [rt.surface('shelf 2', -108, 108, 115), rt.surface('shelf 1', -108, 108, 10)]),
-  rt.furniture(11010, 'home/mirror'),
   rt.furniture(11011, 'home/towel-rail'),
-  rt.furniture(11012, 'home/door', name='home-door'),
 
   // Against the back wall.
   rt.furniture(11013, 'home/wardrobe', [
@@ -49,19 +80,20 @@ local shut(surface) = surface { active: false };
     rt.surface('shelf', -98, 98, 204),
     rt.surface('shoes', -98, 98, 92),
   ]),
-  rt.furniture(11014, 'home/bed', [bed('bed', -134, 134, 104)]),
+  rt.furniture(11014, 'home/bed', [bed('bed', -134, 134, 104)]) + sleepIn,
   rt.furniture(11015, 'home/bedside-table', [rt.surface('top', -48, 48, 116)], movable=true),
-  rt.furniture(11016, 'home/bunk-bed', [bed('bed lower', -138, 84, 94), bed('bed upper', -138, 138, 314)]),
+  rt.furniture(11016, 'home/bunk-bed', [bed('bed lower', -84, 138, 94, headRight=true), bed('bed upper', -138, 138, 314, headRight=true)])
+  + sleepHeadRight,
   rt.furniture(11017, 'home/bookcase', [
     rt.surface('top', -112, 112, 404),
     rt.surface('shelf 3', -34, 94, 280),
     rt.surface('shelf 2', -94, 52, 170),
     rt.surface('shelf 1', -52, 94, 60),
   ]),
-  rt.furniture(11018, 'home/sofa', [rt.seat('seat left', -146, -49, 84), rt.seat('seat middle', -49, 49, 84), rt.seat('seat right', 49, 146, 84)]),
+  rt.furniture(11018, 'home/sofa', [seat('seat left', -146, -49, 84), seat('seat middle', -49, 49, 84), seat('seat right', 49, 146, 84)])
+  + sitOn,
   rt.furniture(11019, 'home/floor-lamp', movable=true, parts=[rt.node('bulb', at=[0, 270], key=true)]),
   rt.furniture(11020, 'home/tv-stand', [rt.surface('top', -140, 140, 142), rt.surface('shelf', -72, 72, 24)]),
-  rt.furniture(11021, 'home/television'),
   rt.furniture(11022, 'home/fridge', [
     rt.surface('top', -66, 66, 372),
     shut(rt.surface('inside 3', -68, 60, 248)),
@@ -71,19 +103,27 @@ local shut(surface) = surface { active: false };
   rt.furniture(11023, 'home/sink-counter', [rt.surface('top', -125, 125, 170)], name='home-sink-counter'),
   rt.furniture(11024, 'home/stove', [rt.surface('hob', -78, 78, 178)], name='home-stove'),
   rt.furniture(11025, 'home/counter', [rt.surface('top', -60, 60, 170)], name='home-counter'),
-  rt.furniture(11026, 'home/washing-machine', [rt.surface('top', -68, 68, 170)]),
   rt.furniture(11027, 'home/basin', [rt.surface('top', -86, 86, 136)]),
-  rt.furniture(11028, 'home/toilet', [rt.seat('seat', -46, 46, 86), rt.surface('top', -48, 48, 196)]),
-  rt.furniture(11029, 'home/bath', [rt.seat('rim and seat', -146, 116, 122)]),
+  rt.furniture(11028, 'home/toilet', [seat('seat', -46, 46, 86), rt.surface('top', -48, 48, 196)]) + sitOn,
+  // Whoever bathes stands in the water, behind the tub's side and its foam.
+  rt.furniture(11029, 'home/bath', [rt.seat('rim and seat', -146, 116, 122, adult=[-20, 30], child=[-20, 62])], front='home/bath-front')
+  + bathe,
 
   // In the room, to be moved about.
   rt.furniture(11030, 'home/toy-box', [rt.surface('top', -82, 82, 96)], movable=true),
-  rt.furniture(11031, 'home/rocking-horse', [rt.seat('seat', -40, 22, 100)], movable=true),
+  rt.furniture(11031, 'home/rocking-horse', [seat('seat', -40, 22, 100)], movable=true) + sitOn,
   rt.furniture(11032, 'home/coffee-table', [rt.surface('top', -102, 102, 72)], movable=true),
-  rt.furniture(11033, 'home/armchair', [rt.seat('seat', -51, 51, 84)], movable=true),
+  rt.furniture(11033, 'home/armchair', [seat('seat', -51, 51, 84)], movable=true) + sitOn,
   rt.furniture(11034, 'home/pet-bed', [rt.surface('top', -54, 54, 22)], movable=true),
   // It faces right; a mirrored one faces left.
-  rt.furniture(11035, 'home/chair', [rt.seat('seat', -28, 48, 86)], movable=true, name='home-chair'),
+  rt.furniture(11035, 'home/chair', [seat('seat', -28, 48, 86)], movable=true, name='home-chair') + sitOn,
   rt.furniture(11036, 'home/dining-table', [rt.surface('top', -138, 138, 138)], movable=true),
-  rt.furniture(11037, 'home/step-stool', [rt.seat('seat', -40, 40, 58)], movable=true),
+  // A child stands on it to reach the basin.
+  rt.furniture(11037, 'home/step-stool', [rt.seat('top', -40, 40, 58)], movable=true) + standOn,
+  rt.furniture(sofaBed, sofaBedPicture, [seat('seat left', -146, -49, 84), seat('seat middle', -49, 49, 84), seat('seat right', 49, 146, 84)],
+               name='sofa-bed',
+               parts=[unfolding], components=[rt.component('FunctionSprite', { Effect: '#unfolding' })])
+  + rt.cases([rt.case(1057, sound='home/sofa-bed', parameter=sofaBedPart), rt.case(373)]),
+  rt.furniture(sofaBedPart, 'home/sofa-bed-mattress', [bed('bed', -150, 150, 96)], name='sofa-bed-mattress') + sleepOnFoldingBed,
+  rt.furniture(11038, 'home/cot', [bed('bed', -104, 104, 70, headRight=true)], movable=true) + childrenSleepIn,
 ]

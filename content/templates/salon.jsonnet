@@ -1,6 +1,6 @@
 // The salon: waiting room 0-1000, hairdressing -2600, colour bar -3250, boutique -4000. Its furniture stands with
 // its origin at the middle of its foot; surfaces are measured from there.
-// Ids: 14000-14099 walls and furniture (loose things are in salon/things.jsonnet).
+// Ids: 14000-14099 walls and furniture (loose things are in salon/things.jsonnet, the dyes in salon/dyes.jsonnet).
 local rt = import 'lib/rt.libsonnet';
 
 // The windows' sills are painted on the walls.
@@ -11,6 +11,26 @@ local sills = [
 
 // Coats, hats and bags hang there; food does not.
 local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
+
+// The pegs of the hat rack, from its pivot: what hangs there has its top at the peg.
+local pegs = [[-120, 8], [-40, 8], [40, 8], [120, 8]];
+// What hangs there is kept on a surface that nothing is laid on, so that the room remembers it hanging.
+local hatRack = rt.furniture(14020, 'salon/hat-rack', [rt.platform('hung', [-160, -100, 160, 20], { defaultAll: false })], parts=[
+  rt.node('peg' + i, at=pegs[i], key=true)
+  for i in std.range(0, std.length(pegs) - 1)
+], components=[
+  rt.component('FunctionSuspension', { mounts: ['#@peg' + i for i in std.range(0, std.length(pegs) - 1)], plat: '#Platform/hung' }),
+]) + rt.cases([rt.case(48)]);
+
+// A clothes hanger on a stand: one garment hangs from its top; anything else put there falls to the floor.
+local clothesHanger = rt.furniture(14021, 'salon/clothes-hanger', [
+  rt.rail('hook', -54, 54, 248, { types: [rt.kind.hangingGarment], defaultAll: false, defaulCount: 1 }),
+], movable=true, parts=[rt.node('hook point', at=[0, 256], key='hookPoint')], components=[
+  rt.component('FunctionSprite', { AllChildGame: ['#@hookPoint'] }),
+]) + rt.cases([rt.case(468)]);
+
+// Every hat hangs on the rack's pegs, wherever it comes from.
+local hangingHats = [rt.casesOf(104000 + i, [rt.case(59)]) for i in std.range(0, 11)];
 
 [
   rt.background(14000, 'salon-walls', rt.pieces('salon/walls'), sunHeight=590, surfaces=sills),
@@ -44,4 +64,6 @@ local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
   rt.furniture(14017, 'salon/magazine-table', [rt.surface('top', -78, 78, 82)], movable=true),
   rt.furniture(14018, 'salon/pouf', [rt.seat('seat', -46, 46, 64)], movable=true),
   rt.furniture(14019, 'salon/display-table', [rt.surface('top', -112, 112, 92)], movable=true),
-]
+  hatRack,
+  clothesHanger,
+] + hangingHats

@@ -3,9 +3,8 @@
 // Ids: 13000-13099 walls and furniture (loose things are in shop/things.jsonnet).
 local rt = import 'lib/rt.libsonnet';
 
-// The windows' sills are painted on the walls.
+// The windows' sills are painted on the walls; the shop window's is its shutter's (shop/devices.jsonnet).
 local sills = [
-  rt.surface('window sill', 300, 880, 470),
   rt.surface('gift window sill', 3170, 3430, 460),
 ];
 

@@ -34,10 +34,24 @@
 #include "framework/units/UnitManager.h"
 #include "framework/units/UnitsAll.h"
 #include "functions/cases/FunctionCompent.h"
+#include "functions/cases/FunctionComponent.h"
 #include "functions/cases/FunctionManager.h"
+#include "functions/devices/BellFunction.h"
 #include "functions/devices/ColorContainer.h"
+#include "functions/devices/CupboardFunction.h"
+#include "functions/devices/CurtainsFunction.h"
+#include "functions/devices/FunctionBoll.h"
+#include "functions/devices/FunctionGlass.h"
+#include "functions/devices/FunctionPlay.h"
 #include "functions/devices/FunctionSprite.h"
+#include "functions/devices/FunctionSuspension.h"
 #include "functions/devices/GifeBoxFunction.h"
+#include "functions/devices/MustonComponent.h"
+#include "functions/devices/NumberTakingFunction.h"
+#include "functions/devices/RollingFuncion.h"
+#include "functions/devices/SongBingMenFunction.h"
+#include "functions/devices/TVFunction.h"
+#include "functions/devices/WashingMachineFunction.h"
 #include "functions/helpers/ActionCase.h"
 #include "functions/helpers/DragPhysics.h"
 #include "functions/helpers/LoopEffectCase.h"
@@ -113,6 +127,15 @@ void RegisterTypes(TypeRegistry& types) {
     // The function system
     types.Add<FunctionManager, FunctionCompent, FunctionSprite, ColorContainer, GifeBoxFunction>();
     types.Add<ActionCase, LoopEffectCase, DragPhysics>();
+    // The shop's devices, and the scoreboard
+    types.Add<NumberTakingFunction, RollingFuncion, FunctionSuspension, FunctionBoll>();
+
+    // The home's devices
+    types.Add<CupboardFunction, WashingMachineFunction, FunctionPlay, TVFunction, BellFunction>();
+    types.Add<CurtainsFunction, FunctionGlass, SongBingMenFunction>();
+
+    // The garden's plants and their fruit
+    types.Add<FunctionComponent, MustonComponent>();
 
     // The main map
     types.Add<MainCameraComponent, HouseComponent, WayLightComponent, FarHouseComponent, FarBackComponent>();

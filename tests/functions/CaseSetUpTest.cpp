@@ -4,6 +4,7 @@
 
 #include "engine/core/Text.h"
 #include "functions/devices/GifeBoxFunction.h"
+#include "functions/devices/RollingFuncion.h"
 #include "interpreters/OwnCaseTest.h"
 
 namespace rt {
@@ -27,6 +28,11 @@ constexpr std::int64_t kBedroll = 1412, kQuilt = 1413;
 /// A lamp set up lit, and a sofa that folds out into the room's one sofa bed.
 constexpr std::int64_t kLitLamp = 1414, kSofa = 1415, kSofaBed = 1416;
 
+/// A box of any colour, which has no cases, and the block that a frozen thing turns into.
+constexpr std::int64_t kAnyGiftBox = 3272, kIceBlock = 4068;
+/// The shop window's shutter, which follows what lies in the window.
+constexpr std::int64_t kShutter = 3311;
+
 class CaseSetUpTest : public OwnCaseTest {
 protected:
     CaseSetUpTest() {
@@ -42,6 +48,15 @@ protected:
         Presentation(Template(kLitLamp), 2);
         Template(kSofa);
         Template(kSofaBed);
+        Template(kAnyGiftBox);
+        Template(kIceBlock);
+        Object& shutter = Template(kShutter);
+        AddSurface(shutter, "window", {{-1, 0}, {1, 0.5f}});
+        shutter.AddComponent<Animator>().data = fixture::LoadAsset<AnimatorData>(R"({"defaultState": "up", "states": [
+            {"name": "up", "seconds": 0}, {"name": "0", "seconds": 0.5}, {"name": "1", "seconds": 0.5}]})");
+        RollingFuncion& rolling = shutter.AddComponent<RollingFuncion>();
+        rolling.PlayAni = shutter.GetComponent<Animator>();
+        rolling.drag = Part(shutter, "drag").GetComponent<Collider2D>();
         Start({Row(kClosedTent, "1039", "1402", "0"), Row(kOpenTent, "1039", "1401", "0"),
                Row(kTeddy, "1044", "1404", "0"), Row(kGiftBox, "4043", "1403", "0"), Row(kCampfire, "1090", "1", "0"),
                Row(kJug, "1027", "ff0000", "0"), Row(kDyeBottle, "5028", "ff0000", "0"),
@@ -105,7 +120,7 @@ TEST_F(CaseSetUpTest, AGiftBoxIsMadeHiddenBesideItsThingAndKnowsWhatItWraps) {
         functions->InstanGame(isReload);
 
         const Ref<FunctionCompent> wrapped = teddy.GetComponent<FunctionCompent>();
-        ASSERT_TRUE(wrapped && wrapped->GifGame) << "boxes are not saved, so a restored room makes them too";
+        ASSERT_TRUE(wrapped && wrapped->GifGame) << "a restored room whose save lacks the box makes it too";
         Object& box = *wrapped->GifGame;
         EXPECT_FALSE(box.IsActiveSelf());
         EXPECT_TRUE(box.GetComponent<ItemStateComponent>()->isSceneDrag);
@@ -114,6 +129,62 @@ TEST_F(CaseSetUpTest, AGiftBoxIsMadeHiddenBesideItsThingAndKnowsWhatItWraps) {
         EXPECT_EQ(box.GetComponent<FunctionCompent>()->GifGame.Get(), &teddy.Entity()) << "and points back";
         EXPECT_TRUE(Listed(box));
     }
+}
+
+TEST_F(CaseSetUpTest, ARestoredRoomLinksEachSavedWrappingToWhatItHoldsAndMakesNoOtherBox) {
+    /// A thing and what wraps it, as a save restores them: the thing hidden, its wrapping shown.
+    const auto restore = [&](std::int64_t thingId, std::int64_t wrappingId, const std::string& id) {
+        Unit& thing = Place(thingId);
+        Unit& wrapping = Place(wrappingId);
+        thing.GetComponent<Item>()->StoreInstanID = id;
+        thing.Entity().SetActive(false);
+        wrapping.GetComponent<Item>()->StoreTargetGameID = id;
+        return std::pair<Unit&, Unit&>{thing, wrapping};
+    };
+    const auto [teddy, ownBox] = restore(kTeddy, kGiftBox, "teddy");
+    const auto [chair, anyBox] = restore(kPlainChair, kAnyGiftBox, "chair");
+    const auto [lamp, ice] = restore(kLitLamp, kIceBlock, "lamp");
+    Unit& unsaved = Place(kTeddy);
+    functions->InstanGame(true);
+
+    EXPECT_EQ(UnitsOf(kGiftBox).size(), 2u) << "the saved box, and one for the teddy that the save had none for";
+    EXPECT_EQ(teddy.GetComponent<FunctionCompent>()->GifGame.Get(), &ownBox.Entity());
+    EXPECT_EQ(ownBox.GetComponent<FunctionCompent>()->GifGame.Get(), &teddy.Entity()) << "its case names the teddy";
+    EXPECT_EQ(chair.GetComponent<FunctionCompent>()->GifGame.Get(), &anyBox.Entity());
+    EXPECT_EQ(lamp.GetComponent<FunctionCompent>()->IceGame.Get(), &ice.Entity());
+    EXPECT_FALSE(lamp.GetComponent<FunctionCompent>()->GifGame);
+    for (Unit* wrapping : {&ownBox, &anyBox, &ice}) {
+        EXPECT_TRUE(wrapping->Entity().IsActiveSelf()) << "as saved";
+        EXPECT_TRUE(wrapping->GetComponent<GifeBoxFunction>());
+    }
+    EXPECT_TRUE(unsaved.GetComponent<FunctionCompent>()->HadGif());
+
+    anyBox.GetComponent<GifeBoxFunction>()->ChangeToTarget();
+    EXPECT_TRUE(chair.Entity().IsActiveSelf()) << "what was wrapped comes out";
+    EXPECT_FALSE(anyBox.Entity().IsActiveSelf());
+}
+
+TEST_F(CaseSetUpTest, TheShutterIsDownOverAnEmptyWindowAndGoesUpWhenSomethingIsPutInIt) {
+    Unit& shutter = Place(kShutter);
+    Unit& filled = Place(kShutter, {5, 0, 0});
+    Unit& chair = Place(kPlainChair);
+    chair.Entity().SetParent(SurfaceOf(filled).Entity());
+    functions->InstanGame(false);
+    const auto state = [](Unit& unit) { return unit.GetComponent<Animator>()->StateName(); };
+    EXPECT_EQ(state(filled), "up") << "built with something in its window";
+    EXPECT_EQ(state(shutter), "0") << "built with its window empty";
+
+    PlatformComponent& window = SurfaceOf(shutter);
+    const RollingFuncion& rolling = *shutter.GetComponent<RollingFuncion>();
+    window.Add(chair);
+    EXPECT_EQ(state(shutter), "1");
+    EXPECT_FALSE(rolling.isOpen);
+    EXPECT_TRUE(rolling.drag->IsEnabled());
+
+    window.Remove(chair);
+    EXPECT_EQ(state(shutter), "0");
+    EXPECT_TRUE(rolling.isOpen);
+    EXPECT_FALSE(rolling.drag->IsEnabled()) << "touched only while it is up";
 }
 
 TEST_F(CaseSetUpTest, APouringThingGetsAHiddenDropOfItsColourOnItsPicture) {

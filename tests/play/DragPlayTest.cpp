@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,12 +12,15 @@
 #include "engine/os/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "framework/core/SaveFolder.h"
 #include "framework/rooms/AssetIds.h"
 #include "framework/rooms/LoadScene.h"
+#include "framework/rooms/SceneManager.h"
 #include "framework/rooms/WolrdMoveComponent.h"
 #include "framework/units/GameObjectPool.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
+#include "functions/devices/FunctionSprite.h"
 #include "interaction/characters/MonsterComponent.h"
 #include "interaction/surfaces/UnitParts.h"
 #include "play/PlayTest.h"
@@ -175,6 +179,78 @@ TEST_F(DragPlayTest, ABaguetteDroppedOnMeatInTheChillerMakesAHotDogThere) {
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
+TEST_F(DragPlayTest, EveryCharacterStandingInAShippedRoomIsPickedUpAndCarriedElsewhere) {
+    Boot();
+    Play("start\n");
+    ASSERT_TRUE(SceneManager::Inst);
+    int carried = 0;
+    for (const auto& [room, definition] : SceneManager::Inst->dict) {
+        Play("enter " + room + "\n");
+        std::vector<nlohmann::json> standing;
+        std::istringstream lines(Play("dump\n"));
+        for (std::string line; std::getline(lines, line);) {
+            nlohmann::json unit = nlohmann::json::parse(line);
+            const int id = unit["assetID"];
+            const bool isCharacter =
+                id >= AssetId::kFirstCharacter && id < AssetId::kFirstCharacter + AssetId::kCharacterCount;
+            if (isCharacter && unit["where"] == "room" && unit["active"] == true) standing.push_back(unit);
+        }
+        for (const nlohmann::json& before : standing) {
+            const int id = before["assetID"];
+            Play("drag " + std::to_string(id) + " to 660 650\n");
+            const std::vector<float> from = before["position"], to = Dumped(id)["position"];
+            EXPECT_GT(std::abs(to[0] - from[0]) + std::abs(to[1] - from[1]), 0.1f) << id << " in " << room;
+            ++carried;
+        }
+        Play("leave\n");
+        // Each room is the first one played, so that its characters are its own rather than the drawer's.
+        std::filesystem::remove_all(SaveFolder());
+    }
+    EXPECT_GT(carried, 0);
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(DragPlayTest, ATomatoSownInARaisedBedGrowsUnderTheCanKeepsItsStageAndIsPickedUntilTheBedIsFreeAgain) {
+    constexpr int kSeeds = 1212, kBed = 15205, kCan = 15206, kSprout = 15200, kRipe = 1502, kTomato = 12144;
+    constexpr int kStages[] = {kSprout, 1501, 1134};
+    Enter("garden");
+    Play("drag " + std::to_string(kSeeds) + " to " + std::to_string(kBed) + "\nwait 2.5\n");
+    ASSERT_EQ(Shown(Play("dump\n"), kSprout).size(), 1U);
+
+    Play("drag " + std::to_string(kCan) + " to " + std::to_string(kSprout) + "\nwait 2\nleave\n");
+    EnterAgain("garden");
+    const auto growing = [&] {
+        const std::string dump = Play("dump\n");
+        for (const int stage : kStages) {
+            if (!Shown(dump, stage).empty()) return stage;
+        }
+        return 0;
+    };
+    EXPECT_NE(growing(), kSprout) << "watered once, and kept so";
+    for (int stage = growing(), tries = 0; stage != 0 && tries < 4; stage = growing(), ++tries) {
+        Play("drag " + std::to_string(kCan) + " to " + std::to_string(stage) + "\nwait 2\n");
+    }
+    ASSERT_EQ(Shown(Play("dump\n"), kRipe).size(), 1U);
+
+    const std::size_t tomatoes = Shown(Play("dump\n"), kTomato).size();
+    const std::vector<Ref<Object>> fruit =
+        UnitManager::Inst->GetUnitByAsset(kRipe)->GetComponent<FunctionSprite>()->AllChildGame;
+    for (const Ref<Object>& one : fruit) {
+        const Vec2 at = Camera::Main()->WorldToScreen(one->Position());
+        const std::string x = std::to_string(at.x), y = std::to_string(750 - at.y),
+                          below = std::to_string(750 - at.y + 70);
+        Play("down " + x + " " + y + "\nmove " + x + " " + below + "\nup\nwait 0.5\n");
+    }
+    Play("wait 1.5\n" + Shots("garden-picked"));
+    const std::string picked = Play("dump\n");
+    EXPECT_EQ(Shown(picked, kTomato).size(), tomatoes + fruit.size());
+    EXPECT_THAT(Shown(picked, kRipe), testing::IsEmpty());
+    Play("drag " + std::to_string(kSeeds) + " to " + std::to_string(kBed) + "\nwait 2.5\n");
+    EXPECT_EQ(Shown(Play("dump\n"), kSprout).size(), 1U) << "the bed takes a new seed";
+    EXPECT_THAT(Hanging(), testing::IsEmpty());
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
 class MonkeyTest : public DragPlayTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(MonkeyTest, TheMonkeyPlaysInTheRoomWithoutAFailureAndLeavesNothingHangingOrResized) {
@@ -192,7 +268,7 @@ TEST_P(MonkeyTest, TheMonkeyPlaysInTheRoomWithoutAFailureAndLeavesNothingHanging
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, MonkeyTest, testing::Values("home", "restaurant"));
+INSTANTIATE_TEST_SUITE_P(Rooms, MonkeyTest, testing::Values("home", "restaurant", "garden"));
 
 /// A room and the monster that lives there.
 struct Haunt {
@@ -221,7 +297,6 @@ TEST_P(MonsterPlayTest, TheMonsterIsCarriedByTheFingerWithItsLimbsTrailingAndSta
     bool trailed = false;
     input::feed::FingerDown(0, from);
     RunFrames(2);
-    // Up and to the left: in the home, over the grandmother's hand.
     for (int step = 1; step <= 20; ++step) {
         input::feed::FingerMove(0, from + Vec2(-12.0f * float(step), 4.0f * float(step)));
         RunFrames();

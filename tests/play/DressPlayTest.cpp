@@ -132,6 +132,48 @@ TEST_F(DressPlayTest, InTheHomeAGrannyChangesHerClothesAndABoyDressesUpHoldsAndE
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
+TEST_F(DressPlayTest, GlassesWornOverAMaskShowAndComeOffFirstAndThenTheMask) {
+    Boot();
+    Play("start\nenter home\n");
+    Play(Drag(kCatMask, OnPart(kGranny, BodyPart::kFaceMask)));
+    ReplacementClothingComponent& clothes = ClothesOf(kGranny);
+    ASSERT_EQ(clothes.faceMaskID, kCatMask);
+    const std::int64_t glasses = clothes.blinderID;
+    ASSERT_GT(glasses, 0) << "she wears her own glasses";
+    EXPECT_GT(clothes.blinder->Entity().SiblingIndex(), clothes.faceMask->Entity().SiblingIndex())
+        << "drawn over the mask";
+
+    // A press where the glasses sit over the mask takes the glasses, and the next one the mask.
+    const auto takeOff = [&](SpriteRenderer& worn) {
+        const Vec2 middle = worn.GetComponent<Collider2D>()->WorldBounds().Center();
+        // Carried off the face, and let go on the floor beside her.
+        Play("down " + At(middle) + "\nmove " + At(middle + Vec2(2, -1.2f)) + "\nwait 0.3\nup\nwait 0.5\n");
+    };
+    takeOff(*clothes.blinder);
+    EXPECT_EQ(clothes.blinderID, ReplacementClothingComponent::kEmptied);
+    EXPECT_EQ(clothes.faceMaskID, kCatMask);
+    EXPECT_TRUE(IsLive(glasses)) << "in the room";
+    takeOff(*clothes.faceMask);
+    EXPECT_EQ(clothes.faceMaskID, ReplacementClothingComponent::kEmptied);
+    EXPECT_TRUE(IsLive(kCatMask));
+    EXPECT_TRUE(clothes.hairFront->Entity().IsActiveSelf());
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(DressPlayTest, NoHandTakesAMonsterOrAnotherCharacter) {
+    constexpr std::int64_t kMonster = 105000;
+    Boot();
+    Play("start\nenter home\n");
+    Play(Drag(kMonster, OnPart(kGranny, BodyPart::kRightHand)));
+    Play(Drag(kToddler, OnPart(kGranny, BodyPart::kLeftHand)));
+    const HandComponent& hands = *Live(kGranny).GetComponent<HandComponent>();
+    EXPECT_FALSE(hands.HadLeftTake() || hands.HadRightTake());
+    for (const std::int64_t id : {kMonster, kToddler}) {
+        EXPECT_EQ(Live(id).Entity().Parent(), Ref(GameObjectRoot::RootScene())) << id << " stands on the floor";
+    }
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
 TEST_F(DressPlayTest, OnePulledFromTheDrawerAndDressedUpKeepsItAllAfterARestartInTheNextRoomsDrawerAndBackHome) {
     constexpr std::int64_t kDoctor = 100000, kTeddy = 10211, kRobot = 11111;
     const auto press = [](Vec2 world) { return "down " + At(world) + "\n"; };

@@ -108,7 +108,9 @@ protected:
         std::vector<Json> rows;
         for (const std::string& line : files::ReadLines(SaveFolder() + '/' + room + ".txt")) {
             Json& row = rows.emplace_back(Json::parse(line));
-            for (const char* id : {"instanceID", "parentPlatInstanceID", "AllPlat"}) row.erase(id);
+            for (const char* id : {"instanceID", "parentPlatInstanceID", "changeGameID", "targetGameID", "AllPlat"}) {
+                row.erase(id);
+            }
         }
         return rows;
     }

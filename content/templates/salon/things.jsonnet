@@ -4,6 +4,8 @@
 local rt = import 'lib/rt.libsonnet';
 
 local icon(id, name, size, kind='thing', rename=null) = rt.item(id, 'icon/' + name + '@' + size, kind=kind, name=rename);
+// Hats and bags hang on the hat rack's pegs.
+local hangs(id, name, size) = icon(id, name, size) + rt.cases([rt.case(59)]);
 
 [
   // Waiting room
@@ -16,7 +18,7 @@ local icon(id, name, size, kind='thing', rename=null) = rt.item(id, 'icon/' + na
   icon(14106, 'hibiscus', 62),
   icon(14107, 'cherry-blossom', 60),
   icon(14108, 'coat', 84),
-  icon(14109, 'handbag', 72),
+  hangs(14109, 'handbag', 72),
 
   // Hairdressing
   icon(14110, 'hair-pick', 64),
@@ -33,15 +35,15 @@ local icon(id, name, size, kind='thing', rename=null) = rt.item(id, 'icon/' + na
   icon(14123, 'camera', 64),
 
   // Boutique
-  icon(14124, 'top-hat', 66),
+  hangs(14124, 'top-hat', 66),
   icon(14125, 'high-heeled-shoe', 66),
   icon(14126, 'womans-sandal', 64),
   icon(14127, 'ballet-shoes', 64),
   icon(14128, 'flat-shoe', 64),
   icon(14129, 'mans-shoe', 66),
   icon(14130, 'womans-boot', 66),
-  icon(14131, 'purse', 62),
-  icon(14132, 'clutch-bag', 64),
+  hangs(14131, 'purse', 62),
+  hangs(14132, 'clutch-bag', 64),
   icon(14133, 'womans-clothes', 72),
   icon(14134, 'kimono', 80),
   icon(14135, 'jeans', 80),
@@ -49,5 +51,5 @@ local icon(id, name, size, kind='thing', rename=null) = rt.item(id, 'icon/' + na
   icon(14137, 'gloves', 62),
   icon(14138, 'necktie', 70),
   icon(14139, 'one-piece-swimsuit', 72),
-  icon(14140, 'graduation-cap', 64),
+  hangs(14140, 'graduation-cap', 64),
 ]

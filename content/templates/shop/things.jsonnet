@@ -32,7 +32,8 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   icon(13121, 'cooked-rice', 64, 'food'),
   icon(13122, 'teacup-without-handle', 60, 'drink'),
   icon(13123, 'hot-beverage', 62, 'drink'),
-  icon(13124, 'crown', 64),
+  // The crown has a gift bag of its own, and the keyboard is wrapped in gold.
+  icon(13124, 'crown', 64) + rt.cases([rt.case(1044, parameter=13200)]),
   icon(13125, 'magic-wand', 66),
   icon(13126, 'ribbon', 62),
   icon(13127, 'yo-yo', 60),
@@ -68,8 +69,9 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
 
   // Gifts
   icon(13155, 'flying-disc', 64),
-  icon(13156, 'backpack', 72),
-  icon(13157, 'closed-umbrella', 92),
-  icon(13158, 'musical-keyboard', 84),
+  // The bag and the umbrella hang on the rack.
+  icon(13156, 'backpack', 72) + rt.cases([rt.case(5009)]),
+  icon(13157, 'closed-umbrella', 92) + rt.cases([rt.case(5009)]),
+  icon(13158, 'musical-keyboard', 84) + rt.cases([rt.case(1071, parameter=13201)]),
   icon(13159, 'star', 62),
 ]

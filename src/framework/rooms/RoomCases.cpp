@@ -8,11 +8,15 @@
 #include "functions/cases/FunctionCompent.h"
 #include "functions/cases/FunctionManager.h"
 #include "functions/cases/FunctionRule.h"
+#include "functions/devices/GifeBoxFunction.h"
 #include "functions/helpers/ActionCase.h"
 
 namespace rt {
 
 void GameDataControl::SaveCaseState(Object& object, Morvel::SceneData& line) {
+    // A box or block that has no cases of its own still holds what it wraps.
+    const Ref<GifeBoxFunction> wrapping = object.GetComponent<GifeBoxFunction>();
+    if (wrapping && wrapping->TargetGame) line.targetGameID = ToText(wrapping->TargetGame->EngineId());
     const Ref<FunctionCompent> state = object.GetComponent<FunctionCompent>();
     if (!state) return;
     line.isCaseChange = state->IsSaveChange;

@@ -1,5 +1,6 @@
-// How a room's units are laid on the surfaces that carry them, and how the room files name those surfaces. Surfaces
-// belong to the layer above, so this stands in a file of its own and keeps their headers out of the rooms'.
+// How a room's units are laid on the surfaces that carry them, and how the room files name those surfaces; characters
+// put back on furniture sit or sleep there again. Surfaces belong to the layer above, so this stands in a file of its
+// own and keeps their headers out of the rooms'.
 #include <algorithm>
 
 #include "engine/core/Text.h"
@@ -9,6 +10,7 @@
 #include "framework/rooms/SceneManager.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
+#include "interaction/drag/ObjectLayDownComponent.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/PlatformHelper.h"
 #include "interaction/surfaces/UnitPlatformComponent.h"
@@ -40,7 +42,9 @@ void SceneManager::AddToPlatform() {
         const std::vector<Ref<Unit>> listed = surface->GetAll();
         for (const Ref<Object>& child : surface->Entity().Children()) {
             const Ref<Unit> laid = child->GetComponent<Unit>();
-            if (laid && std::ranges::find(listed, laid) == listed.end()) surface->Add(laid);
+            if (!laid || std::ranges::find(listed, laid) != listed.end()) continue;
+            surface->Add(laid);
+            ObjectLayDownComponent::ResumePose(*laid, *surface);
         }
     }
 }

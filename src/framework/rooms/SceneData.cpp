@@ -71,6 +71,7 @@ std::string SceneData::ToLine() const {
         {"scale", Vector(scale)},
         {"AllPlat", nullptr},
     };
+    if (targetGameID) line["targetGameID"] = *targetGameID;
     if (AllPlat) {
         line["AllPlat"] = Json::array();
         for (const Platform& surface : *AllPlat) line["AllPlat"].push_back({{"plat", TextOrNull(surface.plat)}});
@@ -87,6 +88,7 @@ std::optional<SceneData> SceneData::Parse(std::string_view text) {
     data.parentInstanceID = ReadText(*line, "parentInstanceID");
     data.parentPlatInstanceID = ReadText(*line, "parentPlatInstanceID");
     data.changeGameID = ReadText(*line, "changeGameID");
+    data.targetGameID = ReadText(*line, "targetGameID");
     data.changeCase = Read<int>(*line, "changeCase");
     data.isCaseChange = Read<bool>(*line, "isCaseChange");
     data.isDrag = Read<bool>(*line, "isDrag");

@@ -32,9 +32,11 @@ struct SceneData {
     std::optional<std::string> parentInstanceID;      ///< Written by the room editor only.
     std::optional<std::string> parentPlatInstanceID;  ///< The surface that it lay on.
     std::optional<std::string> changeGameID;          ///< Its alternative form.
-    int changeCase = 0;                               ///< The case whose effect it carries.
-    bool isCaseChange = false;                        ///< That effect is played again when the room is built.
-    bool isDrag = false;                              ///< The player can move it about the room.
+    /// What it wraps, when it is a gift box or an ice block. The key is left out of the line when there is none.
+    std::optional<std::string> targetGameID;
+    int changeCase = 0;         ///< The case whose effect it carries.
+    bool isCaseChange = false;  ///< That effect is played again when the room is built.
+    bool isDrag = false;        ///< The player can move it about the room.
     bool isActive = false;
     JsonV3 position;  ///< In the world, with the room at the origin.
     JsonV3 rotation;  ///< Euler angles in the world, in degrees.

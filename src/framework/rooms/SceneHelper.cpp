@@ -109,6 +109,7 @@ SceneHelper::UnitsById SceneHelper::Build(const Lines& lines, const std::functio
         item.StoreparentInstanceID = line->parentInstanceID.value_or("");
         item.StoreparentplatInstanceID = line->parentPlatInstanceID.value_or("");
         item.StoreChangeGameID = line->changeGameID.value_or("");
+        item.StoreTargetGameID = line->targetGameID.value_or("");
         item.IsActive = line->isActive;
         item.data_IsSave = line->isCaseChange;
         item.data_Changecase = line->changeCase;

@@ -28,6 +28,7 @@ public:
     std::int64_t assetId = 0;  ///< The template id, unique in the catalogue.
     int volume = 0;
     std::string StoreInstanID, StoreparentInstanceID, StoreparentplatInstanceID, StoreChangeGameID;
+    std::string StoreTargetGameID;  ///< What the unit wrapped when it was saved, as a gift box or an ice block.
     bool IsActive = false;
     bool data_IsSave = false;       ///< A saved case change waits to be replayed.
     int data_Changecase = 0;        ///< The saved case number.
@@ -40,6 +41,7 @@ public:
         field("StoreparentInstanceID", StoreparentInstanceID);
         field("StoreparentplatInstanceID", StoreparentplatInstanceID);
         field("StoreChangeGameID", StoreChangeGameID);
+        field("StoreTargetGameID", StoreTargetGameID);
         field("IsActive", IsActive);
         field("data_IsSave", data_IsSave);
         field("data_Changecase", data_Changecase);

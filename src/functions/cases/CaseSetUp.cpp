@@ -17,13 +17,17 @@
 #include "functions/cases/FunctionRule.h"
 #include "functions/devices/FunctionSprite.h"
 #include "functions/devices/GifeBoxFunction.h"
+#include "functions/devices/RollingFuncion.h"
 #include "functions/helpers/FunctionReferenceTable.h"
+#include "functions/helpers/Planters.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/UnitPlatformComponent.h"
 
 namespace rt {
 namespace {
 
+/// The shop window's roll-down shutter.
+constexpr std::int64_t kShutter = 3311;
 /// The camera's shutter, which both camera cases play before any music of their own.
 constexpr const char* kShutterClip = "照相机点击的快门音效";
 /// The smallest parameter that names an asset; smaller numbers are counts and stations.
@@ -161,8 +165,9 @@ void PlainForm(SetUp& setUp, bool dragFromOwner) {
     MakeForm(setUp, *form);
 }
 
-/// The box that wraps the unit, made also for a restored room, since boxes are not saved.
+/// The box that wraps the unit. A restored room has it from its save, and links it again after set-up.
 void GiftBox(SetUp& setUp) {
+    if (setUp.isReload) return;
     const std::optional<std::int64_t> assetId = ParseInt64(setUp.parameter);
     const Ref<Unit> box = assetId ? UnitManager::Inst->Create(*assetId) : nullptr;
     if (!box) return;
@@ -211,6 +216,12 @@ void GrowingForm(SetUp& setUp) {
     MakeForm(setUp, *form);
 }
 
+/// The fruit of a ripe plant, shown and ready to pick.
+void FruitMounts(SetUp& setUp) {
+    setUp.state.SetSpriteTrue();
+    plants::ArmFruit(setUp.target, setUp.parameter);
+}
+
 void Campfire(SetUp& setUp) {
     log::Debug("篝火=====>{}", AssetIdOf(setUp.target));
     if (setUp.parameter == kCampfireOn) setUp.state.SetIsPlayingOwnQuietly(true);
@@ -237,7 +248,9 @@ void Bedding(SetUp& setUp) {
 
 }  // namespace
 
-void FunctionReferenceTable::SpecialCase(Object&) {}
+void FunctionReferenceTable::SpecialCase(Object& target) {
+    if (AssetIdOf(target) == kShutter) RollingFuncion::FollowSurfaces(target);
+}
 
 void FunctionReferenceTable::CaseWith(int caseNumber, Object& target, bool) {
     if (caseNumber != Case::kCameraFlash && caseNumber != Case::kInstantCamera) return;
@@ -274,6 +287,7 @@ void FunctionReferenceTable::ChackCase(int caseNumber, const std::string& casety
         case Case::kSpriteToggle: return ShowParts(setUp);
         case Case::kSofaBed: return SofaBed(setUp);
         case Case::kGrowingPlant: return GrowingForm(setUp);
+        case Case::kFruitMounts: return FruitMounts(setUp);
         case Case::kCampfire: return Campfire(setUp);
         case Case::kShowPictureBriefly:
         case Case::kLoggedSetUp: log::Debug("======{}{}", caseNumber, AssetIdOf(target)); return;

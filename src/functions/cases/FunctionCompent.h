@@ -38,6 +38,7 @@ public:
     };
 
     static constexpr int kSeatSlots = 3;
+    static constexpr int kNoStayPoint = -1;  ///< A seated unit's slot when it holds none.
 
     std::vector<ColliderData> AllCase;         ///< In case-table order; empty until `Initialized`.
     bool IsDrippy = false;                     ///< A water drop of this unit is falling; a campfire's on/off state.
@@ -55,7 +56,7 @@ public:
     Ref<Object> ChildGame;                     ///< A child object that cases show and hide.
     bool drinkChangeColor = false;             ///< Whoever drinks the liquid takes its colour on the skin.
     std::array<bool, kSeatSlots> StayState{};  ///< Which seat slots of this owner are taken.
-    int StayPoint = 0;                         ///< On a seated unit: the slot it holds on its owner.
+    int StayPoint = kNoStayPoint;              ///< On a seated unit: the slot it holds on its owner, if any.
     bool IsStay = false;                       ///< On a seated unit: it holds a slot.
     Vec3 NowPos{0};                            ///< What `MoveRotateControl` compares with; nothing sets it.
     Ref<Object> ChangeGame;                    ///< The alternative form: another unit that stands in for this one.

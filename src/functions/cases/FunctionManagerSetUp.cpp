@@ -7,15 +7,22 @@
 #include "framework/units/Unit.h"
 #include "framework/units/UnitManager.h"
 #include "functions/cases/FunctionCompent.h"
+#include "functions/cases/FunctionComponent.h"
 #include "functions/cases/FunctionManager.h"
 #include "functions/cases/FunctionRule.h"
+#include "functions/cases/WrappedForms.h"
+#include "functions/devices/FunctionPlay.h"
 #include "functions/helpers/FunctionReferenceTable.h"
+#include "functions/helpers/Planters.h"
 
 namespace rt {
 namespace {
 
 /// The hairdresser's chair, whose form always stands in for it from the first case on.
 constexpr std::int64_t kLinkedAlwaysAsset = 1165;
+
+/// A unit with cases may bear fruit.
+void AddFruitMounts(Object& unit) { unit.GetOrAddComponent<FunctionComponent>(); }
 
 /// The unit's function state; a new one takes the cases, an existing one only when `renew`.
 FunctionCompent& StateOf(Object& unit, const std::vector<ColliderData>& cases, bool renew) {
@@ -47,6 +54,11 @@ std::optional<std::int64_t> LinkedAsset(const ColliderData& data) {
     return ParseInt64(data.CaseType);
 }
 
+/// A screen comes on with its room, and with a unit made in play.
+void SwitchOnScreen(Object& unit) {
+    if (const Ref<FunctionPlay> screen = unit.GetComponent<FunctionPlay>()) screen->SetAll();
+}
+
 }  // namespace
 
 void FunctionManager::InstanGame(bool isReload) {
@@ -55,8 +67,10 @@ void FunctionManager::InstanGame(bool isReload) {
         if (!unit) continue;
         Object& object = unit->Entity();
         FunctionReferenceTable::SpecialCase(object);
+        SwitchOnScreen(object);
         const auto row = Data.find(unit->assetId);
         if (row == Data.end()) continue;
+        AddFruitMounts(object);
         FunctionCompent& function = StateOf(object, row->second, true);
         for (const ColliderData& data : row->second) {
             FunctionReferenceTable::CaseWith(data.OwnNode, object, false);
@@ -79,12 +93,16 @@ void FunctionManager::InstanGame(bool isReload) {
             break;
         }
     }
+    RelinkWrappedForms(snapshot);
+    plants::FillPlantersUnder(snapshot);
 }
 
 void FunctionManager::InstanGame(Unit& unit) {
+    SwitchOnScreen(unit.Entity());
     const auto row = Data.find(unit.assetId);
     if (row == Data.end()) return;
     Object& object = unit.Entity();
+    AddFruitMounts(object);
     FunctionCompent& function = StateOf(object, row->second, false);
     for (const ColliderData& data : row->second) {
         RegisterMusic(function, data);
@@ -97,6 +115,7 @@ void FunctionManager::InstanGame(Unit& unit, Object& father) {
     Object& object = unit.Entity();
     const auto row = Data.find(AssetIdOf(object));
     if (row == Data.end()) return;
+    AddFruitMounts(object);
     FunctionCompent& function = StateOf(object, row->second, false);
     for (const ColliderData& data : row->second) {
         RegisterMusic(function, data);

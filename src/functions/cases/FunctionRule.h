@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/anim/VideoClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
 #include "engine/render/Sprite.h"
@@ -53,10 +54,10 @@ public:
     static Ref<Unit> Creative(Vec3 position, std::int64_t assetId, bool layDown);
     /// A character's reaction to an item that it holds or sits with; gives what ends it when the item leaves.
     static Callback<> PlayHuman(int caseNumber, Unit& human, Unit& trigger);
-    /// The drop rules of a few assets: `dropped` of asset `id` over `below` of asset `targetId`. Nothing when no
-    /// rule applies; otherwise whether the drop is consumed.
-    static std::optional<bool> SpecialRule(std::int64_t id, Object& dropped, std::int64_t targetId,
-                                           const Ref<Object>& below);
+    /// The drop rules of a few assets: the dropped `TGame` of asset `id` over `BGame` of asset `targetId`. Nothing
+    /// when no rule applies; otherwise whether the drop is consumed.
+    static std::optional<bool> SpecialRule(std::int64_t id, Object& TGame, std::int64_t targetId,
+                                           const Ref<Object>& BGame);
     /// The splash effect at the x and y of `part`.
     static void PlaySkeleton(Vec3 part);
     static void PlaySkeletonById(const std::string& id, Vec3 part, float scale);
@@ -66,6 +67,8 @@ public:
     static Ref<Object> GetGame(const std::string& name);
     /// The clips of names joined by '&', in that order; each name is loaded once a run.
     static std::vector<Ref<AudioClip>> GetMusic(const std::string& musicName);
+    /// A film below "Picture/" in the built-in resources, loaded once a run; nothing when there is none.
+    static Ref<VideoClip> GetVideoClip(const std::string& name);
 
     /// The pair interpreter: the dragged or dropped unit `triggerGame`, with its case `case1`, meets `beTriggerGame`,
     /// which answers with `case2` (0 for a receptacle).
@@ -75,6 +78,7 @@ public:
     std::unordered_map<std::string, Ref<Sprite>> AllLoad;       ///< The pictures loaded so far, missing ones included.
     std::unordered_map<std::string, Ref<Object>> AllGame;       ///< The templates loaded so far, missing ones included.
     std::unordered_map<std::string, Ref<AudioClip>> MusicClip;  ///< The clips loaded so far, missing ones included.
+    std::unordered_map<std::string, Ref<VideoClip>> AllClip;    ///< The films loaded so far, missing ones included.
 };
 
 }  // namespace rt

@@ -8,6 +8,7 @@ namespace rt {
 namespace {
 
 constexpr const char* kTemplateFolder = "Shader/";
+constexpr const char* kFilmFolder = "Picture/";
 
 }  // namespace
 
@@ -15,6 +16,12 @@ Ref<Object> FunctionRule::GetGame(const std::string& name) {
     std::unordered_map<std::string, Ref<Object>>& cache = Inst().AllGame;
     if (const auto cached = cache.find(name); cached != cache.end()) return cached->second;
     return cache[name] = resources::Load<Object>(kTemplateFolder + name);
+}
+
+Ref<VideoClip> FunctionRule::GetVideoClip(const std::string& name) {
+    std::unordered_map<std::string, Ref<VideoClip>>& cache = Inst().AllClip;
+    if (const auto cached = cache.find(name); cached != cache.end()) return cached->second;
+    return cache[name] = resources::Load<VideoClip>(kFilmFolder + name);
 }
 
 std::vector<Ref<AudioClip>> FunctionRule::GetMusic(const std::string& musicName) {

@@ -10,6 +10,9 @@
 #include "framework/units/UnitManager.h"
 #include "functions/cases/FunctionCompent.h"
 #include "functions/cases/FunctionRule.h"
+#include "functions/devices/CupboardFunction.h"
+#include "functions/devices/FunctionBoll.h"
+#include "functions/devices/NumberTakingFunction.h"
 #include "interaction/characters/PlayerComponent.h"
 #include "interaction/touch/MouseEvent.h"
 #include "interaction/touch/ObjectStateRealComponent.h"
@@ -24,6 +27,8 @@ constexpr const char* kPictureFolder = "Picture/";
 
 /// The assets that the special drop rules know: a ball and its scoreboard, a cupboard, the ticket dispenser.
 constexpr std::int64_t kBall = 1114, kScoreboard = 1523, kCupboard = 1463, kTicketDispenser = 2277;
+/// What the ticket dispenser gives out.
+constexpr std::int64_t kTicket = 2278;
 
 }  // namespace
 
@@ -68,11 +73,25 @@ Callback<> FunctionRule::PlayHuman(int caseNumber, Unit& human, Unit& trigger) {
     return nullptr;
 }
 
-std::optional<bool> FunctionRule::SpecialRule(std::int64_t id, Object&, std::int64_t targetId, const Ref<Object>&) {
-    if (id == kTicketDispenser) return std::nullopt;
-    if (id == kCupboard) return true;
+std::optional<bool> FunctionRule::SpecialRule(std::int64_t id, Object& TGame, std::int64_t targetId,
+                                              const Ref<Object>& BGame) {
+    if (id == kTicketDispenser) {
+        // One ticket a drop, whatever lies below; the dispenser then lands as any other drop.
+        const Ref<NumberTakingFunction> counter = NumberTakingFunction::TT;
+        if (counter && counter->IsClicking()) Creative(TGame.Position(), kTicket, true);
+        return false;
+    }
+    if (id == kCupboard) {
+        // Let down on something, its doors shut over what it holds, or open again. It then lands as any other drop:
+        // the drop's end would leave it hanging in the air, outside the room, where it was let go.
+        if (const Ref<CupboardFunction> cupboard = TGame.GetComponent<CupboardFunction>()) cupboard->RecOrder(BGame);
+        return false;
+    }
     // The ball scores and lands as any other drop.
-    if (id == kBall && targetId == kScoreboard) return false;
+    if (id == kBall && targetId == kScoreboard) {
+        if (const Ref<FunctionBoll> board = BGame ? BGame->GetComponent<FunctionBoll>() : nullptr) board->IntBoll();
+        return false;
+    }
     return std::nullopt;
 }
 

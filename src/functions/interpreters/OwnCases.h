@@ -100,6 +100,9 @@ void OpenCloseAnimation(const Touch& touch);
 void Campfire(const Touch& touch);
 void FoldOut(const Touch& touch);
 
+// The home's machines (OwnMachines.cpp).
+void WashingMachine(const Touch& touch);
+
 // The cases that only write to the log (OwnLogged.cpp).
 /// Writes the case's line; false for a number that has none.
 bool LogOnly(int caseNumber, const Touch& touch);

@@ -69,6 +69,7 @@ constexpr OwnCase kCases[] = {
     {Case::kHotWaterDispenser, &own::HotWaterDispenser},
     {Case::kFullWhileHeld, &own::FullWhileHeld},
     {Case::kSwapWhileHeld, &own::SwapWhileHeld},
+    {Case::kWashingMachine, &own::WashingMachine, true},
 };
 
 const OwnCase* Find(int caseNumber) {

@@ -59,6 +59,9 @@ Next ShowStatePicture(const PairCall& call);
 Next PutIntoMachine(const PairCall& call);
 void ShowPictureBriefly(const PairCall& call);
 
+// Racks (PairRacks.cpp).
+Next HangOnRack(const PairCall& call);
+
 // Games (PairGames.cpp).
 void Hit(const PairCall& call);
 

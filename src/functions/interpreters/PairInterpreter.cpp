@@ -49,6 +49,7 @@ constexpr std::pair<int, FirstCase> kFirstCases[] = {
     {Case::kChangeLook, ChangeLook},
     {Case::kFillUnderHotWater, FillUnderHotWater},
     {Case::kPutAway, PutAway},
+    {Case::kHangOnRack, HangOnRack},
 };
 
 /// What each second case does; the others do nothing.

@@ -7,9 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "framework/units/GameObjectRoot.h"
+#include "framework/units/UnitManager.h"
 #include "functions/cases/Case.h"
+#include "functions/cases/FunctionManager.h"
 #include "functions/devices/FunctionSprite.h"
 #include "functions/helpers/ActionCase.h"
+#include "functions/helpers/Planters.h"
 #include "functions/interpreters/PairCases.h"
 #include "functions/interpreters/PairParts.h"
 #include "functions/interpreters/PlantStages.h"
@@ -57,6 +60,7 @@ void ComeUp(std::int64_t seedlingId, Vec3 at, const Ref<FunctionCompent>& plante
     const Ref<Unit> seedling = NewUnit(seedlingId, false);
     if (!seedling) return;
     seedling->Entity().SetParent(GameObjectRoot::RootScene());
+    FunctionManager::Inst->InstanGame(*seedling);
     at.z -= kSeedlingZ;
     seedling->SetPosition(at);
     if (!seedling->Entity().IsActiveSelf()) seedling->Entity().SetActive(true);
@@ -91,15 +95,21 @@ Routine BrownLater(FunctionCompent& grill, Ref<Object> food, Ref<PlatformCompone
     QuietWhenEmpty(grill.Entity(), grill);
 }
 
-/// The next stage stands in the plant's place; the fruiting ones show their fruit.
+/// The next stage stands in the plant's place, and the fruiting ones bear their fruit. The stage it grew out of is
+/// spent: it goes, so that a garden's plants do not leave a trail of hidden stages in the room.
 void TakeNextStage(FunctionCompent& plant) {
     plant.SetIsPlayingOwn(false);
     const Ref<Object> next = plant.SetSpecialChangeGameActive();
     if (!next) return;
     if (const Ref<Object> picture = Part(*next, "sprite")) picture->SetActive(true);
-    if (!plants::BearsFruit(AssetIdOf(*next))) return;
-    const Ref<FunctionSprite> sprites = next->GetComponent<FunctionSprite>();
-    if (sprites && sprites->Effect) sprites->Effect->SetActive(false);
+    if (plants::BearsFruit(AssetIdOf(*next))) {
+        const Ref<FunctionSprite> sprites = next->GetComponent<FunctionSprite>();
+        if (sprites && sprites->Effect) sprites->Effect->SetActive(false);
+        plants::ArmAllFruit(*next);
+    }
+    if (const Ref<Unit> spent = plant.GetComponent<Unit>(); spent && !plant.Entity().IsActiveSelf()) {
+        UnitManager::Inst->Remove(*spent);
+    }
 }
 
 }  // namespace

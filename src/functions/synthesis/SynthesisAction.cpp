@@ -38,18 +38,6 @@ bool IsCharacterOrMonster(const Unit& unit) {
     return unit_parts::IsCharacter(unit) || unit.GetComponent<MonsterComponent>();
 }
 
-/// A character or a monster that is let go straightens its limbs, which then wobble for a moment.
-void Wobble(Unit& unit) {
-    const Ref<ActionCase> slot = ActionCase::Inst;
-    if (const Ref<PlayerComponent> player = unit.GetComponent<PlayerComponent>()) {
-        player->DragEnd();
-        if (slot) slot->CasePlay({&*player, &PlayerComponent::DragEndWobble}, PlayerComponent::kWobbleSeconds);
-    } else if (const Ref<MonsterComponent> monster = unit.GetComponent<MonsterComponent>()) {
-        monster->DragEnd();
-        if (slot) slot->CasePlay({&*monster, &MonsterComponent::DragEndWobble}, MonsterComponent::kWobbleSeconds);
-    }
-}
-
 void PlayCombine(Vec3 at) {
     if (EffectsManager::Inst) EffectsManager::Inst->Play(Effect::kCombine, at);
 }
@@ -60,7 +48,11 @@ bool SynthesisAction::OnExecute(Unit& unit, InputState inputState) {
     if (inputState != InputState::kDragEnd) return true;
     if (ActionCase::Inst) ActionCase::Inst->OverDrag();
     if (!unit.GetComponent<ObjectDragRealComponent>()) return true;
-    Wobble(unit);
+    if (const Ref<PlayerComponent> character = unit.GetComponent<PlayerComponent>()) {
+        if (character->IsEnabled()) character->DragEnd();
+    } else if (const Ref<MonsterComponent> monster = unit.GetComponent<MonsterComponent>()) {
+        monster->DragEnd();
+    }
     if (PlaySpecialRule(unit)) return true;
     if (Combine(unit)) return true;
     PlayDragCases(unit);

@@ -44,12 +44,13 @@ void FacialComponent::OnUpdate() {
             Food->SetPosition(Food->Position() + MovePosition * 2.0f * step);
             Food->SetLocalScale(Food->LocalScale() - Vec3(1) * 2.0f * step);
         } else {
-            Swallow();
+            FinishEating();
         }
     }
 }
 
-void FacialComponent::Swallow() {
+void FacialComponent::FinishEating() {
+    if (!EatingCase) return;
     if (Food && UnitManager::Inst) UnitManager::Inst->Remove(Food->Entity().EngineId());
     Food = nullptr;
     WaitTime = 0;
@@ -80,7 +81,7 @@ void FacialComponent::OnlySetEatAction(bool bol) { ChangeMouth(bol ? kEatingMout
 
 void FacialComponent::SetEat(Unit& food) {
     // A mouth eats one thing at a time: what it was eating goes down at once rather than stay stranded half way.
-    if (EatingCase) Swallow();
+    FinishEating();
     Food = food;
     ChangeMouth(kEatingMouth);
     MovePosition = mouth->Entity().Position() - food.Position();

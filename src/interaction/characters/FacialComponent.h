@@ -37,6 +37,8 @@ public:
     void OnlySetEatAction(bool bol);
     /// Draws the food into the mouth and swallows it. Food still being eaten is swallowed at once.
     void SetEat(Unit& food);
+    /// Swallows at once whatever is being eaten.
+    void FinishEating();
     /// Starts the snore over the head.
     void SetEffectPlay();
     void SetEffectStop();
@@ -48,7 +50,6 @@ private:
 
     void OnCreate() override;
     void OnUpdate() override;
-    void Swallow();
 };
 
 }  // namespace rt

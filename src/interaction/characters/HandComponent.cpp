@@ -1,6 +1,5 @@
 #include "interaction/characters/HandComponent.h"
 
-#include "engine/core/Log.h"
 #include "framework/assets/NamedReferences.h"
 #include "interaction/characters/BodyParts.h"
 #include "interaction/characters/PlayerComponent.h"
@@ -135,11 +134,6 @@ void HandComponent::AddToPlatform(Unit& targetUnit, std::string_view hand) {
     palm.Add(targetUnit);
     left ? ResetLeftDrag(IsAdult()) : ResetRightDrag(IsAdult());
     targetUnit.SetLocalPosition(Vec3(0));
-}
-
-void HandComponent::AddHandChildEvent(std::string_view) {
-    if (IsAsleep()) return;
-    log::Debug("AddHandChildEvent====>>");
 }
 
 }  // namespace rt

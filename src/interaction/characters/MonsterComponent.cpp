@@ -24,12 +24,6 @@ void MonsterComponent::MoveAction(Vec3 Point) {
     }
 }
 
-void MonsterComponent::DragEnd() {
-    hands_->RestDrag();
-    feet_->RestDrag();
-    L_MaxMove = 0;
-}
-
 void MonsterComponent::DragEndWobble(float elapsed) {
     if (elapsed >= kWobbleSeconds) {
         hands_->RestDrag();

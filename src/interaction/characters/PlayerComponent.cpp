@@ -226,12 +226,6 @@ void PlayerComponent::MoveAction(Vec3 Point) {
     }
 }
 
-void PlayerComponent::DragEnd() {
-    hands_->RestDrag(IsAdult);
-    feet_->RestDrag();
-    L_MaxMove = 0;
-}
-
 void PlayerComponent::DragEndWobble(float elapsed) {
     const Ref<HandComponent> arms = GetComponent<HandComponent>();
     if (!arms) {

@@ -63,7 +63,7 @@ public:
 
     /// The limbs swing as the body is dragged through `Point`.
     void MoveAction(Vec3 Point);
-    /// Straightens the limbs when a drag ends; the wobble that follows is `DragEndWobble`.
+    /// Straightens the limbs when a drag ends, and sets them wobbling (`DragEndWobble`) in the one timed slot.
     void DragEnd();
     /// One frame of the wobble after a drag, `elapsed` seconds after it ended; it lasts `kWobbleSeconds`.
     void DragEndWobble(float elapsed);

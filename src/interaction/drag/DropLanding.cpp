@@ -6,6 +6,7 @@
 #include "framework/units/GameObjectPool.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitHelper.h"
+#include "interaction/characters/PlayerComponent.h"
 #include "interaction/drag/LayDownType.h"
 #include "interaction/drag/ObjectDragRealComponent.h"
 #include "interaction/surfaces/PlatformComponent.h"
@@ -65,12 +66,21 @@ void ObjectDragRealComponent::LayDownPlatform(const RaycastHit& hit) {
 }
 
 Vec3 ObjectDragRealComponent::PlaceOn(PlatformComponent& surface, Unit& unit, Vec3 hit) {
-    // The top anchor wins over the other.
-    if (surface.TopPlacePos) {
+    if (const Ref<PlayerComponent> character = unit.GetComponent<PlayerComponent>()) {
+        // A character sits on the seat of its size; the anchors of things are not for it.
+        const Ref<Object>& seat = character->IsAdult ? surface.SitPos : surface.ChildSitPos;
+        if (seat) return seat->Position();
+    } else if (surface.TopPlacePos) {
+        // The top anchor wins over the other.
         const Vec3 top = surface.TopPlacePos->Position();
         return {top.x, top.y - UnscaledHeight(unit), top.z};
+    } else if (surface.PlacePos) {
+        return surface.PlacePos->Position();
     }
-    if (surface.PlacePos) return surface.PlacePos->Position();
+    return OnLine(surface, unit, hit);
+}
+
+Vec3 ObjectDragRealComponent::OnLine(PlatformComponent& surface, Unit& unit, Vec3 hit) {
     Vec3 target = hit;
     const Ref<Collider2D> collider = surface.collid ? surface.collid : surface.GetComponent<Collider2D>();
     const Bounds area = collider ? collider->WorldBounds() : Bounds::Around(Vec2(target), Vec2(0));
@@ -124,8 +134,8 @@ void ObjectDragRealComponent::LayDownLimit() {
     });
 }
 
-void ObjectDragRealComponent::LandAt(Vec3 to, std::function<void()> arrive) {
-    moveComponent->StartTo(Entity().Position(), to, MoveMode::Lerp);
+void ObjectDragRealComponent::LandAt(Vec3 to, std::function<void()> arrive, MoveMode mode) {
+    moveComponent->StartTo(Entity().Position(), to, mode);
     landingTo_ = to;
     moveComponent->onMoveEnd({this, [this, arrive = std::move(arrive)] {
                                   landingTo_.reset();

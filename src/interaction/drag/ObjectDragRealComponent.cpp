@@ -16,6 +16,8 @@
 #include "framework/units/GameObjectPool.h"
 #include "framework/units/UnitHelper.h"
 #include "framework/units/UnitManager.h"
+#include "interaction/characters/FacialComponent.h"
+#include "interaction/characters/PlayerComponent.h"
 #include "interaction/drag/OperationUnitComponent.h"
 #include "interaction/drag/TimerFunction.h"
 #include "interaction/surfaces/PlatformComponent.h"
@@ -28,6 +30,9 @@ namespace {
 
 /// The gift boxes, which a tap opens.
 constexpr std::array<std::int64_t, 3> kGiftBoxes = {3285, 3286, 3287};
+
+/// A tap switches it on or off.
+constexpr std::int64_t kTelevision = 2059;
 
 bool IsGiftBox(std::int64_t assetId) { return std::ranges::find(kGiftBoxes, assetId) != kGiftBoxes.end(); }
 
@@ -85,7 +90,9 @@ void ObjectDragRealComponent::StateChangeDown() {
 void ObjectDragRealComponent::StateChangeUp() {
     const Ref<Item> item = GetComponent<Item>();
     if (!item) return;
-    if (IsGiftBox(item->assetId)) {
+    if (item->assetId == kTelevision) {
+        SwitchTelevision();
+    } else if (IsGiftBox(item->assetId)) {
         Unit& unit = OwnUnit();
         if (EffectsManager::Inst)
             EffectsManager::Inst->Play(Effect::kGiftOpens, unit.Position(), Vec3(kGiftBurstScale));
@@ -98,6 +105,8 @@ void ObjectDragRealComponent::StateChangeUp() {
 void ObjectDragRealComponent::StateChangeDragBegin() {
     GameObjectAudio::PlayEffect(Sound::kPickUp);
     Unit& unit = OwnUnit();
+    // A character taken out of a bed is upright at once.
+    if (GetComponent<PlayerComponent>()) unit.Entity().SetLocalEulerAngles(Vec3(0));
     // Taken from its stay point, it lands by the drop's rules wherever it is let go.
     ClearStayMark();
     UnitHelper::DragUnit(unit);
@@ -201,6 +210,10 @@ void ObjectDragRealComponent::LandAllInFlight() {
     for (const Ref<Unit>& unit : units) {
         if (const Ref<ObjectDragRealComponent> drag = unit ? unit->GetComponent<ObjectDragRealComponent>() : nullptr) {
             drag->FinishLanding();
+        }
+        // Food on its way into a mouth goes down now, or it would be saved half eaten where it hangs.
+        if (const Ref<FacialComponent> face = unit ? unit->GetComponent<FacialComponent>() : nullptr) {
+            face->FinishEating();
         }
     }
 }

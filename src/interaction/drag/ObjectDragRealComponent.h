@@ -68,18 +68,20 @@ public:
     /// Glides to the nearest point of the room's floor.
     void LayDownLimit();
 
-    /// Before a room is saved: drops every unit that is being dragged and ends every landing at its end point, so
-    /// that nothing is left hanging below "GameObjectPool".
+    /// Before a room is saved: drops every unit that is being dragged, ends every landing at its end point and has
+    /// every character swallow what it is eating, so that nothing is left hanging below "GameObjectPool".
     static void LandAllInFlight();
 
 protected:
     /// The unit on this component's object.
     Unit& OwnUnit() const;
     /// Starts the unit's glide to `to`; `arrive` runs when it gets there, or at once when the room is left first.
-    void LandAt(Vec3 to, std::function<void()> arrive);
+    void LandAt(Vec3 to, std::function<void()> arrive, MoveMode mode = MoveMode::Lerp);
     /// Where a thing comes to rest on a surface, let go at `hit`: at the surface's anchor, hanging from its top
     /// anchor, on its line or below its top line, or at the hit itself. A z of 0 means the surface's own.
     static Vec3 PlaceOn(PlatformComponent& surface, Unit& unit, Vec3 hit);
+    /// On the surface's line or below its top line, kept within its ends; at the hit on a surface with neither.
+    static Vec3 OnLine(PlatformComponent& surface, Unit& unit, Vec3 hit);
     /// Gives the unit to the character's body part under it, if one takes it; true when that has finished the drop.
     bool DropOnBody();
     /// The unit stays where it was let go. One that hangs in front of the room joins the room there; one that a rule
@@ -128,6 +130,8 @@ private:
     void SetWorldSize(Vec2 size);
     /// A tapped wrapped form lets out what it holds.
     void OpenWrappedForm();
+    /// A tapped television goes on or off.
+    void SwitchTelevision();
     Routine DropSortingGroupLater();
     /// Ends the glide at its end point, and runs what it does there.
     void FinishLanding();

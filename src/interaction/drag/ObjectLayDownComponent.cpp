@@ -4,6 +4,7 @@
 #include "framework/rooms/AddPlayerViewComponent.h"
 #include "framework/units/UnitHelper.h"
 #include "framework/units/UnitManager.h"
+#include "interaction/characters/PlayerComponent.h"
 #include "interaction/drag/LayDownType.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/PlatformHelper.h"
@@ -13,10 +14,6 @@
 
 namespace rt {
 namespace {
-
-/// Drop targets with rules of their own, by the template of the unit that offers the surface.
-constexpr std::int64_t kCharacterDrawer = 20;
-constexpr std::int64_t kCharactersOnly = 3329;  ///< Takes characters and nothing else.
 
 /// A floor below the unit is looked for this far down.
 constexpr float kFloorReach = 100;
@@ -76,14 +73,15 @@ void ObjectLayDownComponent::DragEnd(const RaycastHit& hit) {
     if (target && PlayReceptacle(*target, *hit.collider)) return;
     const std::int64_t targetId = target ? unit_parts::TemplateIdOf(*target) : -1;
 
-    // Where a thing lands on this surface, if it lands on it at all.
-    if (targetId == kCharactersOnly) {
+    // Whether the unit lands on this surface at all, and where.
+    const bool character = unit_parts::IsCharacter(*unit);
+    if (character ? !(target && TakesCharacter(*target)) : targetId == kCharactersOnly) {
         MoveToFloor();
         return;
     }
     Vec3 point(hit.point, 0);
     if (const Ref<PlatformComponent> anchors = hitSurface.GetComponent<PlatformComponent>()) {
-        point = PlaceOn(*anchors, *unit, point);
+        point = character ? CharacterPoint(*anchors, point) : PlaceOn(*anchors, *unit, point);
     }
     if (point.z == 0) point.z = hitSurface.Position().z;
 
@@ -95,13 +93,11 @@ void ObjectLayDownComponent::DragEnd(const RaycastHit& hit) {
         return;
     }
     if (targetId == kCharacterDrawer) {
-        // A character stays in the drawer only while it is pulled out.
-        const Ref<AddPlayerViewComponent> drawer = target->GetComponent<AddPlayerViewComponent>();
-        if (unit_parts::IsCharacter(*unit) && !(drawer && drawer->isOpen)) {
-            MoveToFloor();
-            return;
-        }
         LandInDrawer(*platform, point);
+        return;
+    }
+    if (unit->GetComponent<PlayerComponent>()) {
+        LayCharacter(*owner, *platform, point, hit);
         return;
     }
     if (IsPalm(hitSurface)) {
@@ -118,6 +114,20 @@ void ObjectLayDownComponent::DragEnd(const RaycastHit& hit) {
         // What lands on a wrapping table stays on it without being listed there.
         platform->Remove(unit);
     });
+}
+
+bool ObjectLayDownComponent::TakesCharacter(Unit& target) {
+    const std::int64_t id = unit_parts::TemplateIdOf(target);
+    if (id == kCharactersOnly || id == kBehindMasks || id == kLikeAnySurface || FurnitureCaseOf(target)) return true;
+    // A character stays in the drawer only while it is pulled out.
+    const Ref<AddPlayerViewComponent> drawer = target.GetComponent<AddPlayerViewComponent>();
+    return id == kCharacterDrawer && drawer && drawer->isOpen;
+}
+
+Vec3 ObjectLayDownComponent::CharacterPoint(PlatformComponent& surface, Vec3 hit) {
+    const Ref<PlayerComponent> player = unit->GetComponent<PlayerComponent>();
+    const Ref<Object> seat = player && !player->IsAdult ? surface.ChildSitPos : surface.SitPos;
+    return seat ? seat->Position() : OnLine(surface, *unit, hit);
 }
 
 void ObjectLayDownComponent::LandInDrawer(PlatformComponent& drawer, Vec3 point) {

@@ -115,11 +115,13 @@ void PlatformComponent::Add(Ref<Unit> laid) {
         place->parent = this;
     }
     onCountChanged(Count());
+    TakeStayPoint(*laid);
     AddCallBack(*laid, *this);
 }
 
 void PlatformComponent::Remove(Ref<Unit> taken) {
     if (!taken) return;
+    GiveBackStayPoint(*taken);
     if (const auto listed = std::ranges::find(units, taken); listed != units.end()) {
         units.erase(listed);
         onCountChanged(Count());

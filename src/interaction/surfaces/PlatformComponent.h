@@ -91,6 +91,11 @@ private:
     Collider2D& Collider();
     /// The children of this surface that are units and are switched on.
     int CountLaidChildren() const;
+    /// On an owner with stay points, a unit laid here moves to a free one and holds it; with none free it stays
+    /// where it is and holds nothing.
+    void TakeStayPoint(Unit& laid);
+    /// Gives back the stay point that a unit taken off holds, if any.
+    void GiveBackStayPoint(Unit& taken);
 
     std::vector<Ref<Unit>> units;
 };

@@ -19,7 +19,7 @@ TEST(RoomLineTest, WhatALineLeavesOutReadsAsNothing) {
         R"({"assetID": 1200, "instanceID": -48210, "AllPlat": [null, {"plat": null}, {"plat": "7"}]})");
     EXPECT_EQ(bare.assetID, 1200);
     EXPECT_EQ(bare.instanceID, "-48210") << "the editor writes some ids as numbers";
-    EXPECT_FALSE(bare.parentPlatInstanceID || bare.changeGameID || bare.isActive || bare.isDrag);
+    EXPECT_FALSE(bare.parentPlatInstanceID || bare.changeGameID || bare.targetGameID || bare.isActive || bare.isDrag);
     EXPECT_TRUE(Near(bare.scale.ToVector(), {0, 0, 0}));
     ASSERT_TRUE(bare.AllPlat);
     EXPECT_THAT(*bare.AllPlat, testing::SizeIs(3));
@@ -46,11 +46,14 @@ TEST(RoomLineTest, ALineReadsBackAsItWasWrittenWithEveryKey) {
     EXPECT_THAT(text, testing::HasSubstr(R"("position":{"x":0.1,"y":-1.75,"z":0.0})"));
     const Json keys = Json::parse(text);
     for (const char* key : {"parentInstanceID", "changeGameID"}) EXPECT_TRUE(keys[key].is_null()) << key;
-    EXPECT_EQ(keys.size(), 13u);
+    EXPECT_EQ(keys.size(), 13u) << "what a box wraps is written only for a box";
 
     const SceneData read = *SceneData::Parse(text);
     EXPECT_EQ(read.ToLine(), text);
     EXPECT_EQ(read.position.x, 0.1f);
+
+    line.targetGameID = "15";
+    EXPECT_EQ(SceneData::Parse(line.ToLine())->targetGameID, "15");
 }
 
 TEST(RoomLineTest, ACharacterLineKeepsItsKeysInOrder) {

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "functions/devices/FunctionBoll.h"
+#include "functions/devices/NumberTakingFunction.h"
 #include "functions/helpers/CreatCase.h"
 #include "functions/helpers/HumanFunction.h"
 #include "functions/helpers/LoopEffectCase.h"
@@ -15,7 +17,7 @@ using fixture::Clip;
 
 constexpr std::int64_t kToy = 1300;
 constexpr std::int64_t kSofa = 1301;  ///< Owns a seat case after the bed-head case.
-constexpr std::int64_t kCupboard = 1463, kBall = 1114, kScoreboard = 1523, kTicketDispenser = 2277;
+constexpr std::int64_t kCupboard = 1463, kBall = 1114, kScoreboard = 1523, kTicketDispenser = 2277, kTicket = 2278;
 
 class CaseHelpersTest : public OwnCaseTest {
 protected:
@@ -103,14 +105,34 @@ TEST_F(CaseHelpersTest, TheSpecialDropRulesAnswerForTheirAssetsOnly) {
         std::int64_t dropped, below;
         std::optional<bool> consumed;
     } rules[] = {
-        {kCupboard, kToy, true},           {kBall, kScoreboard, false},  // Handled, and it still lands.
-        {kBall, kToy, std::nullopt},       {kTicketDispenser, kToy, std::nullopt},
+        // Handled, and each still lands: a cupboard is not left hanging where it was let go.
+        {kCupboard, kToy, false},          {kBall, kScoreboard, false},
+        {kBall, kToy, std::nullopt},       {kTicketDispenser, kToy, false},  // Once a drop, and it lands.
         {kToy, kScoreboard, std::nullopt},
     };
     for (const auto& [dropped, below, consumed] : rules) {
         EXPECT_EQ(FunctionRule::SpecialRule(dropped, toy.Entity(), below, toy.Entity()), consumed)
             << dropped << " on " << below;
     }
+}
+
+TEST_F(CaseHelpersTest, TheTicketDispenserPutDownGivesATicketWhileTheCounterHasOneAndABallScores) {
+    Template(kTicket);
+    Object& counter = Object::Create("counter");
+    NumberTakingFunction& tickets = counter.AddComponent<NumberTakingFunction>();
+    tickets.Now = 1;
+    RunFrames(1);
+    Unit& dispenser = Place(kToy, {2, 1, 0});
+    for (int drop = 0; drop < 2; ++drop) FunctionRule::SpecialRule(kTicketDispenser, dispenser.Entity(), kToy, nullptr);
+    ASSERT_EQ(UnitsOf(kTicket).size(), 1u) << "the second drop finds no ticket left";
+    EXPECT_TRUE(Near(UnitsOf(kTicket).front()->Position(), {2, 1, 0}));
+    EXPECT_EQ(tickets.Now, -1);
+
+    Unit& board = Place(kToy);
+    FunctionBoll& scores = board.Entity().AddComponent<FunctionBoll>();
+    FunctionRule::SpecialRule(kBall, dispenser.Entity(), kScoreboard, board.Entity());
+    EXPECT_EQ(scores.NowPoint, 1);
+    EXPECT_TRUE(scores.IsBegin);
 }
 
 TEST_F(CaseHelpersTest, AFurnitureCaseGoesByTheTableOrderNotTheUnits) {

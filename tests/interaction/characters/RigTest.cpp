@@ -2,7 +2,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "functions/cases/Case.h"
+#include "functions/cases/FunctionCompent.h"
 #include "interaction/characters/CharacterTest.h"
+#include "interaction/drag/ObjectDragRealComponent.h"
 
 namespace rt {
 namespace {
@@ -269,6 +272,41 @@ TEST_F(RigTest, AsleepTheRightHandTakesNothingAndHoldsNothingWhileTheLeftStillDo
     EXPECT_EQ(cup.Entity().Parent(), Ref(PartOf(character, "leftPalm")));
 }
 
+TEST_F(RigTest, AThingWithAHoldingTunePlaysItInAHandUntilTheEmptyHandIsOfferedSomethingElse) {
+    Unit& character = Place(kAdult);
+    HandComponent& hands = HandsOf(character);
+    Unit& musicBox = Place(kCup, {-2, 0, 0});
+    FunctionCompent& box = musicBox.Entity().AddComponent<FunctionCompent>();
+    box.Initialized({ColliderData{.GameType = kCup, .OwnNode = Case::kHeldMusic}});
+    const Ref<AudioClip> tune = CreateAsset<AudioClip>("tune");
+    tune->seconds = 2;
+    box.SetMusic(Case::kHeldMusic, {tune});
+    AudioSource& sound = *musicBox.GetComponent<AudioSource>();
+
+    hands.AddToPlatform(musicBox, Hand::kLeft);
+    hands.AddHandChildEvent(Hand::kRight);
+    EXPECT_FALSE(sound.IsPlaying()) << "the right hand holds nothing";
+    hands.AddHandChildEvent(Hand::kLeft);
+    EXPECT_TRUE(sound.IsPlaying());
+    EXPECT_TRUE(hands.ExitLeftPlatEvent);
+    EXPECT_FALSE(hands.ExitRightPlatEvent);
+
+    // Taken out of the hand it plays on, until something else is carried over the empty hand and away again.
+    musicBox.Entity().SetParent(GameObjectRoot::RootScene());
+    RunSeconds(3);
+    EXPECT_TRUE(sound.IsPlaying());
+    Callback<> undo;
+    PlayerOf(character).SetDragAction(BodyPart::kLeftHand, undo);
+    undo();
+    EXPECT_FALSE(sound.IsPlaying());
+    EXPECT_FALSE(hands.ExitLeftPlatEvent);
+
+    PlayerOf(character).isSleep = true;
+    hands.AddToPlatform(musicBox, Hand::kLeft);
+    hands.AddHandChildEvent(Hand::kLeft);
+    EXPECT_FALSE(sound.IsPlaying()) << "a sleeper does not play with it";
+}
+
 TEST_F(RigTest, FoodIsDrawnIntoTheMouthAndEatenHalfASecondAfterItsDrop) {
     Unit& character = Place(kAdult);
     FacialComponent& face = FaceOf(character);
@@ -300,6 +338,14 @@ TEST_F(RigTest, ASecondFoodOnAMouthStillEatingFinishesTheFirstAtOnce) {
     RunSeconds(0.6f);
     EXPECT_FALSE(manager->Get(second.Id));
     EXPECT_EQ(manager->GetUnitByAsset(kApple), nullptr) << "nothing is stranded half way";
+
+    // Nor when the room is left while it eats: the room would be saved with the food half eaten in mid-air.
+    Unit& third = Place(kApple, {1, 1, 0});
+    PlayerOf(character).SetEat(third);
+    RunSeconds(0.2f);
+    ObjectDragRealComponent::LandAllInFlight();
+    EXPECT_FALSE(manager->Get(third.Id));
+    EXPECT_EQ(ShownBy(character, "mouth"), "smile");
 }
 
 TEST_F(RigTest, AHairStyleLendsItsPicturesAndGoesBackToItsPool) {

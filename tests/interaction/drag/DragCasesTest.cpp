@@ -2,14 +2,16 @@
 
 #include "functions/helpers/DragPhysics.h"
 #include "functions/interpreters/OwnCaseTest.h"
+#include "interaction/drag/ObjectMoveFunctionDetection.h"
 
 namespace rt {
 namespace {
 
-constexpr std::int64_t kBin = 1500, kPebble = 1501, kNoticeBoard = 1502, kStamp = 1503;
+constexpr std::int64_t kBin = 1500, kPebble = 1501, kNoticeBoard = 1502, kStamp = 1503, kRack = 1504;
+constexpr float kRackPoints[] = {-1, 0, 1};  ///< Where the rack stands what is laid on it, 0.3 up.
 
-/// A bin that takes in what is let go in it, with its opening marked, a pebble without cases, and a board that
-/// shows a stamp held over it.
+/// A bin that takes in what is let go in it, with its opening marked, a pebble without cases, a board that shows a
+/// stamp held over it, and a rack with three stay points.
 class DragCasesTest : public OwnCaseTest {
 protected:
     DragCasesTest() {
@@ -19,7 +21,12 @@ protected:
         Template(kPebble);
         Template(kStamp);
         Presentation(Template(kNoticeBoard)).AllState = {CreateAsset<Sprite>("blank"), CreateAsset<Sprite>("stamped")};
-        Start({Row(kBin, "4013", "0", "0"), Row(kNoticeBoard, "4094", "0", "0"), Row(kStamp, "5095", "0", "0")});
+        Object& rack = Template(kRack, 0, {3, 0.4f});
+        AddSurface(rack, "top", {{-1.5f, 0}, {1.5f, 0.5f}});
+        const FunctionSprite& points = Presentation(rack, 3);
+        for (int i = 0; i < 3; ++i) points.AllChildGame[i]->SetLocalPosition({kRackPoints[i], 0.3f, 0});
+        Start({Row(kBin, "4013", "0", "0"), Row(kNoticeBoard, "4094", "0", "0"), Row(kStamp, "5095", "0", "0"),
+               Row(kRack, "4098", "0", "0")});
     }
 
     /// Picks up the unit at `from` and carries it to `to` over a few frames.
@@ -54,6 +61,54 @@ TEST_F(DragCasesTest, AStampCarriedOverTheBoardShowsOnItWhileTheFingerIsStillDow
     for (int frame = 0; frame < 10; ++frame) Slide({0, 0.2f});
     EXPECT_EQ(picture->sprite, states[1]);
     Lift();
+}
+
+TEST_F(DragCasesTest, TheSceneLevelHoverPlaysThePairUnderAHeldStampOnlyWhileItIsDragged) {
+    Object& board = PlaceWithCases(kNoticeBoard, {0, 0, 0}).Entity();
+    Unit& stamp = *PlaceWithCases(kStamp, {0, 0.1f, 0}).GetComponent<Unit>();
+    const ObjectMoveFunctionDetection& hover = Game::Scene().AddComponent<ObjectMoveFunctionDetection>();
+    const Ref<SpriteRenderer> picture = Part(board, "sprite").GetComponent<SpriteRenderer>();
+    const Ref<Sprite> stamped = board.GetComponent<FunctionSprite>()->AllState[1];
+    for (const InputState state : {InputState::kDragBegin, InputState::kDragEnd, InputState::kUp}) {
+        EXPECT_FALSE(ObjectMoveFunctionDetection::Inst->OnExecute(stamp, state));
+    }
+    EXPECT_NE(picture->sprite, stamped);
+    EXPECT_FALSE(ObjectMoveFunctionDetection::Inst->OnExecute(stamp, InputState::kDrag)) << "the stamp is laid down";
+    EXPECT_EQ(picture->sprite, stamped);
+    EXPECT_EQ(hover.Dunit, Ref(stamp));
+}
+
+TEST_F(DragCasesTest, ARackStandsThreeThingsAtItsPointsAndAFourthWhereItLandsHoldingNoPoint) {
+    Unit& rack = *PlaceWithCases(kRack, {0, 0, 0}).GetComponent<Unit>();
+    PlatformComponent& top = *rack.GetComponent<UnitPlatformComponent>()->GetAll().at(0);
+    const FunctionCompent& points = *rack.GetComponent<FunctionCompent>();
+    std::vector<Ref<Unit>> pebbles;
+    for (int i = 0; i < 4; ++i) {
+        Unit& pebble = Place(kPebble, {1.4f, 0.2f, 0});
+        pebble.Entity().SetParent(top.Entity());
+        top.Add(pebble);
+        pebbles.emplace_back(pebble);
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Near(Vec2(pebbles[i]->Position()), {kRackPoints[i], 0.3f})) << i;
+    const Unit& fourth = *pebbles[3];
+    EXPECT_TRUE(Near(Vec2(fourth.Position()), {1.4f, 0.2f})) << "it stays where it landed";
+    EXPECT_FALSE(fourth.GetComponent<FunctionCompent>()->IsStay);
+
+    // Taken off, the fourth frees nobody's point, and neither does the second when it is taken off twice.
+    top.Remove(pebbles[3]);
+    EXPECT_THAT(points.StayState, testing::ElementsAre(true, true, true));
+    top.Remove(pebbles[1]);
+    top.Remove(pebbles[1]);
+    EXPECT_THAT(points.StayState, testing::ElementsAre(true, false, true));
+
+    // Picked up by the finger, the first gives its point back too; the next one laid there takes the free ones.
+    RunFrames();
+    Carry(Vec2(kRackPoints[0], 0.5f), {4, 1});
+    Lift();
+    RunSeconds(0.5f);
+    EXPECT_THAT(points.StayState, testing::ElementsAre(false, false, true));
+    top.Add(pebbles[3]);
+    EXPECT_TRUE(Near(Vec2(pebbles[3]->Position()), {kRackPoints[0], 0.3f}));
 }
 
 }  // namespace

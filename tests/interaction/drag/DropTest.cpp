@@ -6,6 +6,7 @@
 #include "functions/cases/Case.h"
 #include "functions/cases/FunctionCompent.h"
 #include "functions/devices/GifeBoxFunction.h"
+#include "functions/helpers/CreatCase.h"
 #include "interaction/touch/ObjectStateRealComponent.h"
 
 namespace rt {
@@ -123,6 +124,23 @@ const Drop kDrops[] = {
      },
      kOverShelf,
      {-2.5f, -2, 0}},
+    {"ACharacterOnASurfaceForCharactersAlone",
+     kCup,
+     [](DropTest& t) { return Ref(t.SurfaceOfNew(kCharactersOnly)); },
+     kOverShelf,
+     {-2.5f, -1, kLaidZ},
+     true,
+     [](Unit& cup) { cup.GetComponent<ItemStateComponent>()->type = ItemType::kCharacter; }},
+    {"ACharacterPastAPlainShelfToTheFloorBelow",
+     kCup,
+     [](DropTest& t) {
+         t.Shelf();
+         return DropTest::InTheRoom();
+     },
+     kOverShelf,
+     {-2.5f, -2, 0},
+     true,
+     [](Unit& cup) { cup.GetComponent<ItemStateComponent>()->type = ItemType::kCharacter; }},
     {"PastAClothesHangerToTheFloorBelow",
      kCup,
      [](DropTest& t) {
@@ -257,6 +275,45 @@ TEST_F(FunctionStateDropTest, OnAWrappingTableAGiftBoxClosesAndAThingThatHoldsAG
         EXPECT_TRUE(wrapping.Entity().IsActiveInHierarchy());
         EXPECT_TRUE(Near(Vec2(wrapping.Position()), Vec2(laid.Position())));
         EXPECT_EQ(table.Count(), 0);
+    }
+}
+
+TEST_F(FunctionStateDropTest, OnAWrappingTableAThingIsWrappedInItsOwnBoxOrOneOfAnyColourAndInTheSameOneAgain) {
+    constexpr std::int64_t kOwnBox = 1290;
+    for (const std::int64_t box : {kOwnBox, 3272L, 3274L, 3276L, 3278L, 3280L}) {
+        UnitsAll::Inst->AllGame[box] = MakeTemplate(box, 0, {0.5f, 0.5f});
+    }
+    PlatformComponent& table = SurfaceOf(Place(kShelf, kShelfAt));
+    table.Entity().SetTag("PackageTable");
+    for (const bool hasOwnBox : {false, true}) {
+        SCOPED_TRACE(hasOwnBox);
+        Unit& cup = Place(kCup, {0, kFloorTop, 0});
+        if (hasOwnBox)
+            cup.Entity().AddComponent<FunctionCompent>().AllCase = {{.OwnNode = Case::kOwnGiftBox, .CaseType = "1290"}};
+        RunFrames();
+        DropAt(cup, {-2.5f, -0.95f});
+        const Ref<FunctionCompent> inside = cup.GetComponent<FunctionCompent>();
+        ASSERT_TRUE(inside && inside->GifGame);
+        Object& box = *inside->GifGame;
+        const std::int64_t boxId = box.GetComponent<Item>()->assetId;
+        if (hasOwnBox) {
+            EXPECT_EQ(boxId, kOwnBox);
+        } else {
+            EXPECT_THAT(CreatCase::GifeType, testing::Contains(boxId));
+        }
+        EXPECT_FALSE(cup.Entity().IsActiveSelf());
+        EXPECT_TRUE(box.IsActiveInHierarchy());
+        EXPECT_TRUE(Near(Vec2(box.Position()), Vec2(cup.Position())));
+        ASSERT_TRUE(box.GetComponent<GifeBoxFunction>());
+        EXPECT_EQ(box.GetComponent<GifeBoxFunction>()->TargetGame, Ref(cup.Entity()));
+
+        box.GetComponent<GifeBoxFunction>()->ChangeToTarget();
+        ASSERT_TRUE(cup.Entity().IsActiveSelf()) << "unwrapped";
+        const std::size_t units = manager->GetAll().size();
+        DropAt(cup, {-3, -0.95f});
+        EXPECT_EQ(inside->GifGame, Ref(box)) << "the same box again";
+        EXPECT_TRUE(box.IsActiveInHierarchy());
+        EXPECT_EQ(manager->GetAll().size(), units) << "no further box";
     }
 }
 

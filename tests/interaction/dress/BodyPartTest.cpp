@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "DressTest.h"
+#include "functions/cases/Case.h"
+#include "functions/cases/FunctionCompent.h"
+#include "functions/helpers/ActionCase.h"
+#include "functions/synthesis/SynthesisAction.h"
 
 namespace rt {
 namespace {
@@ -160,6 +164,62 @@ TEST_F(BodyPartTest, ACharacterPickedUpFromItsSeatStandsUpAndTouchesNothing) {
     RunFrames(30);
     EXPECT_EQ(ShownBy(other, "_rightHand"), "sleeve-1");
     Lift();
+}
+
+TEST_F(BodyPartTest, ACharacterLetGoOnASeatSitsWhereItsSizeSitsOrElseOnTheLine) {
+    // A place for characters 2 wide whose line is 0.4 up, with a spot for a grown-up 0.5 right of its middle and none
+    // for a child.
+    constexpr std::int64_t kSeat = 7200;
+    Object& seat = MakeUnit(kSeat, 0, {2, 0.6f});
+    Object& board = Object::Create("board", Part(seat, "Platform", seat));
+    board.SetLayer(Layer("Platform"));
+    board.AddComponent<BoxCollider2D>().SetSize({2, 0.4f});
+    board.GetComponent<BoxCollider2D>()->SetOffset({0, 0.5f});
+    PlatformComponent& surface = board.AddComponent<PlatformComponent>();
+    surface.isLine = true;
+    surface.linePos = 0.1f;
+    surface.SitPos = Object::Create("grown-up's place", board);
+    surface.SitPos->SetLocalPosition({0.5f, 0.2f, 0});
+    seat.AddComponent<UnitPlatformComponent>();
+    UnitsAll::Inst->AllGame.emplace(kSeat, seat);
+
+    const struct {
+        std::int64_t character;
+        float seatX;
+        Vec2 sitsAt;
+    } sitters[] = {{cast::kAdult, -4, {-3.5f, kFloorTop + 0.2f}}, {cast::kChild, 0, {0, kFloorTop + 0.4f}}};
+    for (const auto& [id, seatX, sitsAt] : sitters) {
+        Unit& place = Place(kSeat, {seatX, kFloorTop, 0});
+        const Ref<FunctionCompent> cases = place.GetComponent<FunctionCompent>();
+        (cases ? *cases : place.Entity().AddComponent<FunctionCompent>()).AllCase = {{.OwnNode = Case::kPlace}};
+        const Ref<PlatformComponent> onIt = place.Entity().GetComponentInChildren<PlatformComponent>();
+        Unit& character = id == cast::kAdult ? adult : Stand(id, 4);
+        DropAt(character, {seatX, kFloorTop + 0.5f});
+        EXPECT_EQ(character.Entity().Parent(), Ref(onIt->Entity())) << id;
+        EXPECT_TRUE(Near(Vec2(character.Position()), sitsAt, 0.02f))
+            << id << ": " << character.Position().x << ' ' << character.Position().y;
+    }
+}
+
+TEST_F(BodyPartTest, ACharacterTakenFromABedIsUprightAtOnceAndWobblesItsLimbsWhenLetGo) {
+    Game::Scene().AddComponent<ActionCase>();
+    Game::Scene().AddComponent<SynthesisAction>();
+    adult.Entity().SetLocalEulerAngles({0, 0, 90});
+    PlayerOf(adult).isSleep = true;
+    PickUp(adult);
+    EXPECT_NEAR(adult.Entity().EulerAngles().z, 0, 1e-3f);
+
+    Slide({-2, kFloorTop + 1});
+    RunFrames(30);
+    Lift();
+    Object& leg = PartOf(adult, "rightFootRoot");
+    RunSeconds(0.2f);
+    const float swung = leg.LocalEulerAngles().z;
+    EXPECT_GT(swung, 5) << "sixty degrees a second, one way";
+    EXPECT_LT(swung, 15);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(leg.LocalEulerAngles().z, 0, 1e-3f) << "and straight again";
+    EXPECT_NEAR(PartOf(adult, "leftHandRoot").LocalEulerAngles().z, 0, 1e-3f);
 }
 
 }  // namespace
