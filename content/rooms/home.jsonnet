@@ -117,6 +117,6 @@ rt.room('home', [
   place('toddler-sunny', 780, 24),
   place('granny', 1130, 20),
   place('boy-stripes', 3720, 20),
-  // A monster plays in the living room, between the sofa and the armchair.
-  place('monster-gloop', 1760, 100),
+  // A monster plays in the living room, in front of the television.
+  place('monster-gloop', 2030, 30),
 ])
