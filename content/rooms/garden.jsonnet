@@ -51,6 +51,7 @@ rt.room('garden', [
   place('raised-bed', 1680, 128),
   place('raised-bed', 1870, 128),
   place('campfire', 3230, 92),
+  place('cool-box', 2850, 118),
 
   // The front of the garden, from the back: what stands further up is further away.
   place('sheaf-of-rice', 470, 150),

@@ -48,7 +48,14 @@ rt.room('restaurant', [
   place('booth', 772, 150, flip=true, on=[place('teddy-bear', -26)]),
   place('booth-table', 600, 140, on=[place('hamburger', -72), place('french-fries', 2), place('cup-with-straw', 72)]),
   place('plant-tall', 896, 168),
-  place('sideboard', 1570, 170, on=[place('aquarium', -40), place('bouquet', 98)]),
+  place('restaurant-drinks-bench', 1190, 150, on=[
+    place('milk-bottle', surface='left end'),
+    place('cocoa-pot', surface='right end'),
+  ]),
+  place('orange-juice-tap', 1072, 196),
+  place('strawberry-milk-tap', 1190, 196),
+  place('hot-cocoa-tap', 1308, 196),
+  place('sideboard', 1570, 170, on=[place('aquarium', -40), place('orange-juice-bottle', 90)]),
   place('display-case', 1940, 164, on=[
     place('birthday-cake', -70, surface='top'),
     place('lollipop', 24, surface='top'),
@@ -63,6 +70,8 @@ rt.room('restaurant', [
   place('restaurant-counter', 2410, 156, on=[
     place('hot-dog', -230),
     place('plate-pink', -130, on=[place('waffle', 0)]),
+    place('restaurant-sheaf-of-rice', -30),
+    place('restaurant-flatbread', 30),
     place('bellhop-bell', 104),
     place('till', 206),
   ]),
@@ -81,7 +90,12 @@ rt.room('restaurant', [
   ]),
   place('worktop', 3140, 166, on=[place('bowl-with-spoon', -70)]),
   place('restaurant-stove', 3390, 166, on=[place('pot-of-food', -82), place('cooking', 4), place('steaming-bowl', 82)]),
-  place('restaurant-sink-counter', 3824, 166, on=[place('sponge', -122), place('cup-blue', 116)]),
+  place('restaurant-sink-counter', 3824, 166, on=[
+    place('sponge', -122),
+    place('restaurant-fish', -56),
+    place('restaurant-shrimp', 20),
+    place('restaurant-glass', 116),
+  ]),
 
   // The front of the room, from the back: what stands further up is further away.
   place('stool', 2200, 84),
@@ -90,15 +104,19 @@ rt.room('restaurant', [
   place('stool', 2620, 84),
   place('restaurant-chair', 1020, 62),
   place('restaurant-chair', 1400, 62),
-  place('bucket', 3740, 60),
+  place('bucket', 3910, 60),
   place('table', 1210, 50, on=[
     place('plate-blue', -88, on=[place('spaghetti', 0)]),
-    place('cup-pink', 2),
+    place('restaurant-glass', 2),
     place('plate-yellow', 86, on=[place('pizza', 0)]),
   ]),
-  place('basket', 3560, 50, on=[place('baguette-bread', 0)]),
-  place('crate', 2860, 40, on=[place('carrot', -40), place('ear-of-corn', 36)]),
-  place('balloon', 700, 40),
+  place('basket', 3580, 50, on=[place('baguette-bread', 0)]),
+  place('restaurant-grill', 3745, 30),
+  place('restaurant-bin', 2890, 40),
+  place('crate', 2480, 30, on=[place('restaurant-tangerine', -46), place('restaurant-banana', 0), place('restaurant-green-apple', 46)]),
+  place('crate', 1900, 40, on=[place('carrot', -40), place('ear-of-corn', 36)]),
+  place('restaurant-freezer', 560, 30),
+  place('balloon', 860, 40),
   place('shopping-bags', 90, 40),
   place('easel', 318, 30),
   place('island', 3130, 24, on=[
@@ -106,11 +124,15 @@ rt.room('restaurant', [
     place('broccoli', -38, surface='top'),
     place('bell-pepper', 36, surface='top'),
     place('eggplant', 110, surface='top'),
-    place('potato', -76, surface='shelf'),
+
+    place('restaurant-leafy-green', -92, surface='shelf'),
+    place('potato', -46, surface='shelf'),
     place('red-apple', 0, surface='shelf'),
-    place('takeout-box', 78, surface='shelf'),
+    place('restaurant-chocolate-bar', 46, surface='shelf'),
+    place('takeout-box', 92, surface='shelf'),
   ]),
-  place('package', 2700, 24),
+  place('restaurant-juicer', 2700, 24),
+  place('restaurant-juicer-tray', 2790, 68),
   place('high-chair', 1540, 20, on=[place('baby-bottle', 19, surface='tray')]),
   place('trolley', 1720, 14, on=[
     place('tray', 4, surface='top', on=[place('bubble-tea', -34), place('sandwich', 32)]),
@@ -120,7 +142,7 @@ rt.room('restaurant', [
 
   // The cook and the waiter at work, and a guest with a hat to try on.
   place('hat-crown', 1300, 12),
-  place('chef', 3480, 16),
+  place('chef', 3395, 16),
   place('waiter', 2100, 20),
   place('girl-dots', 200, 70),
 ])

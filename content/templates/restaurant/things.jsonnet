@@ -2,7 +2,12 @@
 // Ids: 12100-12199.
 local rt = import 'lib/rt.libsonnet';
 
-local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + size, kind=kind);
+// What some of them do, by the type codes of their function cases.
+local cases = import 'cases.libsonnet';
+
+local icon(id, name, size, kind='thing', unitName=null) =
+  rt.item(id, 'icon/' + name + '@' + size, kind=kind, name=unitName)
+  + (if name in cases then rt.cases(cases[name]) else {});
 
 [
   // Dining room
@@ -61,4 +66,29 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   icon(12148, 'potato', 60, 'food'),
   icon(12149, 'takeout-box', 64),
   icon(12150, 'baguette-bread', 70, 'food'),
+
+  // Raw things to cook, and what they and the other foods make together.
+  icon(12151, 'meat-on-bone', 68, 'food', unitName='restaurant-meat-on-bone'),
+  icon(12152, 'popcorn', 62, 'food', unitName='restaurant-popcorn'),
+  icon(12153, 'sheaf-of-rice', 70, 'food', unitName='restaurant-sheaf-of-rice'),
+  icon(12154, 'cooked-rice', 64, 'food', unitName='restaurant-cooked-rice'),
+  icon(12155, 'fish', 66, 'food', unitName='restaurant-fish'),
+  icon(12156, 'shrimp', 60, 'food', unitName='restaurant-shrimp'),
+  icon(12157, 'fried-shrimp', 62, 'food', unitName='restaurant-fried-shrimp'),
+  icon(12158, 'chocolate-bar', 60, 'food', unitName='restaurant-chocolate-bar'),
+  icon(12159, 'hot-beverage', 62, 'drink', unitName='restaurant-hot-beverage'),
+  icon(12160, 'leafy-green', 64, 'food', unitName='restaurant-leafy-green'),
+  icon(12161, 'flatbread', 66, 'food', unitName='restaurant-flatbread'),
+  icon(12162, 'curry-rice', 68, 'food', unitName='restaurant-curry-rice'),
+  icon(12163, 'rice-ball', 60, 'food', unitName='restaurant-rice-ball'),
+  icon(12164, 'taco', 64, 'food', unitName='restaurant-taco'),
+  icon(12165, 'burrito', 64, 'food', unitName='restaurant-burrito'),
+  icon(12166, 'stuffed-flatbread', 66, 'food', unitName='restaurant-stuffed-flatbread'),
+  icon(12167, 'pancakes', 66, 'food', unitName='restaurant-pancakes'),
+  icon(12168, 'cookie', 60, 'food', unitName='restaurant-cookie'),
+  icon(12169, 'ice-cream', 64, 'food', unitName='restaurant-ice-cream'),
+  icon(12170, 'dumpling', 62, 'food', unitName='restaurant-dumpling'),
+  icon(12171, 'tangerine', 60, 'food', unitName='restaurant-tangerine'),
+  icon(12172, 'banana', 62, 'food', unitName='restaurant-banana'),
+  icon(12173, 'green-apple', 60, 'food', unitName='restaurant-green-apple'),
 ]

@@ -1,0 +1,24 @@
+// The function cases of the restaurant's loose things, by the name of their icon. Raw things brown on the grill;
+// fruit fed to the juice machine comes out as juice.
+local rt = import 'lib/rt.libsonnet';
+
+local brownOnGrill = rt.case(5017);
+local juice(drink) = rt.case(5112, parameter=rt.id(drink));
+
+{
+  'cut-of-meat': [brownOnGrill],
+  egg: [brownOnGrill],
+  fish: [brownOnGrill],
+  shrimp: [brownOnGrill],
+  potato: [brownOnGrill],
+  'ear-of-corn': [brownOnGrill],
+  'baguette-bread': [brownOnGrill],
+  flatbread: [brownOnGrill],
+
+  tangerine: [juice('orange-juice')],
+  strawberry: [juice('strawberry-juice')],
+  grapes: [juice('grape-juice')],
+  lemon: [juice('lemonade')],
+  watermelon: [juice('watermelon-juice')],
+  banana: [juice('banana-milkshake')],
+}
