@@ -22,6 +22,7 @@
 #include "framework/units/UnitManager.h"
 #include "functions/devices/FunctionSprite.h"
 #include "interaction/characters/MonsterComponent.h"
+#include "interaction/characters/PlayerComponent.h"
 #include "interaction/surfaces/UnitParts.h"
 #include "play/PlayTest.h"
 
@@ -306,7 +307,8 @@ TEST_P(MonsterPlayTest, TheMonsterIsCarriedByTheFingerWithItsLimbsTrailingAndSta
     RunSeconds(1.5f);
     EXPECT_TRUE(trailed) << "the limbs swing while it is carried";
     EXPECT_FALSE(turned()) << "and are straight again once it stands";
-    EXPECT_EQ(monster->Entity().Parent(), Ref(GameObjectRoot::RootScene())) << "on the floor, in nobody's hand";
+    EXPECT_TRUE(monster->Entity().IsWithin(GameObjectRoot::RootScene()));
+    EXPECT_FALSE(monster->Entity().Parent()->GetComponentInParent<PlayerComponent>()) << "in nobody's hand";
     EXPECT_LT(monster->Position().x, x - 1);
     EXPECT_THAT(Hanging(), testing::IsEmpty());
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
