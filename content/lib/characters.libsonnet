@@ -22,7 +22,12 @@ local anchors = {
   child: { empty: [-14.4, -26.5], holding: [-17.5, -14], rightEmpty: [-14.1, -26.5], rightHolding: [-16, -16.6] },
 };
 local openHand = [-24.8, -46.6];  // The palm of the open arm, 28 degrees out, 53 from the shoulder.
-local fist = { adult: [-45, -25], child: [-40, -32] };
+local fist = { adult: [-41, -34], child: [-40, -32] };
+// Where what a hand holds stands, from the shoulder of the left arm, for a height of 1: below the fist, which grips it
+// low down, and out beside the body, so that the thing keeps clear of the face. Each arm pivot has a space of its own
+// for the rig's anchors, moved and stretched so that the holding anchor comes out here and the empty one at the open
+// hand.
+local held = { adult: [-42, -60], child: [-32, -54] };
 local handRadius = 14;
 
 // The kinds of things that the slots of the face take; hats, masks and glasses are made with these.
@@ -424,6 +429,21 @@ local character(id, c, outfitIndex) =
   local hip(side) = [side * joint.hip[0] * b, joint.hip[1] * b];
   local facePart(name, picture, offset, fields={}) =
     rt.picture(name, picture, at=plus(headAt, scaled(offset, h)), scale=h, key=true, fields=fields);
+  // An arm's anchor space, in its pivot's: the offset and the stretch that take the rig's holding anchor to `held` and
+  // its empty anchor to the open hand. Along an axis on which the two anchors agree, both go to `held`.
+  local reach(side) =
+    local holding = if side < 0 then hands.holding else hands.rightHolding;
+    local empty = if side < 0 then hands.empty else hands.rightEmpty;
+    local pivot = if age.adult then 1 else childArmPivot;
+    local flipX = if side > 0 && age.adult then -1 else 1;
+    local target = held[if age.adult then 'adult' else 'child'];
+    local wantHolding = [flipX * target[0] / pivot, target[1] / pivot];
+    local drawn = (if age.adult then 1 else childBody) / pivot;
+    local wantEmpty = [flipX * openHand[0] * drawn, openHand[1] * drawn];
+    local axis(i) =
+      local stretch = if holding[i] == empty[i] then 1 else (wantHolding[i] - wantEmpty[i]) / (holding[i] - empty[i]);
+      { stretch: stretch, offset: wantHolding[i] - stretch * holding[i] };
+    { scale: [axis(0).stretch, axis(1).stretch], offset: [axis(0).offset, axis(1).offset] };
   // A grown-up's right arm mirrors its pictures; a child's mirrors its pivot, as the rig's anchors expect.
   local arm(side) =
     local name = if side < 0 then 'left' else 'right';
@@ -434,7 +454,7 @@ local character(id, c, outfitIndex) =
     rt.node(name + 'HandRoot', at=shoulder(side), scale=if mirrorPivot then [-pivot, pivot] else pivot, key=true, children=[
       rt.picture(name + 'Hand', 'characters/arm', scale=if mirrorPictures then [-drawn, drawn] else drawn, key=true, fields={ color: skin }),
       rt.picture('_' + name + 'Hand', o.hand, scale=if mirrorPictures then [-drawn, drawn] else drawn, key=true),
-      rt.node(name + 'Pos', at=empty, key=true),
+      rt.node(name + 'Reach', at=reach(side).offset, scale=reach(side).scale, children=[rt.node(name + 'Pos', at=empty, key=true)]),
     ]);
   local legNode(side) =
     local name = if side < 0 then 'left' else 'right';
@@ -446,7 +466,9 @@ local character(id, c, outfitIndex) =
   local palm(side) =
     local name = if side < 0 then 'left' else 'right';
     local flip(v) = [-v[0], v[1]];
-    local anchor(v) = scaled(if side > 0 && !age.adult then flip(v) else v, if age.adult then b else childArmPivot * k);
+    local space = reach(side);
+    local stretched(v) = [space.offset[0] + space.scale[0] * v[0], space.offset[1] + space.scale[1] * v[1]];
+    local anchor(v) = scaled(if side > 0 && !age.adult then flip(stretched(v)) else stretched(v), if age.adult then b else childArmPivot * k);
     local drawn(v) = scaled(if side > 0 then flip(v) else v, b);
     local empty = anchor(if side < 0 then hands.empty else hands.rightEmpty);
     local holding = anchor(if side < 0 then hands.holding else hands.rightHolding);
@@ -462,7 +484,8 @@ local character(id, c, outfitIndex) =
         std.max(points[0][0], points[1][0]) + r,
         std.max(points[0][1], points[1][1]) + r,
       ]),
-      rt.component('PlatformComponent', { defaultAll: true }),
+      // Nobody holds a person or a creature in one hand.
+      rt.component('PlatformComponent', { defaultAll: true, deTypes: [rt.kind.character, rt.kind.pet] }),
     ], at=plus(shoulder(side), empty), layer='Platform', tag=name + 'HandCollider', key=true);
   local top = headAt[1] + 66 * h;
   rt.unit(id, c.name, kind='character', movable=true, touch=[-50 * b - 12 * k, 0, 50 * b + 12 * k, top], components=[

@@ -2,7 +2,7 @@
 // the pond -2960, the campfire -3500 and the tent -4000. Back to front; x and y in pixels from the room's bottom left.
 // Its units are in templates/room.jsonnet (10000-10399), templates/garden.jsonnet (15000-15099),
 // templates/garden/things.jsonnet (15100-15199) and templates/garden/plants.jsonnet (the vegetable patch and the
-// campfire), with fruit and vegetables from the shop and the restaurant.
+// campfire), with fruit and vegetables from the shop and the restaurant and a monster from templates/monsters.jsonnet.
 //
 // Kept clear for what comes later; only a few small finds lie at the very front of the lawn there:
 //   the pits for later                           the lawn in front of the raised beds
@@ -104,4 +104,6 @@ rt.room('garden', [
   place('baby-chick', 3300, 20),
   place('hatching-chick', 3380, 20),
   place('owl', 3600, 20),
+  // A monster warms itself by the campfire, behind the logs.
+  place('monster-tallo', 3090, 150),
 ])

@@ -1,6 +1,7 @@
 // The home as it is before anyone has played in it: bedroom 0-1150, living room -2400, kitchen -3300, bathroom -4000.
 // Back to front; x and y in pixels from the room's bottom left. Its units are in templates/room.jsonnet (10000-10399),
-// templates/home.jsonnet (11000-11099) and templates/home/things.jsonnet (11100-11199).
+// templates/home.jsonnet (11000-11099) and templates/home/things.jsonnet (11100-11199), with a monster from
+// templates/monsters.jsonnet.
 local rt = import 'lib/rt.libsonnet';
 local place = rt.place;
 
@@ -117,4 +118,6 @@ rt.room('home', [
   place('toddler-sunny', 780, 24),
   place('granny', 1130, 20),
   place('boy-stripes', 3720, 20),
+  // A monster plays in the living room, in front of the television.
+  place('monster-gloop', 2030, 30),
 ])

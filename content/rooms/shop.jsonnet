@@ -1,7 +1,7 @@
 // The shop as it is before anyone has played in it: fresh food 0-1250, aisles -2300, bakery and checkout -3150,
 // gifts -4000. Back to front; x and y in pixels from the room's bottom left. Its units are in templates/room.jsonnet
 // (10000-10399), templates/shop.jsonnet (13000-13099) and templates/shop/things.jsonnet (13100-13199), with a few
-// from the restaurant (12000-12199).
+// from the restaurant (12000-12199) and a monster from templates/monsters.jsonnet.
 //
 // Against the back wall: the shutter over the shop window (300-880, 470-670 up), which carries the window's sill and
 // rolls down when it is emptied; the cash machine by the pillar (1110-1240); the take-a-number stand between the
@@ -128,4 +128,6 @@ rt.room('shop', [
   place('hanging-purse', 3280, 22),
   place('hanging-clutch-bag', 3360, 26),
   place('hanging-womans-hat', 3440, 30),
+  // A monster waits in the toy aisle.
+  place('monster-fuzzy', 1700, 30),
 ])

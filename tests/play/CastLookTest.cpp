@@ -18,11 +18,13 @@
 #include "framework/config/ConfigComponent.h"
 #include "framework/fx/EffectsManager.h"
 #include "framework/units/GameObjectRoot.h"
+#include "framework/units/Item.h"
 #include "framework/units/UnitManager.h"
 #include "framework/units/UnitsAll.h"
 #include "interaction/characters/BodyParts.h"
 #include "interaction/characters/FacialComponent.h"
 #include "interaction/characters/HandComponent.h"
+#include "interaction/characters/MonsterComponent.h"
 #include "interaction/characters/PlayerComponent.h"
 #include "interaction/dress/DressConfigComponent.h"
 #include "support/RenderTest.h"
@@ -34,6 +36,8 @@ constexpr std::int64_t kFirst = 100000;
 constexpr int kCast = 98;
 constexpr std::int64_t kDoctor = 100000, kBoy = 100006, kToddler = 100002, kGranny = 100035;
 constexpr std::int64_t kFirstHairStyle = 100100;
+constexpr std::int64_t kFirstMonster = 105000;
+constexpr int kMonsters = 3;
 constexpr std::int64_t kApple = 10200, kCup = 10109, kTeddy = 10211;
 constexpr Color kCream{1, 0.957f, 0.878f, 1};
 constexpr Color kWood{0.86f, 0.65f, 0.42f, 1};
@@ -202,6 +206,67 @@ TEST_F(CastLookTest, AGrownUpAndAChildStandHoldSitSleepAndBlink) {
         camera.Entity().SetPosition({at, camera.Entity().Position().z});
         Shoot();
     }
+    EXPECT_GT(shot.width, 0);
+}
+
+TEST_F(CastLookTest, WhatEveryoneHoldsStaysClearOfTheirFace) {
+    for (int i = 0; i < kCast; ++i) {
+        const std::int64_t id = kFirst + i;
+        SCOPED_TRACE(id);
+        Unit& character = Place(id, {0, 0});
+        const NamedReferences& parts = *character.GetComponent<NamedReferences>();
+        const auto middleOf = [&](const char* part) { return parts.Get<SpriteRenderer>(part)->WorldBounds().Center(); };
+        const Vec2 cheeks = middleOf("blusher"), eyes = middleOf("eye"), mouth = middleOf("mouth");
+        std::vector<Ref<Unit>> held;
+        for (const std::string_view hand : {Hand::kLeft, Hand::kRight}) {
+            const Ref<Unit> teddy = manager->Create(kTeddy);
+            teddy->Init(true);
+            character.GetComponent<PlayerComponent>()->SetDrag(hand);
+            character.GetComponent<HandComponent>()->AddToPlatform(*teddy, hand);
+            const Bounds shown = teddy->GetComponent<NamedReferences>()->Get<SpriteRenderer>("sprite")->WorldBounds();
+            EXPECT_LT(shown.max.y, cheeks.y) << hand << ": below the cheeks";
+            EXPECT_FALSE(shown.Contains(eyes) || shown.Contains(mouth)) << hand;
+            EXPECT_EQ(shown.Center().x < character.Position().x, hand == Hand::kLeft) << hand << ": on its own side";
+            held.push_back(teddy);
+        }
+        for (const Ref<Unit>& teddy : held) manager->Remove(*teddy);
+        manager->Remove(character);
+    }
+}
+
+TEST_F(CastLookTest, TheMonstersStandOnTheirFeetLookUnlikeEachOtherAndSwingTheirLimbsWhenCarried) {
+    std::set<std::string> looks;
+    for (int i = 0; i < kMonsters; ++i) {
+        const std::int64_t id = kFirstMonster + i;
+        SCOPED_TRACE(id);
+        const float x = (float(i) - 1) * 4;
+        Unit& standing = Place(id, {x - 0.9f, -1});
+        EXPECT_EQ(standing.GetComponent<ItemStateComponent>()->type, ItemType::kMonster);
+        ASSERT_TRUE(standing.GetComponent<MonsterComponent>());
+        const MonsterHandComponent& arms = *standing.GetComponent<MonsterHandComponent>();
+        const MonsterFootComponent& legs = *standing.GetComponent<MonsterFootComponent>();
+        EXPECT_TRUE(arms.LeftHand && arms.leftCurveHand && arms.RightHand && arms.rightCurveHand && arms.LeftHandPlat &&
+                    arms.RightHandPlat && legs.LeftFoot && legs.RightFoot);
+        Bounds drawn = standing.GetComponent<NamedReferences>()->Get<SpriteRenderer>("body")->WorldBounds();
+        for (const Ref<SpriteRenderer>& part : standing.Entity().GetComponentsInChildren<SpriteRenderer>()) {
+            drawn.Enclose(part->WorldBounds());
+        }
+        EXPECT_NEAR(drawn.min.y, standing.Position().y, 0.015f) << "its feet on the ground";
+        EXPECT_THAT(drawn.Size().y, testing::AllOf(testing::Ge(1.4f), testing::Le(2.6f)));
+        EXPECT_TRUE(looks.insert(LookOf(standing)).second);
+
+        // Carried to the right: arms and legs trail; let go, they come straight again.
+        Unit& carried = Place(id, {x + 0.9f, -1});
+        MonsterComponent& rig = *carried.GetComponent<MonsterComponent>();
+        const Vec2 hand = arms.LeftHand->WorldBounds().Center() - Vec2(standing.Position());
+        for (int step = 0; step < 8; ++step) rig.MoveAction({x + step * 1.0f, -1, 0});
+        const MonsterHandComponent& swung = *carried.GetComponent<MonsterHandComponent>();
+        EXPECT_GT(glm::distance(swung.LeftHand->WorldBounds().Center() - Vec2(carried.Position()), hand), 0.1f);
+        EXPECT_THAT(carried.GetComponent<MonsterFootComponent>()->RightFootRoot->LocalEulerAngles().z,
+                    testing::AllOf(testing::Ge(20), testing::Le(40)));
+    }
+    RunFrames();
+    Shoot();
     EXPECT_GT(shot.width, 0);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/playtest/Player.h"
+#include "engine/input/Feed.h"
 #include "engine/os/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +21,9 @@
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
 #include "functions/devices/FunctionSprite.h"
+#include "interaction/characters/MonsterComponent.h"
+#include "interaction/characters/PlayerComponent.h"
+#include "interaction/surfaces/UnitParts.h"
 #include "play/PlayTest.h"
 
 namespace rt {
@@ -266,6 +270,52 @@ TEST_P(MonkeyTest, TheMonkeyPlaysInTheRoomWithoutAFailureAndLeavesNothingHanging
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, MonkeyTest, testing::Values("home", "restaurant", "garden"));
+
+/// A room and the monster that lives there.
+struct Haunt {
+    const char* room;
+    std::int64_t monster;
+};
+void PrintTo(const Haunt& haunt, std::ostream* out) { *out << haunt.room; }
+
+class MonsterPlayTest : public DragPlayTest, public testing::WithParamInterface<Haunt> {};
+
+TEST_P(MonsterPlayTest, TheMonsterIsCarriedByTheFingerWithItsLimbsTrailingAndStandsStraightWhereItIsLetGo) {
+    const Haunt& haunt = GetParam();
+    Enter(haunt.room);
+    const Ref<Unit> monster = UnitManager::Inst->GetUnitByAsset(haunt.monster);
+    ASSERT_TRUE(monster && monster->Entity().IsWithin(GameObjectRoot::RootScene())) << "it lives in the room";
+    Play("tap " + std::to_string(haunt.monster) + "\nwait 1\n");
+    const MonsterFootComponent& legs = *monster->GetComponent<MonsterFootComponent>();
+    const auto turned = [&] {
+        const float angle = legs.LeftFootRoot->LocalEulerAngles().z;
+        return angle > 0.01f && angle < 359.99f;
+    };
+
+    const Vec2 from =
+        Camera::Main()->WorldToScreen(Vec3(unit_parts::DragCollider(monster->Entity())->WorldBounds().Center(), 0));
+    const float x = monster->Position().x;
+    bool trailed = false;
+    input::feed::FingerDown(0, from);
+    RunFrames(2);
+    for (int step = 1; step <= 20; ++step) {
+        input::feed::FingerMove(0, from + Vec2(-12.0f * float(step), 4.0f * float(step)));
+        RunFrames();
+        trailed = trailed || turned();
+    }
+    input::feed::FingerUp(0);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(trailed) << "the limbs swing while it is carried";
+    EXPECT_FALSE(turned()) << "and are straight again once it stands";
+    EXPECT_TRUE(monster->Entity().IsWithin(GameObjectRoot::RootScene()));
+    EXPECT_FALSE(monster->Entity().Parent()->GetComponentInParent<PlayerComponent>()) << "in nobody's hand";
+    EXPECT_LT(monster->Position().x, x - 1);
+    EXPECT_THAT(Hanging(), testing::IsEmpty());
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, MonsterPlayTest,
+                         testing::Values(Haunt{"home", 105000}, Haunt{"garden", 105001}, Haunt{"shop", 105002}));
 
 }  // namespace
 }  // namespace rt

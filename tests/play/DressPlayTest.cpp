@@ -10,12 +10,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "framework/rooms/AddPlayerViewComponent.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
 #include "interaction/characters/BodyParts.h"
 #include "interaction/characters/HandComponent.h"
 #include "interaction/dress/ReplacementClothingComponent.h"
 #include "interaction/surfaces/PlatformComponent.h"
+#include "interaction/surfaces/UnitParts.h"
 #include "interaction/surfaces/UnitPlatformComponent.h"
 #include "play/PlayTest.h"
 
@@ -155,6 +157,81 @@ TEST_F(DressPlayTest, GlassesWornOverAMaskShowAndComeOffFirstAndThenTheMask) {
     EXPECT_EQ(clothes.faceMaskID, ReplacementClothingComponent::kEmptied);
     EXPECT_TRUE(IsLive(kCatMask));
     EXPECT_TRUE(clothes.hairFront->Entity().IsActiveSelf());
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(DressPlayTest, NoHandTakesAMonsterOrAnotherCharacter) {
+    constexpr std::int64_t kMonster = 105000;
+    Boot();
+    Play("start\nenter home\n");
+    Play(Drag(kMonster, OnPart(kGranny, BodyPart::kRightHand)));
+    Play(Drag(kToddler, OnPart(kGranny, BodyPart::kLeftHand)));
+    const HandComponent& hands = *Live(kGranny).GetComponent<HandComponent>();
+    EXPECT_FALSE(hands.HadLeftTake() || hands.HadRightTake());
+    for (const std::int64_t id : {kMonster, kToddler}) {
+        EXPECT_EQ(Live(id).Entity().Parent(), Ref(GameObjectRoot::RootScene())) << id << " stands on the floor";
+    }
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(DressPlayTest, OnePulledFromTheDrawerAndDressedUpKeepsItAllAfterARestartInTheNextRoomsDrawerAndBackHome) {
+    constexpr std::int64_t kDoctor = 100000, kTeddy = 10211, kRobot = 11111;
+    const auto press = [](Vec2 world) { return "down " + At(world) + "\n"; };
+    const auto tapDrawerButton = [&] {
+        return press(AddPlayerViewComponent::Inst->goShowAdd->Position()) + "up\nwait 1\n";
+    };
+    Boot();
+    Play("start\nenter home\n");
+    Play(tapDrawerButton());
+    // Up out of the strip by the finger, and onto the floor.
+    const Vec2 held = unit_parts::DragCollider(Live(kDoctor).Entity())->WorldBounds().Center();
+    std::string pull = press(held);
+    for (int step = 1; step <= 10; ++step) pull += "move " + At(held + Vec2(-0.1f, 0.22f) * float(step)) + "\n";
+    Play(pull + "wait 0.3\nup\nwait 1\n" + tapDrawerButton());
+    ASSERT_TRUE(Live(kDoctor).Entity().IsWithin(GameObjectRoot::RootScene())) << "it stands in the room";
+    const Vec3 standing = GameObjectRoot::RootScene().InverseTransformPoint(Live(kDoctor).Position());
+
+    Play(Drag(kTeddy, OnPart(kDoctor, BodyPart::kLeftHand)));
+    Play(Drag(kRobot, OnPart(kDoctor, BodyPart::kRightHand)));
+    Play(Drag(kHoodie, std::to_string(kDoctor)));
+    Play(Drag(kPartyHat, OnPart(kDoctor, BodyPart::kHat)));
+    Play(Drag(kCatMask, OnPart(kDoctor, BodyPart::kFaceMask)));
+    Play(Drag(kHeartGlasses, OnPart(kDoctor, BodyPart::kBlinder)) + Shot("doctor-dressed-up"));
+    const auto expectAllOfIt = [&](const char* where) {
+        SCOPED_TRACE(where);
+        const ReplacementClothingComponent& clothes = ClothesOf(kDoctor);
+        EXPECT_EQ(clothes.dressIndex, kHoodiePlace);
+        EXPECT_EQ(clothes.headgearID, kPartyHat);
+        EXPECT_EQ(clothes.faceMaskID, kCatMask);
+        EXPECT_EQ(clothes.blinderID, kHeartGlasses);
+        const HandComponent& hands = *Live(kDoctor).GetComponent<HandComponent>();
+        const auto heldIn = [](const PlatformComponent& palm) {
+            const std::vector<Ref<Object>> held = palm.Entity().Children();
+            return held.size() == 1 && held[0]->GetComponent<Unit>() ? held[0]->GetComponent<Unit>()->assetId : 0;
+        };
+        EXPECT_EQ(heldIn(*hands.LeftHandPlat), kTeddy);
+        EXPECT_EQ(heldIn(*hands.RightHandPlat), kRobot);
+    };
+    expectAllOfIt("dressed up");
+    Play("leave\n");
+
+    RestartEngine();
+    Renderer::Start(window, Renderer::Pace::kOnRequest);
+    Boot();
+    Play("start\nenter home\n" + Shot("doctor-after-a-restart"));
+    expectAllOfIt("after a restart");
+    EXPECT_TRUE(Near(GameObjectRoot::RootScene().InverseTransformPoint(Live(kDoctor).Position()), standing));
+
+    Play("leave\nenter garden\n");
+    Play(tapDrawerButton() + Shot("doctor-in-the-gardens-drawer"));
+    EXPECT_TRUE(Live(kDoctor).Entity().IsWithin(*AddPlayerViewComponent::Inst->trContent));
+    EXPECT_TRUE(Live(kDoctor).Entity().IsActiveInHierarchy()) << "shown on the open strip";
+    expectAllOfIt("in the garden's drawer");
+
+    Play("leave\nenter home\n");
+    EXPECT_TRUE(Live(kDoctor).Entity().IsWithin(GameObjectRoot::RootScene()));
+    EXPECT_TRUE(Near(GameObjectRoot::RootScene().InverseTransformPoint(Live(kDoctor).Position()), standing));
+    expectAllOfIt("home again");
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
