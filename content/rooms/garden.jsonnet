@@ -43,6 +43,7 @@ rt.room('garden', [
   place('garden-lamp', 3560, 172),
   place('tent', 3790, 168, on=[place('teddy-bear', 0)]),
   place('backpack', 3962, 126),
+  place('sleeping-bag-rolled', 3790, 60),
 
   // The vegetable patch: five raised beds, a packet of seeds in front of each, and the watering can.
   place('raised-bed', 1110, 128),
