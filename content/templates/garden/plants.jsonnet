@@ -152,7 +152,7 @@ local packet(id, name, picture) =
                    }, )],
                  )]),
                ])
-  + rt.cases([rt.case(1090, sound='garden/campfire'), rt.case(4082)]),
+  + rt.cases([rt.case(1090, sound='garden/campfire'), rt.case(4082), rt.case(481)]),
 
   // A picnic cool box: whatever is laid on its lid turns to ice, which the campfire melts again. A tap on it shivers.
   // The lid's area reaches down over the whole box and up over its handle, so that a thing let go anywhere on it or
