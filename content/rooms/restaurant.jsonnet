@@ -56,7 +56,7 @@ rt.room('restaurant', [
   place('strawberry-milk-tap', 1190, 196),
   place('hot-cocoa-tap', 1308, 196),
   place('sideboard', 1570, 170, on=[place('aquarium', -40), place('orange-juice-bottle', 90)]),
-  place('salt-shaker', 1000, 40),
+  place('salt-shaker', 920, 24),
   place('display-case', 1940, 164, on=[
     place('birthday-cake', -70, surface='top'),
     place('lollipop', 24, surface='top'),
