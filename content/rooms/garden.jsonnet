@@ -68,7 +68,7 @@ rt.room('garden', [
   place('letter', 2560, 36),
   place('love-letter', 2700, 40),
   place('garden-bouquet', 2080, 36),
-  place('log-seat', 3040, 70, on=[place('roasted-sweet-potato', -40), place('oden', 10), place('campfire-corn', 52)]),
+  place('log-seat', 3040, 70, on=[place('roasted-sweet-potato', -40), place('oden', 0), place('campfire-corn', 41)]),
   place('log-seat', 3420, 70, on=[place('meat-on-bone', -30), place('poultry-leg', 34)]),
   place('wheelbarrow', 780, 60, on=[place('carrot', -30), place('potato', 36)]),
   place('picnic-table', 330, 50, on=[
