@@ -1,5 +1,18 @@
 #include "app/Types.h"
 
+#include "behaviours/props/BoBathtub.h"
+#include "behaviours/props/BoBucket.h"
+#include "behaviours/props/BoClosesTool.h"
+#include "behaviours/props/BoHotSpring.h"
+#include "behaviours/props/BoPond.h"
+#include "behaviours/props/BoSleepingBag.h"
+#include "behaviours/props/BooAgentia.h"
+#include "behaviours/props/DriftBottle.h"
+#include "behaviours/props/MagicBed.h"
+#include "behaviours/props/ProtectiveTimeEffectPlay.h"
+#include "behaviours/props/SlmCup.h"
+#include "behaviours/props/SofaBed.h"
+#include "behaviours/props/SofaBedSpecial.h"
 #include "engine/EngineTypes.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/assets/NamedReferences.h"
@@ -136,6 +149,10 @@ void RegisterTypes(TypeRegistry& types) {
 
     // The garden's plants and their fruit
     types.Add<FunctionComponent, MustonComponent>();
+
+    // Water, bathroom and bedroom props
+    types.Add<BoPond, BoPondFloat, DriftBottle, BoHotSpring, BoHotSpringBtn, BoBathtub, BoBucket, BoClosesTool>();
+    types.Add<SofaBed, SofaBedSpecial, ProtectiveTimeEffectPlay, BooAgentia, MagicBed, SlmCup, BoSleepingBag>();
 
     // The main map
     types.Add<MainCameraComponent, HouseComponent, WayLightComponent, FarHouseComponent, FarBackComponent>();
