@@ -103,7 +103,7 @@ rt.room('home', [
   place('yarn', 2130, 36),
   place('home-chair', 2560, 34),
   place('home-chair', 2940, 34),
-  place('bucket', 3580, 34),
+  place('water-bucket', 3580, 34),
   place('soccer-ball', 390, 30),
   place('armchair', 1868, 24, on=[place('cushion-star', 0)]),
   place('dining-table', 2750, 22, on=[

@@ -36,10 +36,13 @@ local sleepHeadRight = furnitureCase(109);  // lies down, head right, when nobod
 local childrenSleepIn = furnitureCase(128);  // a child lies down, head right; a grown-up does not fit
 local sleepOnFoldingBed = furnitureCase(101);  // lies down, head left, when nobody lies there
 
-// The sofa bed: a tap on the sofa unfolds its bed part in front of it, and folds it away again while nobody is on
-// either. The bed part stands this far left of and below the sofa (the sofa's own case places it so).
+// The sofa bed: a tap on the sofa or its bed turns one into the other, while nobody is on either. The bed stands this
+// far right of and below the sofa.
 local sofaBed = 1467, sofaBedPart = 1468;
-local bedPartAt = [-6.4, -50.7];
+local bedPartAt = [1, -29];
+local sofaBedSwap(isSofa) = rt.component('SofaBedSpecial', {
+  sofaID: sofaBed, bedID: sofaBedPart, isSofa: isSofa, goTouchs: ['#drag'], touchType: ['Up'],
+});
 local sofaBedPicture = rt.recolor('home/sofa', {
   '#40a8a2': rt.shade(rt.color.grape),
   '#3fbfb0': rt.color.grape,
@@ -54,6 +57,23 @@ local unfolding = rt.node('unfolding', [rt.skeleton(
     rt.animation('1-0', 0.42, { 'bed part': { move: [[0, 0], [0, 60]], scale: [[1, 1], [0.9, 0.3]], alpha: [1, 0.4] } }),
   ],
 )], active=false);
+
+// The toilet's water: it swirls down while flushing, and settles when stopped.
+local flushWater = rt.node('flush water', [rt.skeleton(
+  [
+    rt.slot('swirl', 'home/flush-swirl', at=[0, 80], fields={ visible: false }),
+    rt.slot('drop left', 'home/flush-drop', at=[-22, 96], fields={ visible: false }),
+    rt.slot('drop right', 'home/flush-drop', at=[20, 100], fields={ visible: false }),
+  ],
+  [
+    rt.animation('shui', 2, {
+      swirl: { visible: [1], turn: [0, -180, -360, -540, -720], scale: [[0.6, 0.6], [1, 1], [1, 1], [0.7, 0.7], [0.3, 0.3]], alpha: [0.3, 1, 1, 0.8, 0] },
+      'drop left': { visible: [1], move: [[0, 0], [-10, 30], [-18, 10], [-20, -20]], alpha: [1, 1, 0.6, 0] },
+      'drop right': { visible: [1], move: [[0, 0], [12, 34], [20, 8], [22, -24]], alpha: [1, 1, 0.6, 0] },
+    }),
+    rt.animation('kai', 0.3, { swirl: { visible: [1], scale: [[0.5, 0.5], [0.2, 0.2]], alpha: [0.6, 0] } }),
+  ],
+)]);
 
 // The inside shows when the door is opened.
 local shut(surface) = surface { active: false };
@@ -104,10 +124,22 @@ local shut(surface) = surface { active: false };
   rt.furniture(11024, 'home/stove', [rt.surface('hob', -78, 78, 178)], name='home-stove'),
   rt.furniture(11025, 'home/counter', [rt.surface('top', -60, 60, 170)], name='home-counter'),
   rt.furniture(11027, 'home/basin', [rt.surface('top', -86, 86, 136)]),
-  rt.furniture(11028, 'home/toilet', [seat('seat', -46, 46, 86), rt.surface('top', -48, 48, 196)]) + sitOn,
-  // Whoever bathes stands in the water, behind the tub's side and its foam.
-  rt.furniture(11029, 'home/bath', [rt.seat('rim and seat', -146, 116, 122, adult=[-20, 30], child=[-20, 62])], front='home/bath-front')
+  // The toilet: a sitter stays on its seat, anything else dropped there is flushed away at once. The button on the
+  // cistern sets the water swirling, and stops it.
+  rt.furniture(11028, 'home/toilet', [seat('seat', -46, 46, 86), rt.surface('top', -48, 48, 196)],
+               parts=[flushWater, rt.node('flush button', [rt.box([4, 140, 58, 190]), rt.component('ObjectStateComponent')], layer='Drag')],
+               components=[
+                 rt.component('AudioSource', { clip: rt.sound('home/flush') }),
+                 rt.component('BoClosesTool', {
+                   skeClosesTool: '#flush water', adoClosesTool: '#', goTouch: '#flush button', platfomComponent: '#Platform/seat',
+                 }),
+               ]) + sitOn,
+  // Whoever bathes stands in the water, behind the tub's side and its foam. It fills when a bucket is carried over it.
+  rt.furniture(11029, 'home/bath', [rt.seat('rim and seat', -146, 116, 122, adult=[-20, 30], child=[-20, 62])], 
+               front=rt.picture('front', 'home/bath-front', children=[rt.picture('water', 'home/bath-water')]),
+               components=[rt.component('BoBathtub', { goTouch: '#drag', goWater: '#mask/water' })])
   + bathe,
+  rt.item(11060, 'icon/bucket@76', name='water-bucket', components=[rt.component('BoBucket', { goTouch: '#drag' })]),
 
   // In the room, to be moved about.
   rt.furniture(11030, 'home/toy-box', [rt.surface('top', -82, 82, 96)], movable=true),
@@ -122,8 +154,9 @@ local shut(surface) = surface { active: false };
   rt.furniture(11037, 'home/step-stool', [rt.seat('top', -40, 40, 58)], movable=true) + standOn,
   rt.furniture(sofaBed, sofaBedPicture, [seat('seat left', -146, -49, 84), seat('seat middle', -49, 49, 84), seat('seat right', 49, 146, 84)],
                name='sofa-bed',
-               parts=[unfolding], components=[rt.component('FunctionSprite', { Effect: '#unfolding' })])
-  + rt.cases([rt.case(1057, sound='home/sofa-bed', parameter=sofaBedPart), rt.case(373)]),
-  rt.furniture(sofaBedPart, 'home/sofa-bed-mattress', [bed('bed', -150, 150, 96)], name='sofa-bed-mattress') + sleepOnFoldingBed,
+               parts=[unfolding], components=[rt.component('FunctionSprite', { Effect: '#unfolding' }), sofaBedSwap(true)])
+  + rt.cases([rt.case(373)]),
+  rt.furniture(sofaBedPart, 'home/sofa-bed-mattress', [bed('bed', -150, 150, 96)], name='sofa-bed-mattress',
+               components=[sofaBedSwap(false)]) + sleepOnFoldingBed,
   rt.furniture(11038, 'home/cot', [bed('bed', -104, 104, 70, headRight=true)], movable=true) + childrenSleepIn,
 ]
