@@ -105,6 +105,10 @@ rt.room('home', [
   place('home-chair', 2940, 34),
   place('water-bucket', 3580, 34),
   place('soccer-ball', 390, 30),
+  place('magic-cup-ball', 300, 64),
+  place('magic-cup-star', 680, 64),
+  place('crystal-ball', 240, 40),
+  place('glowing-star', 760, 44),
   place('armchair', 1868, 24, on=[place('cushion-star', 0)]),
   place('dining-table', 2750, 22, on=[
     place('tray', -52, on=[place('red-apple', -34), place('banana', 32)]),

@@ -75,6 +75,20 @@ local flushWater = rt.node('flush water', [rt.skeleton(
   ],
 )]);
 
+// The magic bed's look: night-blue wood and a starry grape quilt.
+local magicBed = rt.recolor('home/bed', {
+  '#c39368': rt.shade('#6b5bd6'), '#dba56b': '#6b5bd6', '#ff7a6b': rt.color.grape, '#ec7369': rt.shade(rt.color.grape),
+  '#ffbcb5': rt.color.sun, '#ffcadf': rt.mix(rt.color.grape, rt.color.white, 0.55),
+});
+// A cup beside the magic bed, which waits for one thing.
+local magicCup(id, name, color, target) = rt.item(id, rt.svg(72, 64, [
+  '<path d="M6 8h60q0 48 -30 52t-30 -52Z" fill="' + rt.shade(color) + '"/>',
+  '<path d="M6 8h56q-2 44 -28 48t-28 -48Z" fill="' + color + '"/>',
+  '<rect x="2" y="2" width="68" height="12" rx="6" fill="' + rt.shade(color) + '"/>',
+  '<path d="M36 26l4 8l9 1l-7 6l2 9l-8 -5l-8 5l2 -9l-7 -6l9 -1Z" fill="#fffdf8" opacity="0.85"/>',
+], pivot=[36, 62]), name=name, surfaces=[rt.surface('inside', -30, 30, 40)],
+  components=[rt.component('SlmCup', { platformComponent: '#Platform/inside', targetId: target })]);
+
 // The inside shows when the door is opened.
 local shut(surface) = surface { active: false };
 
@@ -100,7 +114,14 @@ local shut(surface) = surface { active: false };
     rt.surface('shelf', -98, 98, 204),
     rt.surface('shoes', -98, 98, 92),
   ]),
-  rt.furniture(11014, 'home/bed', [bed('bed', -134, 134, 104)]) + sleepIn,
+  // The big bed turns magic while a crystal ball lies in one of its cups and a star in the other.
+  rt.furniture(11014, 'home/bed', [bed('bed', -134, 134, 104)], components=[rt.component('MagicBed', {
+    sprBed: '#sprite', spNormal: rt.sprite('home/bed'), spMagic: rt.sprite(magicBed), masks: [],
+  })]) + sleepIn,
+  magicCup(11061, 'magic-cup-ball', rt.color.teal, 11063),
+  magicCup(11062, 'magic-cup-star', rt.color.pink, 11064),
+  rt.item(11063, 'icon/crystal-ball@56', name='crystal-ball'),
+  rt.item(11064, 'icon/glowing-star@56', name='glowing-star'),
   rt.furniture(11015, 'home/bedside-table', [rt.surface('top', -48, 48, 116)], movable=true),
   rt.furniture(11016, 'home/bunk-bed', [bed('bed lower', -84, 138, 94, headRight=true), bed('bed upper', -138, 138, 314, headRight=true)])
   + sleepHeadRight,
