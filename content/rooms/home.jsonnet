@@ -98,6 +98,8 @@ rt.room('home', [
   place('bone', 2330, 40),
   place('broom', 3350, 40),
   place('toy-box', 200, 36, on=[place('robot', -42), place('rocket', 40)]),
+  place('settee', 1180, 64),
+  place('trundle-bed', 1180, 64),
   place('rocking-horse', 960, 36),
   place('cot', 580, 34),
   place('yarn', 2130, 36),
@@ -116,10 +118,10 @@ rt.room('home', [
   ]),
 
   // The family at home, and what they dress up in.
-  place('mask-cat', 1230, 60),
+  place('mask-cat', 1410, 60),
   place('glasses-hearts', 3660, 24),
   place('toddler-sunny', 780, 24),
-  place('granny', 1130, 20),
+  place('granny', 1030, 20),
   place('boy-stripes', 3720, 20),
   // A monster plays in the living room, in front of the television.
   place('monster-gloop', 2030, 30),

@@ -118,6 +118,18 @@ local shut(surface) = surface { active: false };
   rt.furniture(11014, 'home/bed', [bed('bed', -134, 134, 104)], components=[rt.component('MagicBed', {
     sprBed: '#sprite', spNormal: rt.sprite('home/bed'), spMagic: rt.sprite(magicBed), masks: [],
   })]) + sleepIn,
+  // A settee with a trundle bed in its base: a tap slides the bed out in front of it, and back in while nobody lies
+  // on it.
+  rt.furniture(11065, 'home/settee', [seat('seat', -100, 100, 80)], name='settee',
+               parts=[rt.picture('valance', 'home/settee-valance', at=[0, 8])],
+               components=[rt.component('SofaBed', {
+                 childID: 11066, hierarchy: 0, hierarchyNext: 1, shade: '#valance', goTouchs: ['#drag'], touchType: ['Up'],
+               })]) + sitOn,
+  rt.unit(11066, 'trundle-bed', [rt.component('UnitPlatformComponent'), rt.component('AudioSource', { clip: rt.sound('home/sofa-bed') })], [
+    rt.picture('sprite', 'home/trundle-bed', key=true),
+    rt.node('slide', [rt.component('DragPhysics')], at=[0, -34]),
+    rt.node('Platform', children=[bed('bed', -96, 96, 52)], key=true, active=false),
+  ], size=10, touch=[-104, 14, 104, 66]) + sleepOnFoldingBed,
   magicCup(11061, 'magic-cup-ball', rt.color.teal, 11063),
   magicCup(11062, 'magic-cup-star', rt.color.pink, 11064),
   rt.item(11063, 'icon/crystal-ball@56', name='crystal-ball'),
