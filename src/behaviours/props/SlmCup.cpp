@@ -32,7 +32,7 @@ void SlmCup::OnAdd(Unit& laid, PlatformComponent&) {
     log::Debug("MaxCount == AllCount");
     if (!MagicBed::Inst) return;
     MagicBed::Inst->ShowMagicBed();
-    EffectsManager::Inst->Play(Effect::kSparkle, MagicBed::Inst->Entity().Position());
+    if (EffectsManager::Inst) EffectsManager::Inst->Play(Effect::kSparkle, MagicBed::Inst->Entity().Position());
 }
 
 void SlmCup::OnRemove(Unit& taken, PlatformComponent&) {
