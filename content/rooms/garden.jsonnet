@@ -52,6 +52,8 @@ rt.room('garden', [
   place('raised-bed', 1870, 128),
   place('campfire', 3230, 92),
   place('cool-box', 2850, 118),
+  place('pond', 2660, 90),
+  place('drift-bottle', 2420, 60),
 
   // The front of the garden, from the back: what stands further up is further away.
   place('sheaf-of-rice', 470, 150),
