@@ -83,7 +83,6 @@ rt.room('home', [
   place('bath', 3822, 150, on=[place('duck', 0)]),
 
   // The front of the room, from the back: what stands further up is further away.
-  place('puzzle-piece', 850, 84),
   place('thong-sandal', 3760, 80),
   place('step-stool', 3460, 70),
   place('toy-cupboard', 2410, 58, on=[place('locomotive', 0, surface='shelf'), place('drum', 0, surface='bottom')]),
@@ -98,9 +97,9 @@ rt.room('home', [
   place('bone', 2330, 40),
   place('broom', 3350, 40),
   place('toy-box', 200, 36, on=[place('robot', -42), place('rocket', 40)]),
-  place('settee', 1180, 64),
-  place('trundle-bed', 1180, 64),
-  place('rocking-horse', 960, 36),
+  place('settee', 1210, 64, on=[place('puzzle-piece', 50)]),
+  place('trundle-bed', 1210, 64),
+  place('rocking-horse', 870, 36),
   place('cot', 580, 34),
   place('yarn', 2130, 36),
   place('home-chair', 2560, 34),
@@ -121,7 +120,7 @@ rt.room('home', [
   place('mask-cat', 1410, 60),
   place('glasses-hearts', 3660, 24),
   place('toddler-sunny', 780, 24),
-  place('granny', 1030, 20),
+  place('granny', 1020, 20),
   place('boy-stripes', 3720, 20),
   // A monster plays in the living room, in front of the television.
   place('monster-gloop', 2030, 30),
