@@ -96,7 +96,7 @@ rt.room('home', [
   place('instant-camera', 1490, 48),
   place('bone', 2330, 40),
   place('broom', 3350, 40),
-  place('toy-box', 200, 36, on=[place('robot', -42), place('rocket', 40)]),
+  place('toy-box', 200, 36, on=[place('robot', -52), place('jack-in-the-box', 8), place('rocket', 58)]),
   place('settee', 1210, 64, on=[place('puzzle-piece', 50)]),
   place('trundle-bed', 1210, 64),
   place('rocking-horse', 870, 36),

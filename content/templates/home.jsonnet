@@ -75,6 +75,33 @@ local flushWater = rt.node('flush water', [rt.skeleton(
   ],
 )]);
 
+// The jack-in-the-box as it springs: the box stays, the lid flies open and the clown comes out on his spring.
+local jackInTheBox = rt.node('jack', [rt.skeleton(
+  [
+    rt.slot('box', 'home/jack-box-open'),
+    rt.slot('spring', 'home/jack-spring', at=[0, 64], fields={ visible: false }),
+    rt.slot('head', 'home/jack-head', at=[0, 62], fields={ visible: false }),
+    rt.slot('lid', 'home/jack-lid', at=[-36, 62]),
+  ],
+  [
+    rt.animation('pop', 1.2, {
+      lid: { turn: [0, 120, 110, 120, 0] },
+      spring: { visible: [1, 1, 1, 1, 0], scale: [[1, 0.1], [1, 1.2], [1, 0.9], [1, 1], [1, 0.1]] },
+      head: { visible: [1, 1, 1, 1, 0], move: [[0, 0], [0, 70], [0, 52], [0, 60], [0, 0]] },
+    }),
+    rt.animation('spin', 1.4, {
+      lid: { turn: [0, 120, 120, 120, 0] },
+      spring: { visible: [1, 1, 1, 1, 0], scale: [[1, 0.1], [1, 1], [1, 1], [1, 1], [1, 0.1]] },
+      head: { visible: [1, 1, 1, 1, 0], move: [[0, 0], [0, 58], [0, 58], [0, 58], [0, 0]], turn: [0, 0, 180, 360, 360] },
+    }),
+    rt.animation('wobble', 1.4, {
+      lid: { turn: [0, 120, 120, 120, 120, 0] },
+      spring: { visible: [1, 1, 1, 1, 1, 0], scale: [[1, 0.1], [1, 1], [1, 1], [1, 1], [1, 1], [1, 0.1]], turn: [0, 0, 18, -18, 0, 0] },
+      head: { visible: [1, 1, 1, 1, 1, 0], move: [[0, 0], [0, 58], [18, 56], [-18, 56], [0, 58], [0, 0]], turn: [0, 0, -20, 20, 0, 0] },
+    }),
+  ],
+)]);
+
 // The magic bed's look: night-blue wood and a starry grape quilt.
 local magicBed = rt.recolor('home/bed', {
   '#c39368': rt.shade('#6b5bd6'), '#dba56b': '#6b5bd6', '#ff7a6b': rt.color.grape, '#ec7369': rt.shade(rt.color.grape),
@@ -130,6 +157,12 @@ local shut(surface) = surface { active: false };
     rt.node('slide', [rt.component('DragPhysics')], at=[0, -34]),
     rt.node('Platform', children=[bed('bed', -96, 96, 52)], key=true, active=false),
   ], size=10, touch=[-104, 14, 104, 66]) + sleepOnFoldingBed,
+  // A jack-in-the-box: each tap springs it one of three ways, picked at random, to its tune.
+  rt.item(11067, 'home/jack-box', name='jack-in-the-box', parts=[jackInTheBox],
+          components=[
+            rt.component('AudioSource', { clip: rt.sound('home/jack-pop') }),
+            rt.component('BooAgentia', { skeletonNames: ['pop', 'spin', 'wobble'], skeleton: '#jack', goTouchs: ['#drag'], touchType: ['Up'] }),
+          ]),
   magicCup(11061, 'magic-cup-ball', rt.color.teal, 11063),
   magicCup(11062, 'magic-cup-star', rt.color.pink, 11064),
   rt.item(11063, 'icon/crystal-ball@56', name='crystal-ball'),
