@@ -53,6 +53,7 @@ rt.room('garden', [
   place('campfire', 3230, 92),
   place('cool-box', 2850, 118),
   place('pond', 2660, 90),
+  place('sleeping-bag', 3780, 70),
   place('drift-bottle', 2420, 60),
 
   // The front of the garden, from the back: what stands further up is further away.

@@ -77,4 +77,9 @@ local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
     rt.picture('sprite', 'garden/drift-bottle', key=true),
     rt.picture('inside', 'icon/scroll@24', at=[-6, 18], fields={ sortingOrder: 1 }),
   ], touch=[-44, 0, 52, 48], movable=true),
+  // A sleeping bag in front of the tent: whoever is taken out of it stands up straight again.
+  rt.furniture(15092, 'garden/sleeping-bag', [
+    rt.seat('bag', -140, 140, 44, adult=[-6, 60], child=[-36, 60]),
+  ], name='sleeping-bag', components=[rt.component('BoSleepingBag', { platformComponent: '#Platform/bag' })])
+  + rt.cases([rt.case(372)]),
 ]
