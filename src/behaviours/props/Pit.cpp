@@ -1,6 +1,7 @@
 #include "behaviours/props/Pit.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
@@ -48,10 +49,21 @@ std::optional<std::int64_t> FirstCaseNumber(const Unit& unit) {
     return ParseInt64(Split(state->AllCase.front().CaseType, '&').front());
 }
 
-/// A unit made in the pit gets the cases of its template, unless a pooled instance still has them.
+/// A unit made in the pit gets the cases of its template, unless a pooled instance still has them. The pit makes
+/// each next stage itself when it is due, so the hidden stages that a growing plant's cases make ready beside it,
+/// each with its own next one, go again at once rather than piling up in the pit.
 void GiveCases(Unit& unit) {
-    const Ref<FunctionCompent> state = unit.GetComponent<FunctionCompent>();
+    Ref<FunctionCompent> state = unit.GetComponent<FunctionCompent>();
     if (!state || state->AllCase.empty()) FunctionManager::Inst->InstanGame(unit);
+    state = unit.GetComponent<FunctionCompent>();
+    if (!state) return;
+    Ref<Object> form = std::exchange(state->ChangeGame, nullptr);
+    while (form && !form->IsActiveSelf()) {
+        const Ref<Unit> ready = form->GetComponent<Unit>();
+        const Ref<FunctionCompent> next = form->GetComponent<FunctionCompent>();
+        form = next ? std::exchange(next->ChangeGame, nullptr) : nullptr;
+        if (ready) UnitManager::Inst->Remove(*ready);
+    }
 }
 
 /// The fruit cases of a ripe stage: each "fruit&count".
