@@ -6,6 +6,7 @@
 
 #include "app/playtest/Player.h"
 #include "behaviours/props/FlowerFloor.h"
+#include "behaviours/props/Kettle.h"
 #include "behaviours/props/Pit.h"
 #include "behaviours/props/PitComponent.h"
 #include "engine/os/Window.h"
@@ -126,8 +127,13 @@ TEST_F(GardenPitsPlayTest, APotatoIsPlantedWateredToFruitAndPickedBareAlsoAfterR
     CarryTo(PitAt(1).Entity().Position() + Vec3(0.72f, 1.6f, 0), 0.1f);
     EXPECT_EQ(PitAt(1).State(), PlantState::Show);
     EXPECT_EQ(Count(Pit::kSeedling), 0);
+    const Kettle& can = *First(kPitCan).Entity().GetComponentInChildren<Kettle>();
+    EXPECT_NEAR(can.Entity().LocalEulerAngles().z, 30, 0.01);
+    EXPECT_TRUE(can.water->IsActiveSelf());
     Play("wait 4.2\n");
     LetGoAside();
+    EXPECT_NEAR(can.Entity().LocalEulerAngles().z, 0, 0.01);
+    EXPECT_FALSE(can.water->IsActiveSelf());
     ASSERT_EQ(PitAt(1).Planted().size(), 1u);
     EXPECT_EQ(PitAt(1).Planted().front()->assetId, kRipePotatoPlant);
 

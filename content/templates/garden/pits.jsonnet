@@ -48,12 +48,14 @@ local flowerBed(id, flower) =
 
   rt.item(15301, art('shovel'), name='shovel', kind=24),
 
-  // Its spout is at the left, so tipped forward it pours down in front of it.
-  rt.item(15302, art('watering-can'), name='pit-watering-can',
-          components=[rt.component('Kettle', { water: '#sprite/water', goTouch: '#drag', colid: '#sprite/spout' })])
+  // Its spout is at the left, so tipped forward it pours down in front of it. It is the picture that tips: the can
+  // itself is turned upright as it is picked up.
+  rt.item(15302, art('watering-can'), name='pit-watering-can')
   + {
     children: [
-      if c.name == 'sprite' then c { children+: [
+      if c.name == 'sprite' then c {
+        components+: [rt.component('Kettle', { water: '#sprite/water', goTouch: '#drag', colid: '#sprite/spout' })],
+        children+: [
         rt.node('water', [rt.component('ParticleSystem', {
           sprites: [rt.sprite('fx/drop')],
           startColor: '#6bb8f5e0',
