@@ -69,7 +69,7 @@ local flowerBed(id, flower) =
           gravity: [0, -4],
           fade: 0.3,
           inWorld: true,
-        })], at=[-72, 72], active=false),
+        }), rt.component('AudioSource', { clip: rt.sound('garden/watering'), loop: true, playOnCreate: true })], at=[-72, 72], active=false),
         rt.node('spout', [rt.box([-20, -60, 20, 0])], at=[-72, 60]),
       ] } else c
       for c in super.children
