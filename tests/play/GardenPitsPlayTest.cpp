@@ -169,6 +169,18 @@ TEST_F(GardenPitsPlayTest, AShovelHeldOverAPitFillsItInAndDigsItOutOnceASecond) 
     EXPECT_TRUE(PitAt(0).isPit);
 }
 
+TEST_F(GardenPitsPlayTest, ASeedLeftUnwateredIsGoneWhenTheGardenIsEnteredAgain) {
+    Look(PitAt(0).Entity().Position());
+    Pick(First(kSeedPotatoes));
+    CarryTo(PitAt(0).Entity().Position() + Vec3(0, 0.3f, 0), 0.2f);
+    LetGoAside();
+    ASSERT_EQ(Count(Pit::kSeedling), 1);
+    EnterAgain();
+    EXPECT_EQ(Count(Pit::kSeedling), 0);
+    EXPECT_TRUE(PitAt(0).Planted().empty());
+    EXPECT_EQ(PitAt(0).GetCultivateId(), 0);
+}
+
 TEST_F(GardenPitsPlayTest, TheThirdFlowerOnTheBedsBringsOneBouquetAndARevisitBringsNone) {
     const auto lay = [&](int flower, int bed) {
         Play("drag " + std::to_string(flower) + " to " + std::to_string(bed) + "\nwait 0.5\n");
