@@ -1,5 +1,9 @@
 #include "app/Types.h"
 
+#include "behaviours/props/FlowerFloor.h"
+#include "behaviours/props/Kettle.h"
+#include "behaviours/props/Pit.h"
+#include "behaviours/props/PitComponent.h"
 #include "engine/EngineTypes.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/assets/NamedReferences.h"
@@ -141,6 +145,9 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<MainCameraComponent, HouseComponent, WayLightComponent, FarHouseComponent, FarBackComponent>();
     types.Add<SunMoonComponent, LuminComponent, LightComponent, LampLight, CarComponent>();
     types.Add<AutoSwingComponent, JumpComponent, WobbleComponent, LeafComponent, FlyComponent>();
+
+    // Planting pits, the shovel's and the watering can's work there, and the flower beds
+    types.Add<Pit, PitComponent, Kettle, FlowerFloor>();
 }
 
 }  // namespace rt
