@@ -196,4 +196,44 @@ local transform =
     starBurst('star', center, 4, 70, 0.8, start=0.2, turnFrom=45),
   ]);
 
-[sparkle, splash, sleep, changeClothes, giftOpens, combine, transform]
+// A twinkle over something tapped; it is played at a fifth of its size, so it is drawn large.
+local twinkle =
+  local center = [0, 150];
+  effect(1009, 'twinkle', 0.8, [
+    glow('glow', center, 5, 0.7),
+    starBurst('star', center, 6, 330, 4.5, spread=0.05),
+    specks('speck', center, 8, 420, start=0.1, life=0.55),
+  ]);
+
+// Soap bubbles float up from where they are blown and pop one after another.
+local bubbles =
+  local count = 6;
+  local bubble(i) =
+    local life = 1.2 + 0.15 * (i % 3);
+    local begin = 0.1 * i;
+    local drift = (if i % 2 == 0 then 1 else -1) * (14 + 8 * (i % 3));
+    {
+      ['bubble' + i]: {
+        times: [begin, begin + 0.15, begin + life * 0.5, begin + life - 0.1, begin + life],
+        ease: 'outQuad',
+        move: [[0, 0], [drift * 0.3, 30], [drift, 110 + 12 * i], [drift * 0.6, 190 + 16 * i], [drift * 0.6, 196 + 16 * i]],
+        scale: [0.1, 0.5 + 0.1 * (i % 3), 0.7 + 0.12 * (i % 3), 0.75 + 0.12 * (i % 3), 1.1],
+        alpha: [0, 1, 1, 1, 0],
+      },
+    };
+  effect(1044, 'bubbles', 1.9, [
+    { slots: [rt.slot('bubble' + i, 'fx/bubble') for i in std.range(0, count - 1)],
+      curves: std.foldl(function(all, i) all + bubble(i), std.range(0, count - 1), {}) },
+  ]);
+
+// One thing turns into another in the hand: a puff of smoke with stars.
+local swap =
+  local center = [0, 30];
+  effect(1055, 'swap', 0.7, [
+    { slots: [rt.slot('middle', 'fx/puff', at=center)],
+      curves: { middle: { times: [0, 0.15, 0.6], ease: 'outQuad', scale: [0.4, 1.3, 1.5], alpha: [1, 1, 0] } } },
+    puffs('puff', center, 6, 60, 0.8, 0.6),
+    starBurst('star', center, 5, 75, 0.9, start=0.1),
+  ]);
+
+[sparkle, splash, sleep, changeClothes, giftOpens, combine, transform, twinkle, bubbles, swap]

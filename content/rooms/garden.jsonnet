@@ -2,11 +2,9 @@
 // the pond -2960, the campfire -3500 and the tent -4000. Back to front; x and y in pixels from the room's bottom left.
 // Its units are in templates/room.jsonnet (10000-10399), templates/garden.jsonnet (15000-15099),
 // templates/garden/things.jsonnet (15100-15199) and templates/garden/plants.jsonnet (the vegetable patch and the
-// campfire), with fruit and vegetables from the shop and the restaurant and a monster from templates/monsters.jsonnet.
+// campfire), templates/garden/pits.jsonnet (the planting pits and the flower beds), with fruit and vegetables from the shop and the restaurant and a monster from templates/monsters.jsonnet.
 //
 // Kept clear for what comes later; only a few small finds lie at the very front of the lawn there:
-//   the pits for later                           the lawn in front of the raised beds
-//   flower beds                                  1960-2320, in front of the bench
 //   the pond                                     2360-2960
 //   the campfire                                 3150-3310, between the two logs
 //   the sleeping bag                             3620-3940, in front of the tent
@@ -50,6 +48,10 @@ rt.room('garden', [
   place('raised-bed', 1490, 128),
   place('raised-bed', 1680, 128),
   place('raised-bed', 1870, 128),
+  // The flower beds in front of the bench, for the shed's three flowers.
+  place('tulip-bed', 2010, 100),
+  place('sunflower-bed', 2150, 100),
+  place('hyacinth-bed', 2290, 100),
   place('campfire', 3230, 92),
   place('cool-box', 2850, 118),
   place('pond', 2660, 90),
@@ -65,6 +67,11 @@ rt.room('garden', [
   place('four-leaf-clover', 150, 110),
   place('hedgehog', 640, 100),
   place('snail', 500, 90),
+  place('chicken', 2520, 60),
+  place('post-box', 2650, 150),
+  place('letter', 2560, 36),
+  place('love-letter', 2700, 40),
+  place('garden-bouquet', 2080, 36),
   place('log-seat', 3040, 70, on=[place('roasted-sweet-potato', -30), place('oden', 34)]),
   place('log-seat', 3420, 70, on=[place('meat-on-bone', -30), place('poultry-leg', 34)]),
   place('wheelbarrow', 780, 60, on=[place('carrot', -30), place('potato', 36)]),
@@ -75,25 +82,30 @@ rt.room('garden', [
     place('pie', 80),
   ]),
   place('watering-can', 1010, 70),
-  place('tomato-seeds', 1160, 56),
-  place('redbud-seeds', 1350, 56),
-  place('watermelon-seeds', 1540, 56),
-  place('flower-seeds', 1730, 56),
-  place('strawberry-seeds', 1920, 56),
+  // The planting pits on the lawn, with their seed potatoes, shovel and watering can.
+  place('pit-bed', 1500, 18),
+  place('potato-seeds', 1225, 40),
+  place('shovel', 1290, 30),
+  place('pit-watering-can', 1720, 20),
+  place('tomato-seeds', 1160, 84),
+  place('redbud-seeds', 1350, 84),
+  place('watermelon-seeds', 1540, 84),
+  place('flower-seeds', 1730, 84),
+  place('strawberry-seeds', 1860, 84),
   place('soccer-ball', 900, 40),
   place('frog', 2400, 30),
   place('turtle', 2930, 26),
   place('lady-beetle', 1100, 24),
-  place('butterfly', 1500, 24),
-  place('fallen-leaf', 1300, 22),
-  place('maple-leaf', 1750, 22),
+  place('butterfly', 1840, 24),
+  place('fallen-leaf', 2080, 22),
+  place('maple-leaf', 1930, 22),
   place('rock', 2000, 24),
   place('honeybee', 2200, 26),
   place('feather', 2600, 22),
   place('lotus', 2760, 22),
   place('magnifying-glass', 3080, 22),
   place('brown-mushroom', 3500, 24),
-  place('bug', 3950, 24),
+  place('bug', 3840, 24),
   place('badminton', 60, 26),
   place('ring-buoy', 180, 24),
   place('kite', 560, 22),

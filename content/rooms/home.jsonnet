@@ -83,6 +83,7 @@ rt.room('home', [
   place('bath', 3822, 150, on=[place('duck', 0)]),
 
   // The front of the room, from the back: what stands further up is further away.
+  place('blank-page', 1180, 20),
   place('thong-sandal', 3760, 80),
   place('step-stool', 3460, 70),
   place('toy-cupboard', 2410, 58, on=[place('locomotive', 0, surface='shelf'), place('drum', 0, surface='bottom')]),

@@ -110,7 +110,7 @@ rt.room('shop', [
   // It stands back against the wall, so that the notes it gives out fall in front of it.
   place('cash-machine', 1175, 206),
   place('ticket-machine', 2700, 166),
-  place('checkout', 2950, 166, on=[place('receipt', 14), place('coin', 68), place('till', 134)]),
+  place('checkout', 2950, 166, on=[place('counter-bell', -60), place('receipt', 14), place('coin', 68), place('till', 134)]),
   place('bag-rack', 3300, 166),
   place('wrapping-table', 3590, 166),
 
@@ -123,6 +123,7 @@ rt.room('shop', [
   place('closed-umbrella', 2300, 34),
   place('kick-scooter', 2050, 30),
   place('package', 3600, 24),
+  place('flash-camera', 3730, 30),
   place('hanging-handbag', 3200, 28),
   place('hanging-purse', 3280, 22),
   place('hanging-clutch-bag', 3360, 26),

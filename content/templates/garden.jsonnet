@@ -3,6 +3,16 @@
 // furniture stands with its origin at the middle of its foot; surfaces are measured from there.
 // Ids: 15000-15099 walls and furniture (loose things are in garden/things.jsonnet).
 local rt = import 'lib/rt.libsonnet';
+local cast = import 'lib/characters.libsonnet';
+
+// A sitter's hips rest on the seat's line, so its origin goes that far below it.
+local seat(name, left, right, height) = rt.seat(
+  name, left, right, height,
+  adult=[(left + right) / 2, height - cast.seatDrop.adult],
+  child=[(left + right) / 2, height - cast.seatDrop.child],
+);
+// Sitting down on it: its furniture case, of a kind that no touch plays.
+local sitOn = rt.cases([rt.case(373)]);
 
 // The pond's splash, bubble and ripple, cloned where something meets the water.
 local drop = rt.svg(20, 26, '<path d="M10 1q9 12 9 17a9 9 0 0 1 -18 0q0 -5 9 -17Z" fill="#9fd3fa"/>');
@@ -52,7 +62,7 @@ local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
     rt.surface('right branch', 60, 140, 276),
     rt.surface('left branch', -140, -60, 236),
   ]),
-  rt.furniture(15004, 'garden/garden-bench', [rt.seat('seat left', -120, 0, 78), rt.seat('seat right', 0, 120, 78)]),
+  rt.furniture(15004, 'garden/garden-bench', [seat('seat left', -120, 0, 78), seat('seat right', 0, 120, 78)]) + sitOn,
   rt.furniture(15005, 'garden/bird-house', [rt.surface('tray', -50, 50, 242)]),
   rt.furniture(15006, 'garden/tent', [rt.surface('inside', -52, 52, 8)]),
   // Where a light will shine from.
@@ -60,7 +70,7 @@ local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
 
   // In the garden, to be moved about. The wheelbarrow's handles are at its left.
   rt.furniture(15008, 'garden/wheelbarrow', [rt.surface('tub', -60, 70, 80)], movable=true, front='garden/wheelbarrow-front'),
-  rt.furniture(15009, 'garden/log-seat', [rt.seat('seat', -70, 70, 62)], movable=true),
+  rt.furniture(15009, 'garden/log-seat', [seat('seat', -70, 70, 62)], movable=true) + sitOn,
   rt.furniture(15010, 'garden/picnic-table', [rt.surface('top', -118, 118, 104)], movable=true),
   // The pond: what is laid in its water bobs there, sunk below the near half of the water, with a ripple where it
   // breaks the surface or a bubble where it lies under it, and it splashes going in and coming out.

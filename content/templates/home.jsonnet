@@ -128,7 +128,11 @@ local shut(surface) = surface { active: false };
   rt.furniture(11003, 'home/bath-mat', touch=false),
 
   // On the walls; the curtains, the cupboard, the mirror cabinet and the door are in home/devices.jsonnet.
-  rt.furniture(11006, 'home/picture-rainbow'),
+  // A tap on the rainbow shows the next picture, and after the last the rainbow comes back.
+  rt.furniture(11006, 'home/picture-rainbow', components=[rt.component('FunctionSprite', { AllChildGame: ['#other picture'] })],
+    parts=[rt.picture('other picture', 'home/frame/sunny-hills', active=false)])
+  + rt.cases([rt.case(1029, sound='home/frame', parameter=['相框-山', '相框-房子'])]),
+  rt.pictures({ '相框-山': 'home/frame/sunny-hills', '相框-房子': 'home/frame/little-house' }),
   rt.furniture(11007, 'home/picture-cat'),
   rt.furniture(11008, 'home/picture-boat'),
   rt.furniture(11011, 'home/towel-rail'),

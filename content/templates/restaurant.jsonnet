@@ -2,6 +2,16 @@
 // at the middle of its foot; surfaces are measured from there.
 // Ids: 12000-12099 walls and furniture (loose things are in restaurant/things.jsonnet).
 local rt = import 'lib/rt.libsonnet';
+local cast = import 'lib/characters.libsonnet';
+
+// A sitter's hips rest on the seat's line, so its origin goes that far below it.
+local seat(name, left, right, height) = rt.seat(
+  name, left, right, height,
+  adult=[(left + right) / 2, height - cast.seatDrop.adult],
+  child=[(left + right) / 2, height - cast.seatDrop.child],
+);
+// Sitting down on it: its furniture case, of a kind that no touch plays.
+local sitOn = rt.cases([rt.case(373)]);
 
 // The windows' sills are painted on the walls.
 local sills = [
@@ -28,7 +38,7 @@ local sills = [
   rt.furniture(12010, 'restaurant/door', name='restaurant-door'),
 
   // Against the back wall. A booth faces right; a mirrored one faces left.
-  rt.furniture(12011, 'restaurant/booth', [rt.seat('seat', -12, 64, 86)]),
+  rt.furniture(12011, 'restaurant/booth', [seat('seat', -12, 64, 86)]) + sitOn,
   rt.furniture(12012, 'restaurant/booth-table', [rt.surface('top', -110, 110, 138)]),
   rt.furniture(12013, 'restaurant/sideboard', [rt.surface('top', -136, 136, 152)]),
   rt.furniture(12014, 'restaurant/aquarium'),
@@ -51,11 +61,11 @@ local sills = [
 
   // In the room, to be moved about. A chair faces right; a mirrored one faces left.
   rt.furniture(12022, 'restaurant/easel', movable=true),
-  rt.furniture(12023, 'restaurant/chair', [rt.seat('seat', -28, 48, 86)], movable=true, name='restaurant-chair'),
+  rt.furniture(12023, 'restaurant/chair', [seat('seat', -28, 48, 86)], movable=true, name='restaurant-chair') + sitOn,
   rt.furniture(12024, 'restaurant/table', [rt.surface('top', -138, 138, 138)], movable=true),
-  rt.furniture(12025, 'restaurant/high-chair', [rt.seat('seat', -18, 42, 122), rt.surface('tray', -20, 58, 160)], movable=true),
+  rt.furniture(12025, 'restaurant/high-chair', [seat('seat', -18, 42, 122), rt.surface('tray', -20, 58, 160)], movable=true) + sitOn,
   rt.furniture(12026, 'restaurant/trolley', [rt.surface('top', -90, 92, 142), rt.surface('shelf', -78, 78, 42)], movable=true),
-  rt.furniture(12027, 'restaurant/stool', [rt.seat('seat', -38, 38, 104)], movable=true),
+  rt.furniture(12027, 'restaurant/stool', [seat('seat', -38, 38, 104)], movable=true) + sitOn,
   rt.furniture(12028, 'restaurant/crate', [rt.surface('top', -76, 76, 56)], movable=true),
   rt.furniture(12029, 'restaurant/island', [rt.surface('top', -152, 152, 142), rt.surface('shelf', -126, 126, 30)], movable=true),
   // By the door, for the guests' coats: garments hang on its hooks.

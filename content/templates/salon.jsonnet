@@ -2,6 +2,16 @@
 // its origin at the middle of its foot; surfaces are measured from there.
 // Ids: 14000-14099 walls and furniture (loose things are in salon/things.jsonnet, the dyes in salon/dyes.jsonnet).
 local rt = import 'lib/rt.libsonnet';
+local cast = import 'lib/characters.libsonnet';
+
+// A sitter's hips rest on the seat's line, so its origin goes that far below it.
+local seat(name, left, right, height) = rt.seat(
+  name, left, right, height,
+  adult=[(left + right) / 2, height - cast.seatDrop.adult],
+  child=[(left + right) / 2, height - cast.seatDrop.child],
+);
+// Sitting down on it: its furniture case, of a kind that no touch plays.
+local sitOn = rt.cases([rt.case(373)]);
 
 // The windows' sills are painted on the walls.
 local sills = [
@@ -44,9 +54,9 @@ local hangingHats = [rt.casesOf(104000 + i, [rt.case(59)]) for i in std.range(0,
   rt.furniture(14006, 'salon/poster-curls'),
 
   // Against the back wall.
-  rt.furniture(14007, 'salon/sofa', [rt.seat('seat left', -118, -2, 84), rt.seat('seat right', 2, 118, 84)], name='salon-sofa'),
+  rt.furniture(14007, 'salon/sofa', [seat('seat left', -118, -2, 84), seat('seat right', 2, 118, 84)], name='salon-sofa') + sitOn,
   rt.furniture(14008, 'salon/reception-desk', [rt.surface('top', -136, 136, 166)]),
-  rt.furniture(14009, 'salon/styling-chair', [rt.seat('seat', -54, 54, 100)]),
+  rt.furniture(14009, 'salon/styling-chair', [seat('seat', -54, 54, 100)]) + sitOn,
   rt.furniture(14010, 'salon/wash-basin', [rt.surface('top', -98, 98, 162)]),
   rt.furniture(14011, 'salon/colour-counter', [rt.surface('top', -282, 282, 160)]),
   rt.furniture(14012, 'salon/vanity', [rt.surface('top', -120, 120, 134)]),
@@ -60,10 +70,16 @@ local hangingHats = [rt.casesOf(104000 + i, [rt.case(59)]) for i in std.range(0,
   // In the room, to be moved about. The washing chair leans back to its right.
   rt.furniture(14014, 'salon/coat-stand', [rt.rail('hooks', -46, 46, 250, hooks)], movable=true),
   rt.furniture(14015, 'salon/trolley', [rt.surface('top', -80, 80, 150)], movable=true, name='salon-trolley'),
-  rt.furniture(14016, 'salon/wash-chair', [rt.seat('seat', -70, 54, 98)], movable=true),
+  rt.furniture(14016, 'salon/wash-chair', [seat('seat', -70, 54, 98)], movable=true) + sitOn,
   rt.furniture(14017, 'salon/magazine-table', [rt.surface('top', -78, 78, 82)], movable=true),
-  rt.furniture(14018, 'salon/pouf', [rt.seat('seat', -46, 46, 64)], movable=true),
+  rt.furniture(14018, 'salon/pouf', [seat('seat', -46, 46, 64)], movable=true) + sitOn,
   rt.furniture(14019, 'salon/display-table', [rt.surface('top', -112, 112, 92)], movable=true),
   hatRack,
+  // Three pairs of glasses sit on its noses; a fourth let go there stays where it lands.
+  rt.furniture(14022, 'salon/glasses-stand', [rt.surface('noses', -104, 104, 100)],
+    movable=true, name='glasses-stand',
+    parts=[rt.node('nose' + i, at=[-72 + 72 * i, 100], key=true) for i in [0, 1, 2]],
+    components=[rt.component('FunctionSprite', { AllChildGame: ['#@nose' + i for i in [0, 1, 2]] })])
+  + rt.cases([rt.case(4098)]),
   clothesHanger,
 ] + hangingHats

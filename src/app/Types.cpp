@@ -8,7 +8,11 @@
 #include "behaviours/props/BoSleepingBag.h"
 #include "behaviours/props/BooAgentia.h"
 #include "behaviours/props/DriftBottle.h"
+#include "behaviours/props/FlowerFloor.h"
+#include "behaviours/props/Kettle.h"
 #include "behaviours/props/MagicBed.h"
+#include "behaviours/props/Pit.h"
+#include "behaviours/props/PitComponent.h"
 #include "behaviours/props/ProtectiveTimeEffectPlay.h"
 #include "behaviours/props/SlmCup.h"
 #include "behaviours/props/SofaBed.h"
@@ -158,6 +162,9 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<MainCameraComponent, HouseComponent, WayLightComponent, FarHouseComponent, FarBackComponent>();
     types.Add<SunMoonComponent, LuminComponent, LightComponent, LampLight, CarComponent>();
     types.Add<AutoSwingComponent, JumpComponent, WobbleComponent, LeafComponent, FlyComponent>();
+
+    // Planting pits, the shovel's and the watering can's work there, and the flower beds
+    types.Add<Pit, PitComponent, Kettle, FlowerFloor>();
 }
 
 }  // namespace rt

@@ -21,9 +21,11 @@ local icon(id, name, size, kind='thing', rename=null) = rt.item(id, 'icon/' + na
   // Little animals
   icon(15109, 'lady-beetle', 60),
   icon(15110, 'butterfly', 64),
-  icon(15111, 'snail', 64),
+  // Picked up, the snail hides in its shell; let down, it comes out again.
+  icon(15111, 'snail', 64) + rt.cases([rt.case(2065, parameter=11142)]),
   icon(15112, 'honeybee', 60),
-  icon(15113, 'bug', 62),
+  // Picked up, the caterpillar turns into a butterfly.
+  icon(15113, 'bug', 62) + rt.cases([rt.case(2127, parameter=15110)]),
   icon(15114, 'baby-chick', 60),
   icon(15115, 'hatching-chick', 60),
   icon(15116, 'frog', 64),
@@ -51,4 +53,22 @@ local icon(id, name, size, kind='thing', rename=null) = rt.item(id, 'icon/' + na
   icon(15134, 'meat-on-bone', 64, 'food'),
   icon(15135, 'oden', 72, 'food'),
   icon(15136, 'poultry-leg', 64, 'food'),
+
+  // Tapped, the hen lays an egg.
+  icon(15137, 'chicken', 74) + rt.cases([rt.case(1056)]),
+  icon(1511, 'egg', 46, 'food', rename='laid-egg'),
+
+  // Tapped, the bouquet comes apart into three tulips.
+  icon(15138, 'bouquet', 72, rename='garden-bouquet') + rt.cases([rt.case(1036, sound='garden/pop', parameter=[10214, 3])]),
+
+  // Letters let go on the post box are posted: each slips in at the slot, and the box gives a little gulp.
+  local postBox = 'icon/postbox@104';
+  rt.item(15139, postBox, name='post-box', components=[rt.component('FunctionSprite', { Effect: '#gulp' })], parts=[
+    rt.node('gulp', [rt.skeleton([rt.slot('box', postBox, at=[0, 52])], [
+      rt.animation('rest', 1),
+      rt.animation('gulp', 0.6, { box: { scale: [[1, 1], [1.1, 0.88], [0.94, 1.06], [1, 1]] } }),
+    ])], active=false),
+  ]) + rt.cases([rt.case(4125, sound='garden/post')]),
+  icon(15140, 'envelope', 56, rename='letter') + rt.cases([rt.case(5126)]),
+  icon(15141, 'love-letter', 56) + rt.cases([rt.case(5126)]),
 ]

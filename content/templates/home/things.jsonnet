@@ -13,10 +13,14 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   icon(11104, 'running-shoe', 64),
   icon(11105, 'socks', 60),
   icon(11106, 'billed-cap', 62),
-  rt.item(11107, 'home/bedside-lamp'),
+  // The lamp comes on with the room (its case has a parameter so that it is set up); a tap puts it out, the next
+  // lights it again.
+  rt.item(11107, 'home/bedside-lamp', components=[rt.component('FunctionSprite', { AllChildGame: ['#light'] })],
+    parts=[rt.picture('light', 'home/lamp-light', at=[0, 62])]) + rt.cases([rt.case(1055, parameter=1)]),
   icon(11108, 'alarm-clock', 60),
   icon(11109, 'sauropod', 88),
-  icon(11110, 'open-book', 66),
+  // A tap shuts the book, the next opens it.
+  icon(11110, 'open-book', 66) + rt.cases([rt.case(153, sound='home/book', parameter=11145)]),
   icon(11111, 'robot', 68),
   icon(11112, 'rocket', 72),
   icon(11113, 'locomotive', 84),
@@ -27,11 +31,13 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   // Living room
   icon(11117, 'globe-showing-europe-africa', 70),
   icon(11118, 'trophy', 70),
-  icon(11119, 'nesting-dolls', 70),
+  // Tapped, the doll opens into two smaller dolls.
+  icon(11119, 'nesting-dolls', 70) + rt.cases([rt.case(1087, parameter=[11146, 11146])]),
   icon(11120, 'books', 68),
   icon(11121, 'sailboat', 68),
   icon(11122, 'game-die', 60),
-  icon(11123, 'artist-palette', 66),
+  // A blank page rubbed on the palette is painted.
+  icon(11123, 'artist-palette', 66) + rt.cases([rt.case(4107)]),
   icon(11124, 'guitar', 104),
   icon(11125, 'popcorn', 66, 'food'),
   icon(11126, 'cookie', 60, 'food'),
@@ -55,6 +61,12 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   icon(11140, 'roll-of-paper', 60),
   icon(11141, 'duck', 68),
   icon(11142, 'spiral-shell', 60),
-  icon(11143, 'soap', 60),
+  // Tapped, the soap blows bubbles.
+  rt.item(11143, 'icon/soap@60', components=[rt.component('FunctionSprite', { Effect: '#bubbles' })],
+    parts=[rt.node('bubbles', at=[0, 40])]) + rt.cases([rt.case(1116)]),
   icon(11144, 'thong-sandal', 60),
+  rt.item(11145, 'icon/closed-book@62', name='shut-book') + rt.cases([rt.case(153, sound='home/book', parameter=11110)]),
+  rt.item(11146, 'icon/nesting-dolls@46', name='little-nesting-doll'),
+  rt.item(11147, 'icon/page-facing-up@58', name='blank-page') + rt.cases([rt.case(5106, parameter=11148)]),
+  rt.item(11148, 'home/painted-page', name='painted-page'),
 ]

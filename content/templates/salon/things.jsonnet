@@ -31,7 +31,11 @@ local hangs(id, name, size) = icon(id, name, size) + rt.cases([rt.case(59)]);
   icon(14118, 'rosette', 66),
   icon(14120, 'blossom', 60),
   icon(14121, 'hyacinth', 64),
-  icon(14122, 'glasses', 64),
+  // These sit on the glasses stand.
+  icon(14122, 'glasses', 64) + rt.cases([rt.case(5099)]),
+  rt.item(14141, 'icon/sunglasses@64', name='salon-sunglasses') + rt.cases([rt.case(5099)]),
+  rt.item(14142, 'icon/goggles@64', name='salon-goggles') + rt.cases([rt.case(5099)]),
+  rt.item(14143, 'icon/glasses@56', name='little-glasses') + rt.cases([rt.case(5099)]),
   icon(14123, 'camera', 64),
 
   // Boutique

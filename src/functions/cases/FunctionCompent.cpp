@@ -106,7 +106,9 @@ void FunctionCompent::SetChangeGame(Ref<Object> game, bool active) {
     ChangeGame = game;
     if (!ChangeGame) return;
     ChangeGame->SetActive(active);
-    if (active) {
+    // A shown form that already stands beside this unit keeps its place, so that linking the two again when a room is
+    // restored does not swap them round at every visit.
+    if (active && ChangeGame->Parent() != Entity().Parent()) {
         ChangeGame->SetParent(Entity().Parent());
         ChangeGame->SetSiblingIndex(Entity().SiblingIndex());
     }
