@@ -68,7 +68,7 @@ rt.room('garden', [
   place('hedgehog', 640, 100),
   place('snail', 500, 90),
   place('chicken', 2520, 60),
-  place('post-box', 2650, 150),
+  place('post-box', 2420, 196),
   place('letter', 2560, 36),
   place('love-letter', 2700, 40),
   place('garden-bouquet', 2080, 36),
