@@ -115,7 +115,12 @@ rt.room('home', [
   place('video-player', 1460, 100, on=[place('fish-cassette', 0)]),
   place('rocket-disc', 1545, 98),
   place('jack-in-the-box', 345, 96),
-  place('wobbly-penguin', 875, 60),
+  place('dollhouse', 880, 100),
+  place('wobbly-penguin', 1032, 30),
+  place('face-ball', 470, 30),
+  place('tumbling-chick', 640, 26),
+  place('toy-car', 1290, 22),
+  place('sparkle-popper', 1760, 40),
 
   // The family at home, and what they dress up in.
   place('mask-cat', 1230, 60),

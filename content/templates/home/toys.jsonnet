@@ -1,5 +1,6 @@
 // The home's toys and small machines that answer a touch by themselves: a desk lamp, a jack-in-the-box, a wobbling
-// penguin, and a video player with the cassette and the disc that it plays. Ids 11270-11279.
+// penguin, a dolls' house, a face ball, a party popper, a toy car, a tumbling chick, and a video player with the
+// cassette and the disc that it plays. Ids 11270-11289.
 local rt = import 'lib/rt.libsonnet';
 local node = rt.node, picture = rt.picture, component = rt.component;
 local art(name) = 'home/toys/' + name;
@@ -113,6 +114,46 @@ local jackAnimations = [
       picture('screen', art('video-screen'), at=[-13, 59], components=[component('VideoPlayer', { playOnEnable: false, loop: true })])
       { layer: 'Glow' },
     ]),
+  // A tap swings its door open, and a mouse looks out; the next shuts it in.
+  rt.furniture(11276, art('dollhouse'), movable=true, size=3, name='dollhouse', components=[
+    component('BoAnim', { anim: '#door', goTouch: '#drag' }),
+    component('AnimationRelation', {
+      relation: ['#mouse'], goTouch: '#drag', openDurationTime: 0.3, closeDurationTime: 0,
+    }),
+  ] + tapSound('door-creak'), parts=[
+    picture('mouse', 'icon/mouse-face@40', at=[26, 8], active=false),
+    picture('door', art('dollhouse-door'), at=[6, 6], components=[rt.animator([
+      rt.state('shut', 0, { '': { scale: [[1, 1]] } }),
+      rt.state('1', 0.4, { '': { scale: [[1, 1], [-0.9, 1]] } }),
+      rt.state('0', 0.4, { '': { scale: [[-0.9, 1], [1, 1]] } }),
+    ])]),
+  ]),
+  // Each tap turns it to another face, round and round.
+  rt.item(11277, 'icon/grinning-face@64', name='face-ball', components=[
+    component('BoSwichSprite', {
+      sps: [rt.sprite('icon/' + face + '@64') for face in ['grinning-face', 'star-struck', 'face-with-tongue', 'sleeping-face']],
+      sprTarget: '#sprite',
+      goTouch: '#drag',
+    }),
+  ] + tapSound('face-ball')),
+
+  // It pops a shower of sparkles three times, and then it is spent.
+  rt.item(11278, 'icon/party-popper@60', name='sparkle-popper', components=[
+    component('BoEffectByCount', { goTouch: '#drag', effectName: rt.effectId(1002), effectPosTarget: '#mouth', maxCount: 3 }),
+  ] + tapSound('popper'), parts=[node('mouth', at=[18, 56])]),
+
+  // A tap rolls it forward, the next rolls it back.
+  rt.item(11279, 'icon/racing-car@72', name='toy-car', components=[
+    component('BoMove', {
+      goTarget: '#sprite', goTouch: '#drag', openMoveX: 0.4, closeMoveX: 0, openDurationTime: 0.5, closeDurationTime: 0.5,
+    }),
+  ] + tapSound('car-roll')),
+
+  // Knocked, it tips far over and rocks back upright.
+  rt.item(11280, 'icon/hatching-chick@64', name='tumbling-chick', components=[
+    component('BoSandbag', { trans: '#sprite', goTouch: '#drag', touchType: 'Up', speed: 200 }),
+  ] + tapSound('chick-peep')),
+
   rt.item(cassette, 'icon/videocassette@60', name='fish-cassette'),
   rt.item(disc, 'icon/dvd@56', name='rocket-disc'),
 ]

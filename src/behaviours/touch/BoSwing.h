@@ -42,7 +42,7 @@ public:
     Ref<Object> trans;
     Ref<Object> goTouch;
     ObjectStateType touchType = ObjectStateType::kNone;
-    float speed = 0;  ///< 1 settles in 3.7 s; larger is quicker.
+    float speed = 0;  ///< It settles in 420 / `speed` seconds.
     Sequence seq;
 
     void Fields(FieldVisitor& field) override {
