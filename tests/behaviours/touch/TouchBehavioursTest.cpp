@@ -6,6 +6,7 @@
 #include "behaviours/touch/BoAnimRelation.h"
 #include "behaviours/touch/BoAudio.h"
 #include "behaviours/touch/BoChangeDirectionX.h"
+#include "behaviours/touch/BoCloneSke.h"
 #include "behaviours/touch/BoCountAnimRelation.h"
 #include "behaviours/touch/BoCustomVedioClip.h"
 #include "behaviours/touch/BoCutSpriteHeight.h"
@@ -15,6 +16,7 @@
 #include "behaviours/touch/BoSwing.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/Init.h"
 #include "framework/units/Item.h"
@@ -217,6 +219,51 @@ TEST_F(TouchBehavioursTest, ASkeletonToggleOnADragsBeginAndEndEndsTheDragAsItBeg
     EXPECT_FALSE(skeleton.Current(0));
     lid.onceSke->Play("open", false);
     EXPECT_TRUE(skeleton.IsEnabled());
+}
+
+TEST_F(TouchBehavioursTest, SkeletonAddOnsShowHideAndCloneWhatPlays) {
+    // A puff that shows while it plays "animation" and is hidden once that has completed.
+    Object& puff = Object::Create("puff", unit);
+    puff.SetActive(false);
+    SkeletonAnimation& puffSkeleton = puff.AddComponent<SkeletonAnimation>();
+    puffSkeleton.skeleton =
+        fixture::LoadAsset<SkeletonData>(R"({"animations": [{"name": "animation", "seconds": 0.5}]})");
+    Object& puffer = Object::Create("puffer", unit);
+    BoOnceSke& puffOnce = puffer.AddComponent<BoOnceSke>();
+    puffOnce.ske = puffSkeleton;
+    puffOnce.goTouch = drag;
+    puffOnce.skeName = "animation";
+    puffer.AddComponent<BoPlayOnceSkeHide>();
+    // A flash that hides once its own animation has played.
+    Object& flash = Object::Create("flash", unit);
+    SkeletonAnimation& flashSkeleton = flash.AddComponent<SkeletonAnimation>();
+    flashSkeleton.skeleton = Skeleton();
+    Object& flasher = Object::Create("flasher", unit);
+    BoOnceSke& flashOnce = flasher.AddComponent<BoOnceSke>();
+    flashOnce.ske = flashSkeleton;
+    flashOnce.skeName = "bob";
+    flasher.AddComponent<BoAddOnceSke>();
+    // Bubbles blown at the finger, each a copy that goes when it has played.
+    Object::Create("camera").AddComponent<Camera>();
+    BoCloneSke& bubbles = unit.AddComponent<BoCloneSke>();
+    bubbles.ske = flashSkeleton;
+    bubbles.skeName = "open";
+    bubbles.goTouch = drag;
+    Place();
+    const auto copies = [&] { return static_cast<int>(unit.Children().size()); };
+    const int alone = copies();
+
+    Tap();
+    Tap();
+    EXPECT_TRUE(puff.IsActiveSelf());
+    EXPECT_EQ(copies(), alone + 2) << "two taps, two copies at once";
+    flashOnce.Play("bob", false);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(puff.IsActiveSelf());
+    EXPECT_EQ(copies(), alone);
+    EXPECT_TRUE(flash.IsActiveSelf()) << "the flash plays on";
+    RunSeconds(0.5f);
+    EXPECT_FALSE(flash.IsActiveSelf());
 }
 
 TEST_F(TouchBehavioursTest, APresetOpenRelationOpensOnPlacingAndTheFirstTapShutsIt) {
