@@ -20,60 +20,12 @@ public:
         field("effectPosTarget", effectPosTarget);
     }
 
-    void Play(const std::string& effect, Vec3 pos);
+    void Play(const std::string& effect, Vec3 pos) { touch::PlayEffect(effect, pos); }
 
 private:
     void OnCreate() override { touch::Subscribe(goTouch, ObjectStateType::kUp, {this, &BoOnceEffect::OnTouchUp}); }
     void OnTouchUp() {
         if (effectPosTarget) Play(effectName, effectPosTarget->Position());
-    }
-};
-
-/// Plays an effect at the finger when its touch object is tapped.
-class BoOnceCustomEffect final : public BaseBehaviour {
-public:
-    Ref<Object> goTouch;
-    std::string effectName;
-
-    void Fields(FieldVisitor& field) override {
-        field("goTouch", goTouch);
-        field("effectName", effectName);
-    }
-
-    void Play(const std::string& effect);
-
-private:
-    void OnCreate() override {
-        touch::Subscribe(goTouch, ObjectStateType::kUp, {this, &BoOnceCustomEffect::OnTouchUp});
-    }
-    void OnTouchUp() { Play(effectName); }
-};
-
-/// Plays an effect at a marker on each of the first `maxCount` taps of the unit's life.
-class BoEffectByCount final : public BaseBehaviour {
-public:
-    Ref<Object> goTouch;
-    std::string effectName;
-    Ref<Object> effectPosTarget;
-    int maxCount = 0;
-    int count = 0;
-
-    void Fields(FieldVisitor& field) override {
-        field("goTouch", goTouch);
-        field("effectName", effectName);
-        field("effectPosTarget", effectPosTarget);
-        field("maxCount", maxCount);
-        field("count", count);
-    }
-
-    void Play(const std::string& effect, Vec3 pos);
-
-private:
-    void OnCreate() override { touch::Subscribe(goTouch, ObjectStateType::kUp, {this, &BoEffectByCount::OnTouchUp}); }
-    void OnTouchUp() {
-        if (count >= maxCount) return;
-        if (effectPosTarget) Play(effectName, effectPosTarget->Position());
-        ++count;
     }
 };
 

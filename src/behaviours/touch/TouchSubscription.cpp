@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "framework/fx/EffectsManager.h"
 #include "interaction/touch/InputHelper.h"
 #include "interaction/touch/ObjectStateComponent.h"
 
@@ -60,6 +61,10 @@ Vec3 PointerInWorld() {
     Vec3 point = InputHelper::GetWorldPoint();
     point.z = 0;
     return point;
+}
+
+void PlayEffect(const std::string& effect, Vec3 at) {
+    if (EffectsManager::Inst) EffectsManager::Inst->Play(effect, at);
 }
 
 }  // namespace rt::touch

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -31,6 +32,9 @@ void SubscribeEachTraced(Ref<Object> goTouch, const std::vector<ObjectStateType>
 
 /// The pointer through the main camera, with z 0.
 Vec3 PointerInWorld();
+
+/// Plays the effect of that id at the x and y of `at`, with nothing to follow.
+void PlayEffect(const std::string& effect, Vec3 at);
 
 }  // namespace touch
 }  // namespace rt

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "behaviours/touch/AnimationRelation.h"
+#include "behaviours/touch/BoAddOnceSke.h"
 #include "behaviours/touch/BoAddSke.h"
 #include "behaviours/touch/BoAnim.h"
 #include "behaviours/touch/BoAnimRelation.h"
@@ -10,7 +11,9 @@
 #include "behaviours/touch/BoCountAnimRelation.h"
 #include "behaviours/touch/BoCustomVedioClip.h"
 #include "behaviours/touch/BoCutSpriteHeight.h"
+#include "behaviours/touch/BoDireByX.h"
 #include "behaviours/touch/BoMove.h"
+#include "behaviours/touch/BoPlayOnceSkeHide.h"
 #include "behaviours/touch/BoSke.h"
 #include "behaviours/touch/BoSwichSprite.h"
 #include "behaviours/touch/BoSwing.h"

@@ -1,4 +1,4 @@
-#include "behaviours/touch/BoAddSke.h"
+#include "behaviours/touch/BoPlayOnceSkeRemove.h"
 
 #include "framework/units/Unit.h"
 #include "framework/units/UnitManager.h"
