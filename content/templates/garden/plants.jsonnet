@@ -155,10 +155,11 @@ local packet(id, name, picture) =
   + rt.cases([rt.case(1090, sound='garden/campfire'), rt.case(4082)]),
 
   // A picnic cool box: whatever is laid on its lid turns to ice, which the campfire melts again. A tap on it shivers.
-  // The lid's area reaches down over the whole box, so that a thing let go anywhere on it freezes.
+  // The lid's area reaches down over the whole box and up over its handle, so that a thing let go anywhere on it or
+  // just above it freezes; what is not frozen stands on the lid, the line measured from the area's bottom.
   rt.furniture(15208, 'garden/cool-box', [rt.node('lid', [
-    rt.box([-80, -110, 80, 40]),
-    rt.component('PlatformComponent', { isLine: true, linePos: 0.24 }),
+    rt.box([-80, -110, 80, 70]),
+    rt.component('PlatformComponent', { isLine: true, linePos: 1.10 }),
   ], at=[0, 116], layer='Platform')], name='cool-box')
   + rt.cases([rt.case(4080), rt.case(1007, sound='restaurant/freeze')]),
 ]

@@ -68,10 +68,12 @@ local juiceGlass(id, name, juice) =
   rt.item(id, picture, kind='drink', name=name);
 
 // The freezer's lid. Its node stands on the lid, since a thing to be frozen glides to the node; its area reaches down
-// over the whole chest, so that a thing let go anywhere on it freezes.
+// over the whole chest, so that a thing let go anywhere on it freezes; it reaches up only a little, as the booth table
+// stands behind. What is not frozen (the freezer holds a block already) stands on the lid: the line is measured from
+// the area's bottom.
 local freezerTop = rt.node('top', [
   rt.box([-100, -146, 100, 40]),
-  rt.component('PlatformComponent', { isLine: true, linePos: 0.24 }),
+  rt.component('PlatformComponent', { isLine: true, linePos: 1.46 }),
 ], at=[0, 150], layer='Platform');
 
 // Soft puffs of smoke over the grill while something cooks on it.

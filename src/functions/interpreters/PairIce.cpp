@@ -62,6 +62,8 @@ Next Freeze(const PairCall& call) {
     log::Debug("Case1: ====80");
     const Ref<PlatformComponent> shelf = call.beTrigger.GetComponentInChildren<PlatformComponent>(Inactive::kInclude);
     if (!shelf || HasActiveChild(shelf->Entity())) return Next::kEndCall;
+    // A block put back into the freezer stays the one block: frozen again, it would melt only into another block.
+    if (AssetIdOf(call.trigger) == kIceBlock) return Next::kEndCall;
     const Ref<Object> thing = call.trigger;
     const Ref<SpriteRenderer> picture = PartRenderer(call.trigger, "sprite");
     Sequence freezing = tween::NewSequence(thing).Append(tween::Move(thing, shelf->Entity().Position(), kGlideSeconds));

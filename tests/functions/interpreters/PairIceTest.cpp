@@ -67,6 +67,27 @@ TEST_F(PairIceTest, AFrozenPearMeltsOutAtABurningFireAndKeepsItsBlockForNextTime
     EXPECT_TRUE(ice.IsActiveSelf());
 }
 
+TEST_F(PairIceTest, AnIceBlockPutBackIntoTheFreezerIsNotFrozenAgainAndStillMeltsOutItsPear) {
+    Object& pear = Place(kPear, {2, 0, 0}).Entity();
+    Land(pear, freezer->Entity());
+    RunSeconds(2.6f);
+    ASSERT_EQ(CountLive(kIceBlock), 1);
+    Object& ice = manager->GetUnitByAsset(kIceBlock)->Entity();
+    ice.SetPosition({2, 0, 0});
+
+    Land(ice, freezer->Entity());
+    RunSeconds(2.6f);
+    EXPECT_EQ(CountLive(kIceBlock), 1) << "no block around the block";
+    EXPECT_TRUE(ice.IsActiveSelf());
+    EXPECT_EQ(PictureOf(ice)->color.a, 1) << "nor does it fade";
+
+    fire->IsDrippy = true;
+    ice.SetPosition({4, 0.5f, 0});
+    Land(ice, fire->Entity());
+    RunSeconds(1.1f);
+    EXPECT_TRUE(pear.IsActiveSelf()) << "one melt brings the pear out";
+}
+
 TEST_F(PairIceTest, AFreezerWithSomethingOnItsShelfFreezesNothingMore) {
     Place(kPear, {0, 1, 0}).Entity().SetParent(Shelf());
     Object& pear = Place(kPear, {2, 0, 0}).Entity();

@@ -111,5 +111,29 @@ TEST_F(DragCasesTest, ARackStandsThreeThingsAtItsPointsAndAFourthWhereItLandsHol
     EXPECT_TRUE(Near(Vec2(pebbles[3]->Position()), {kRackPoints[0], 0.3f}));
 }
 
+TEST_F(DragCasesTest, AThingRemovedFromTheRackByACaseLeavesItsCountAndItsPoint) {
+    Unit& rack = *PlaceWithCases(kRack, {0, 0, 0}).GetComponent<Unit>();
+    PlatformComponent& top = *rack.GetComponent<UnitPlatformComponent>()->GetAll().at(0);
+    const FunctionCompent& points = *rack.GetComponent<FunctionCompent>();
+    std::vector<int> counts;
+    top.onCountChanged = {&rack, [&counts](int count) { counts.push_back(count); }};
+    std::vector<Ref<Unit>> pebbles;
+    for (int i = 0; i < 2; ++i) {
+        Unit& pebble = Place(kPebble, {0, 0.2f, 0});
+        pebble.Entity().SetParent(top.Entity());
+        top.Add(pebble);
+        pebbles.emplace_back(pebble);
+    }
+    // Eaten, combined or thrown away where it lies: it goes back to its pool without being picked up.
+    manager->Remove(*pebbles[0]);
+    EXPECT_EQ(top.Count(), 1);
+    EXPECT_THAT(counts, testing::ElementsAre(1, 2, 1)) << "a grill that is emptied so goes quiet";
+    EXPECT_THAT(points.StayState, testing::ElementsAre(false, true, false));
+    Unit& next = Place(kPebble, {1.4f, 0.2f, 0});
+    next.Entity().SetParent(top.Entity());
+    top.Add(next);
+    EXPECT_TRUE(Near(Vec2(next.Position()), {kRackPoints[0], 0.3f})) << "the freed point is taken again";
+}
+
 }  // namespace
 }  // namespace rt
