@@ -74,7 +74,7 @@ rt.room('home', [
     place('headphone', 38, surface='shelf'),
   ]),
   place('fridge', 2506, 164, on=[place('honey-pot', 0, surface='top')]),
-  place('home-sink-counter', 2724, 166, on=[place('sponge', -90), place('cup-blue', 82)]),
+  place('home-sink-counter', 2724, 166, on=[place('sponge', -90), place('desk-lamp', 0), place('cup-blue', 82)]),
   place('home-stove', 2933, 166, on=[place('pot-of-food', -41), place('teapot', 43)]),
   place('home-counter', 3077, 166, on=[place('bread', 0)]),
   place('washer', 3218, 166, on=[place('lotion-bottle', -34), place('scarf', 32)]),
@@ -117,6 +117,17 @@ rt.room('home', [
     place('tray', -52, on=[place('red-apple', -34), place('banana', 32)]),
     place('plate-blue', 88, on=[place('pancakes', 0)]),
   ]),
+
+  // Toys and a video player that answer a touch.
+  place('video-player', 1460, 100, on=[place('fish-cassette', 0)]),
+  place('rocket-disc', 1545, 98),
+  place('jack-in-the-box', 345, 96),
+  place('dollhouse', 880, 100),
+  place('wobbly-penguin', 1032, 30),
+  place('face-ball', 470, 30),
+  place('tumbling-chick', 640, 26),
+  place('toy-car', 1290, 22),
+  place('sparkle-popper', 1760, 40),
 
   // The family at home, and what they dress up in.
   place('mask-cat', 1410, 60),

@@ -17,6 +17,36 @@
 #include "behaviours/props/SlmCup.h"
 #include "behaviours/props/SofaBed.h"
 #include "behaviours/props/SofaBedSpecial.h"
+#include "behaviours/touch/AnimationRelation.h"
+#include "behaviours/touch/BoAddOnceSke.h"
+#include "behaviours/touch/BoAddSke.h"
+#include "behaviours/touch/BoAnim.h"
+#include "behaviours/touch/BoAnimRelation.h"
+#include "behaviours/touch/BoAudio.h"
+#include "behaviours/touch/BoChangeDirectionX.h"
+#include "behaviours/touch/BoChangeSprite.h"
+#include "behaviours/touch/BoCloneSke.h"
+#include "behaviours/touch/BoCountAnimRelation.h"
+#include "behaviours/touch/BoCreate.h"
+#include "behaviours/touch/BoCreateArr.h"
+#include "behaviours/touch/BoCustomVedioClip.h"
+#include "behaviours/touch/BoCutSpriteHeight.h"
+#include "behaviours/touch/BoDireByX.h"
+#include "behaviours/touch/BoEffectByCount.h"
+#include "behaviours/touch/BoMove.h"
+#include "behaviours/touch/BoOnceCustomEffect.h"
+#include "behaviours/touch/BoOnceEffect.h"
+#include "behaviours/touch/BoOncePos.h"
+#include "behaviours/touch/BoOnceStopAudio.h"
+#include "behaviours/touch/BoPlayOnceSkeHide.h"
+#include "behaviours/touch/BoPlayOnceSkeRemove.h"
+#include "behaviours/touch/BoRegByColid.h"
+#include "behaviours/touch/BoSandbag.h"
+#include "behaviours/touch/BoSke.h"
+#include "behaviours/touch/BoSpriteColor.h"
+#include "behaviours/touch/BoSwichSprite.h"
+#include "behaviours/touch/BoSwing.h"
+#include "behaviours/touch/BoVedio.h"
 #include "engine/EngineTypes.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/assets/NamedReferences.h"
@@ -157,6 +187,15 @@ void RegisterTypes(TypeRegistry& types) {
     // Water, bathroom and bedroom props
     types.Add<BoPond, BoPondFloat, DriftBottle, BoHotSpring, BoHotSpringBtn, BoBathtub, BoBucket, BoClosesTool>();
     types.Add<SofaBed, SofaBedSpecial, ProtectiveTimeEffectPlay, BooAgentia, MagicBed, SlmCup, BoSleepingBag>();
+
+    // Touch behaviours: one-shots, toggles and skeleton add-ons
+    types.Add<BoOnceAnim, BoOnceAudio, BoOnceStopAudio, BoOnceVedio, BoOnceChangeSprite, BoSwichSprite>();
+    types.Add<BoCutSpriteHeight, BoOnceSpriteColor, BoOnceMove, BoOncePos, BoOnceSke, BoCloneSke>();
+    types.Add<BoOnceAnimRelation, BoOnceAnimationRelation, BoCountAnimRelation, BoOnceEffect, BoOnceCustomEffect>();
+    types.Add<BoEffectByCount, BoCreate, BoCreateArr, BoChangeDirectionX, BoDireByX, BoSwing, BoSandbag>();
+    types.Add<BoRegByColid, BoAnim, BoAudio, BoVedio, BoChangeSprite, BoSpriteColor, BoMove, BoSke>();
+    types.Add<BoAnimRelation, AnimationRelation, BoAddSke, BoAddOnceSke, BoPlayOnceSkeHide, BoPlayOnceSkeRemove>();
+    types.Add<BoCustomVedioClip>();
 
     // The main map
     types.Add<MainCameraComponent, HouseComponent, WayLightComponent, FarHouseComponent, FarBackComponent>();
