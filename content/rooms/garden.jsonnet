@@ -2,11 +2,9 @@
 // the pond -2960, the campfire -3500 and the tent -4000. Back to front; x and y in pixels from the room's bottom left.
 // Its units are in templates/room.jsonnet (10000-10399), templates/garden.jsonnet (15000-15099),
 // templates/garden/things.jsonnet (15100-15199) and templates/garden/plants.jsonnet (the vegetable patch and the
-// campfire), with fruit and vegetables from the shop and the restaurant and a monster from templates/monsters.jsonnet.
+// campfire), templates/garden/pits.jsonnet (the planting pits and the flower beds), with fruit and vegetables from the shop and the restaurant and a monster from templates/monsters.jsonnet.
 //
 // Kept clear for what comes later; only a few small finds lie at the very front of the lawn there:
-//   the pits for later                           the lawn in front of the raised beds
-//   flower beds                                  1960-2320, in front of the bench
 //   the pond                                     2360-2960
 //   the campfire                                 3150-3310, between the two logs
 //   the sleeping bag                             3620-3940, in front of the tent
@@ -43,7 +41,7 @@ rt.room('garden', [
   place('garden-lamp', 3560, 172),
   place('tent', 3790, 168, on=[place('teddy-bear', 0)]),
   place('backpack', 3962, 126),
-  place('sleeping-bag-rolled', 3790, 60),
+  place('picnic-blanket-rolled', 3590, 22),
 
   // The vegetable patch: five raised beds, a packet of seeds in front of each, and the watering can.
   place('raised-bed', 1110, 128),
@@ -51,8 +49,15 @@ rt.room('garden', [
   place('raised-bed', 1490, 128),
   place('raised-bed', 1680, 128),
   place('raised-bed', 1870, 128),
+  // The flower beds in front of the bench, for the shed's three flowers.
+  place('tulip-bed', 2010, 100),
+  place('sunflower-bed', 2150, 100),
+  place('hyacinth-bed', 2290, 100),
   place('campfire', 3230, 92),
   place('cool-box', 2850, 118),
+  place('pond', 2660, 90),
+  place('sleeping-bag', 3780, 70),
+  place('drift-bottle', 2420, 60),
 
   // The front of the garden, from the back: what stands further up is further away.
   place('sheaf-of-rice', 470, 150),
@@ -64,7 +69,7 @@ rt.room('garden', [
   place('hedgehog', 640, 100),
   place('snail', 500, 90),
   place('chicken', 2520, 60),
-  place('post-box', 2650, 150),
+  place('post-box', 2420, 196),
   place('letter', 2560, 36),
   place('love-letter', 2700, 40),
   place('garden-bouquet', 2080, 36),
@@ -78,18 +83,23 @@ rt.room('garden', [
     place('pie', 80),
   ]),
   place('watering-can', 1010, 70),
-  place('tomato-seeds', 1160, 56),
-  place('redbud-seeds', 1350, 56),
-  place('watermelon-seeds', 1540, 56),
-  place('flower-seeds', 1730, 56),
-  place('strawberry-seeds', 1920, 56),
+  // The planting pits on the lawn, with their seed potatoes, shovel and watering can.
+  place('pit-bed', 1500, 18),
+  place('potato-seeds', 1225, 40),
+  place('shovel', 1290, 30),
+  place('pit-watering-can', 1720, 20),
+  place('tomato-seeds', 1160, 84),
+  place('redbud-seeds', 1350, 84),
+  place('watermelon-seeds', 1540, 84),
+  place('flower-seeds', 1730, 84),
+  place('strawberry-seeds', 1860, 84),
   place('soccer-ball', 900, 40),
   place('frog', 2400, 30),
   place('turtle', 2930, 26),
   place('lady-beetle', 1100, 24),
-  place('butterfly', 1500, 24),
-  place('fallen-leaf', 1300, 22),
-  place('maple-leaf', 1750, 22),
+  place('butterfly', 1840, 24),
+  place('fallen-leaf', 2080, 22),
+  place('maple-leaf', 1930, 22),
   place('rock', 2000, 24),
   place('honeybee', 2200, 26),
   place('feather', 2600, 22),

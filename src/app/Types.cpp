@@ -1,5 +1,52 @@
 #include "app/Types.h"
 
+#include "behaviours/props/BoBathtub.h"
+#include "behaviours/props/BoBucket.h"
+#include "behaviours/props/BoClosesTool.h"
+#include "behaviours/props/BoHotSpring.h"
+#include "behaviours/props/BoPond.h"
+#include "behaviours/props/BoSleepingBag.h"
+#include "behaviours/props/BooAgentia.h"
+#include "behaviours/props/DriftBottle.h"
+#include "behaviours/props/FlowerFloor.h"
+#include "behaviours/props/Kettle.h"
+#include "behaviours/props/MagicBed.h"
+#include "behaviours/props/Pit.h"
+#include "behaviours/props/PitComponent.h"
+#include "behaviours/props/ProtectiveTimeEffectPlay.h"
+#include "behaviours/props/SlmCup.h"
+#include "behaviours/props/SofaBed.h"
+#include "behaviours/props/SofaBedSpecial.h"
+#include "behaviours/touch/AnimationRelation.h"
+#include "behaviours/touch/BoAddOnceSke.h"
+#include "behaviours/touch/BoAddSke.h"
+#include "behaviours/touch/BoAnim.h"
+#include "behaviours/touch/BoAnimRelation.h"
+#include "behaviours/touch/BoAudio.h"
+#include "behaviours/touch/BoChangeDirectionX.h"
+#include "behaviours/touch/BoChangeSprite.h"
+#include "behaviours/touch/BoCloneSke.h"
+#include "behaviours/touch/BoCountAnimRelation.h"
+#include "behaviours/touch/BoCreate.h"
+#include "behaviours/touch/BoCreateArr.h"
+#include "behaviours/touch/BoCustomVedioClip.h"
+#include "behaviours/touch/BoCutSpriteHeight.h"
+#include "behaviours/touch/BoDireByX.h"
+#include "behaviours/touch/BoEffectByCount.h"
+#include "behaviours/touch/BoMove.h"
+#include "behaviours/touch/BoOnceCustomEffect.h"
+#include "behaviours/touch/BoOnceEffect.h"
+#include "behaviours/touch/BoOncePos.h"
+#include "behaviours/touch/BoOnceStopAudio.h"
+#include "behaviours/touch/BoPlayOnceSkeHide.h"
+#include "behaviours/touch/BoPlayOnceSkeRemove.h"
+#include "behaviours/touch/BoRegByColid.h"
+#include "behaviours/touch/BoSandbag.h"
+#include "behaviours/touch/BoSke.h"
+#include "behaviours/touch/BoSpriteColor.h"
+#include "behaviours/touch/BoSwichSprite.h"
+#include "behaviours/touch/BoSwing.h"
+#include "behaviours/touch/BoVedio.h"
 #include "engine/EngineTypes.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/assets/NamedReferences.h"
@@ -137,10 +184,26 @@ void RegisterTypes(TypeRegistry& types) {
     // The garden's plants and their fruit
     types.Add<FunctionComponent, MustonComponent>();
 
+    // Water, bathroom and bedroom props
+    types.Add<BoPond, BoPondFloat, DriftBottle, BoHotSpring, BoHotSpringBtn, BoBathtub, BoBucket, BoClosesTool>();
+    types.Add<SofaBed, SofaBedSpecial, ProtectiveTimeEffectPlay, BooAgentia, MagicBed, SlmCup, BoSleepingBag>();
+
+    // Touch behaviours: one-shots, toggles and skeleton add-ons
+    types.Add<BoOnceAnim, BoOnceAudio, BoOnceStopAudio, BoOnceVedio, BoOnceChangeSprite, BoSwichSprite>();
+    types.Add<BoCutSpriteHeight, BoOnceSpriteColor, BoOnceMove, BoOncePos, BoOnceSke, BoCloneSke>();
+    types.Add<BoOnceAnimRelation, BoOnceAnimationRelation, BoCountAnimRelation, BoOnceEffect, BoOnceCustomEffect>();
+    types.Add<BoEffectByCount, BoCreate, BoCreateArr, BoChangeDirectionX, BoDireByX, BoSwing, BoSandbag>();
+    types.Add<BoRegByColid, BoAnim, BoAudio, BoVedio, BoChangeSprite, BoSpriteColor, BoMove, BoSke>();
+    types.Add<BoAnimRelation, AnimationRelation, BoAddSke, BoAddOnceSke, BoPlayOnceSkeHide, BoPlayOnceSkeRemove>();
+    types.Add<BoCustomVedioClip>();
+
     // The main map
     types.Add<MainCameraComponent, HouseComponent, WayLightComponent, FarHouseComponent, FarBackComponent>();
     types.Add<SunMoonComponent, LuminComponent, LightComponent, LampLight, CarComponent>();
     types.Add<AutoSwingComponent, JumpComponent, WobbleComponent, LeafComponent, FlyComponent>();
+
+    // Planting pits, the shovel's and the watering can's work there, and the flower beds
+    types.Add<Pit, PitComponent, Kettle, FlowerFloor>();
 }
 
 }  // namespace rt

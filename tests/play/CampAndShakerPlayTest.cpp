@@ -18,7 +18,7 @@ namespace rt {
 namespace {
 
 // Played by touch in the shipped rooms.
-constexpr int kRolledBag = 15190, kSpreadBag = 15191, kCorn = 15192, kPopcorn = 15193, kCampfire = 15207;
+constexpr int kRolledBlanket = 15190, kSpreadBlanket = 15191, kCorn = 15192, kPopcorn = 15193, kCampfire = 15207;
 constexpr int kSaltShaker = 12190;
 
 class CampAndShakerPlayTest : public PlayTest {
@@ -80,14 +80,14 @@ protected:
     Window window{{.size = {1334, 750}, .offscreen = true}};
 };
 
-TEST_F(CampAndShakerPlayTest, TheSleepingBagSpreadsAtATapAndTheCornPopsOverTheFireAndBothStaySoThroughARestart) {
+TEST_F(CampAndShakerPlayTest, ThePicnicBlanketSpreadsAtATapAndTheCornPopsOverTheFireAndBothStaySoThroughARestart) {
     Open("garden");
-    ExpectForms(kRolledBag, kSpreadBag, 0, "rolled up at first");
+    ExpectForms(kRolledBlanket, kSpreadBlanket, 0, "rolled up at first");
     ExpectForms(kCorn, kPopcorn, 0, "corn at first");
 
-    Play("tap " + std::to_string(kRolledBag) + "\nwait 1\n");
-    Shot("bag-spread");
-    ExpectForms(kRolledBag, kSpreadBag, 1, "a tap spreads the bag");
+    Play("tap " + std::to_string(kRolledBlanket) + "\nwait 1\n");
+    Shot("blanket-spread");
+    ExpectForms(kRolledBlanket, kSpreadBlanket, 1, "a tap spreads the blanket");
 
     Play("drag " + std::to_string(kCorn) + " to " + std::to_string(kCampfire) + "\nwait 2\n");
     Shot("corn-popped");
@@ -97,10 +97,10 @@ TEST_F(CampAndShakerPlayTest, TheSleepingBagSpreadsAtATapAndTheCornPopsOverTheFi
     ExpectForms(kCorn, kPopcorn, 1, "popped once");
 
     Play("leave\nenter garden\n");
-    ExpectForms(kRolledBag, kSpreadBag, 1, "after re-entering");
+    ExpectForms(kRolledBlanket, kSpreadBlanket, 1, "after re-entering");
     ExpectForms(kCorn, kPopcorn, 1, "after re-entering");
     Restart("garden");
-    ExpectForms(kRolledBag, kSpreadBag, 1, "after a restart");
+    ExpectForms(kRolledBlanket, kSpreadBlanket, 1, "after a restart");
     ExpectForms(kCorn, kPopcorn, 1, "after a restart");
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }

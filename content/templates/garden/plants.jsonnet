@@ -45,10 +45,12 @@ local withFruit(bare, fruit, at) =
 // touch area of its own.
 local body(look) = local b = rt.bounds(look); rt.node('body', [rt.box([b.left, b.bottom, b.right, b.top])]);
 
-// One stage that grows into `next`.
-local stage(id, name, look, next, animation, seconds, nextLook) =
+// One stage that grows into `next`: under the can in a raised bed by its growing case, or in a planting pit, which
+// reads `next` from whichever case comes first and so lets a pit's plant keep out of the raised beds' pairings.
+local growsInBed = 4058, growsInPit = 4096;
+local stage(id, name, look, next, animation, seconds, nextLook, grows=growsInBed) =
   rt.furniture(id, look, name=name, touch=false, components=[rt.component('FunctionSprite', {})], parts=[body(look), growth(animation, seconds, look, nextLook)])
-  + rt.cases([rt.case(4058, parameter=next)]);
+  + rt.cases([rt.case(grows, parameter=next)]);
 
 // The last stage, with its fruit at `at`: each shows `fruit` and gives a unit of that icon's name, or of `gives`.
 local ripe(id, name, look, fruit, at, vanishSeconds, gives=null) =
@@ -58,20 +60,20 @@ local ripe(id, name, look, fruit, at, vanishSeconds, gives=null) =
   + rt.cases([rt.case(3062, parameter=[rt.id(if gives == null then std.split(std.split(fruit, '/')[1], '@')[0] else gives), std.length(at)])]);
 
 // A sprout, the first stage of every line.
-local sprout(id, name, next, animation, seconds, nextLook) = stage(id, name, art('sprout'), next, animation, seconds, nextLook);
+local sprout(id, name, next, animation, seconds, nextLook, grows) = stage(id, name, art('sprout'), next, animation, seconds, nextLook, grows);
 
 // A plant line: sprout, stages and the ripe stage, each with its id, look and how long growing into it takes.
-local line(sproutId, sproutName, stages, ripeStage) =
+local line(sproutId, sproutName, stages, ripeStage, grows=growsInBed) =
   local all = stages + [ripeStage];
   local lookOf(i) = if i == std.length(all) - 1 then withFruit(ripeStage.look, ripeStage.fruit, ripeStage.at) else all[i].look;
-  [sprout(sproutId, sproutName, all[0].id, all[0].animation, all[0].seconds, lookOf(0))]
+  [sprout(sproutId, sproutName, all[0].id, all[0].animation, all[0].seconds, lookOf(0), grows)]
   + [
-    stage(all[i].id, all[i].name, all[i].look, all[i + 1].id, all[i + 1].animation, all[i + 1].seconds, lookOf(i + 1))
+    stage(all[i].id, all[i].name, all[i].look, all[i + 1].id, all[i + 1].animation, all[i + 1].seconds, lookOf(i + 1), grows)
     for i in std.range(0, std.length(stages) - 1)
   ]
   + [ripe(ripeStage.id, ripeStage.name, ripeStage.look, ripeStage.fruit, ripeStage.at, ripeStage.vanish, std.get(ripeStage, 'gives'))];
 
-local st(id, name, look, animation, seconds) = { id: id, name: name, look: art(look), animation: animation, seconds: seconds };
+local st(id, name, look, animation, seconds, picture=null) = { id: id, name: name, look: if picture == null then art(look) else picture, animation: animation, seconds: seconds };
 local rp(id, name, look, animation, seconds, fruit, at, vanish) = st(id, name, look, animation, seconds) + { fruit: fruit, at: at, vanish: vanish };
 
 // A packet of seeds that sows `sprout`, with a picture of what grows from it.
@@ -85,6 +87,8 @@ local packet(id, name, picture) =
   packet(1216, 'watermelon', 'icon/watermelon@36'),
   packet(5902, 'flower', 'icon/tulip@36'),
   packet(5903, 'strawberry', 'icon/strawberry@36'),
+  // Seed potatoes go into the planting pits in front of the raised beds.
+  packet(5584, 'potato', 'icon/potato@36'),
 
   line(15200, 'tomato-sprout', [st(1501, 'young-tomato-plant', 'tomato-plant-1', '0-1', 1.35), st(1134, 'flowering-tomato-plant', 'tomato-plant-2', '1-2', 1.35)],
        rp(1502, 'tomato-plant', 'tomato-plant-3', '2-3', 1.0, 'icon/tomato@40', [[-26, 62], [22, 84], [-12, 112]], 1.0)),
@@ -97,6 +101,10 @@ local packet(id, name, picture) =
        rp(5914, 'flower-bush', 'flower-bush-2', '1-2', 2.0, 'icon/tulip@44', [[-28, 96], [2, 118], [28, 88]], 0)),
   line(15204, 'strawberry-sprout', [st(5896, 'strawberry-seedling', 'strawberry-plant-1', '0-1', 0.5)],
        rp(5913, 'strawberry-plant', 'strawberry-plant-2', '1-2', 1.0, 'icon/strawberry@36', [[-42, 20], [44, 22], [2, 30]], 0)),
+
+  // The potatoes of the planting pits: the plant flowers, and the potatoes come up out of the soil.
+  line(15209, 'potato-sprout', [st(5585, 'young-potato-plant', null, '0-1', 0.6, 'garden/pits/potato-plant-1'), st(5586, 'leafy-potato-plant', null, '1-2', 1.66, 'garden/pits/potato-plant-2')],
+       rp(5587, 'potato-plant', null, '2-3', 1.66, 'icon/potato@40', [[-34, 12], [2, 8], [36, 14]], 0) + { look: 'garden/pits/potato-plant-3' }, grows=growsInPit),
 
   // A raised bed: one plant at a time, at the spot its packet sows.
   rt.furniture(15205, art('planter'), name='raised-bed',

@@ -220,6 +220,7 @@ void GrowingForm(SetUp& setUp) {
 void FruitMounts(SetUp& setUp) {
     setUp.state.SetSpriteTrue();
     plants::ArmFruit(setUp.target, setUp.parameter);
+    plants::ArmFruitInPit(setUp.target, setUp.parameter);
 }
 
 void Campfire(SetUp& setUp) {

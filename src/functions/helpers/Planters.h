@@ -17,6 +17,9 @@ namespace rt::plants {
 void ArmFruit(Object& plant, const std::string& parameter);
 /// The same for each of the plant's fruit cases.
 void ArmAllFruit(Object& plant);
+/// A ripe plant standing in a planting pit: the pit counts it as ripe and its fruit are picked through the pit, so
+/// that picking it bare empties the pit. Nothing for a plant elsewhere. Lives with the pits.
+void ArmFruitInPit(Object& plant, const std::string& parameter);
 
 /// The planter straight below the plant may take a new seed.
 void FreePlanterBelow(const Object& plant);
