@@ -123,7 +123,7 @@ rt.room('home', [
   place('rocket-disc', 1545, 98),
   place(11271, 345, 96),
   place('dollhouse', 880, 100),
-  place('wobbly-penguin', 1032, 30),
+  place('wobbly-penguin', 984, 24),
   place('face-ball', 470, 30),
   place('tumbling-chick', 640, 26),
   place('toy-car', 1290, 22),
