@@ -161,8 +161,8 @@ local shut(surface) = surface { active: false };
     rt.node('slide', [rt.component('DragPhysics')], at=[0, -34]),
     rt.node('Platform', children=[bed('bed', -96, 96, 52)], key=true, active=false),
   ], size=10, touch=[-104, 14, 104, 66]) + sleepOnFoldingBed,
-  // A jack-in-the-box: each tap springs it one of three ways, picked at random, to its tune.
-  rt.item(11067, 'home/jack-box', name='jack-in-the-box', parts=[jackInTheBox],
+  // A surprise box: each tap springs its clown one of three ways, picked at random, to its tune.
+  rt.item(11067, 'home/jack-box', name='surprise-box', parts=[jackInTheBox],
           components=[
             rt.component('AudioSource', { clip: rt.sound('home/jack-pop') }),
             rt.component('BooAgentia', { skeletonNames: ['pop', 'spin', 'wobble'], skeleton: '#jack', goTouchs: ['#drag'], touchType: ['Up'] }),
