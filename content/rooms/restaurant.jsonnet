@@ -55,7 +55,7 @@ rt.room('restaurant', [
   place('orange-juice-tap', 1072, 196),
   place('strawberry-milk-tap', 1190, 196),
   place('hot-cocoa-tap', 1308, 196),
-  place('sideboard', 1570, 170, on=[place('aquarium', -40), place('dripping-honey', 56), place('orange-juice-bottle', 108)]),
+  place('sideboard', 1570, 170, on=[place('aquarium', -40), place('dripping-honey', 50), place('orange-juice-bottle', 100)]),
   place('display-case', 1940, 164, on=[
     place('birthday-cake', -70, surface='top'),
     place('lollipop', 24, surface='top'),
@@ -88,7 +88,7 @@ rt.room('restaurant', [
     place('grapes', -4, surface='shelf 1'),
     place('lemon', 56, surface='shelf 1'),
   ]),
-  place('worktop', 3140, 166, on=[place('bowl-with-spoon', -70), place('empty-plate', 6), place('cookie-jar', 76)]),
+  place('worktop', 3140, 166, on=[place('bowl-with-spoon', -70), place('empty-plate', -8), place('cookie-jar', 64)]),
   place('restaurant-stove', 3390, 166, on=[place('pot-of-food', -82), place('cooking', 4), place('steaming-bowl', 82)]),
   place('restaurant-sink-counter', 3824, 166, on=[
     place('sponge', -122),
@@ -113,6 +113,7 @@ rt.room('restaurant', [
   place('basket', 3580, 50, on=[place('baguette-bread', 0)]),
   place('restaurant-grill', 3745, 30),
   place('restaurant-bin', 2890, 40),
+  place('lunchbox', 1475, 14),
   place('crate', 2480, 30, on=[place('restaurant-tangerine', -46), place('restaurant-banana', 0), place('restaurant-green-apple', 46)]),
   place('crate', 1900, 40, on=[place('carrot', -40), place('ear-of-corn', 36)]),
   place('restaurant-freezer', 560, 30),
