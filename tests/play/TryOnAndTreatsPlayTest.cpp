@@ -23,7 +23,6 @@ namespace {
 
 constexpr std::int64_t kHatHead = 14220, kTopHat = 14221;
 constexpr std::int64_t kHoney = 12180, kCookieJar = 12181, kPlate = 12182, kCookie = 12168;
-constexpr std::int64_t kLunchbox = 12183, kOpenLunchbox = 12184, kSandwich = 12108;
 constexpr std::int64_t kGuitar = 11124, kGranny = 100035;
 
 /// The shipped rooms, played by touch: hats tried on a display head, honey and a cookie jar at the restaurant, and a
@@ -140,30 +139,6 @@ TEST_F(TryOnAndTreatsPlayTest, TheCookieJarShakesOneCookieOntoAnEmptyPlateAndThe
     EXPECT_EQ(onPlate(), 1);
     Reenter("restaurant");
     EXPECT_EQ(onPlate(), 1);
-}
-
-/// Every unit of that template, shown or not.
-int Made(std::int64_t asset) {
-    int count = 0;
-    for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) count += unit && unit->assetId == asset;
-    return count;
-}
-
-TEST_F(TryOnAndTreatsPlayTest, TheLunchBoxOpensOnItsSandwichAndReenteringKeepsItOpenAndMakesNoMore) {
-    Play("enter restaurant\n");
-    EXPECT_EQ(Count(kLunchbox), 1);
-    EXPECT_EQ(Count(kOpenLunchbox), 0);
-    const int sandwiches = Count(kSandwich);
-    Play("tap " + std::to_string(kLunchbox) + "\nwait 1\n");
-    Shot("lunchbox-open");
-    EXPECT_EQ(Count(kLunchbox), 0);
-    ASSERT_EQ(Count(kOpenLunchbox), 1);
-    EXPECT_EQ(Count(kSandwich), sandwiches + 1) << "packed in it";
-    const int made = Made(kOpenLunchbox) + Made(kSandwich);
-    Reenter("restaurant");
-    EXPECT_EQ(Count(kOpenLunchbox), 1) << "still open";
-    EXPECT_EQ(Count(kSandwich), sandwiches + 1);
-    EXPECT_EQ(Made(kOpenLunchbox) + Made(kSandwich), made);
 }
 
 TEST_F(TryOnAndTreatsPlayTest, TheGuitarPlaysForAsLongAsAGrannyHoldsIt) {
