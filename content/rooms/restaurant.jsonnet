@@ -55,7 +55,7 @@ rt.room('restaurant', [
   place('orange-juice-tap', 1072, 196),
   place('strawberry-milk-tap', 1190, 196),
   place('hot-cocoa-tap', 1308, 196),
-  place('sideboard', 1570, 170, on=[place('aquarium', -40), place('orange-juice-bottle', 90)]),
+  place('sideboard', 1570, 170, on=[place('aquarium', -40), place('dripping-honey', 50), place('orange-juice-bottle', 100)]),
   place('salt-shaker', 920, 24),
   place('display-case', 1940, 164, on=[
     place('birthday-cake', -70, surface='top'),
@@ -89,7 +89,7 @@ rt.room('restaurant', [
     place('grapes', -4, surface='shelf 1'),
     place('lemon', 56, surface='shelf 1'),
   ]),
-  place('worktop', 3140, 166, on=[place('bowl-with-spoon', -70)]),
+  place('worktop', 3140, 166, on=[place('bowl-with-spoon', -70), place('empty-plate', -8), place('cookie-jar', 64)]),
   place('restaurant-stove', 3390, 166, on=[place('pot-of-food', -82), place('cooking', 4), place('steaming-bowl', 82)]),
   place('restaurant-sink-counter', 3824, 166, on=[
     place('sponge', -122),

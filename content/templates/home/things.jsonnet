@@ -38,7 +38,8 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   icon(11122, 'game-die', 60),
   // A blank page rubbed on the palette is painted.
   icon(11123, 'artist-palette', 66) + rt.cases([rt.case(4107)]),
-  icon(11124, 'guitar', 104),
+  // Held by a character, the guitar plays its tune until it is put down.
+  icon(11124, 'guitar', 104) + rt.cases([rt.case(1051, sound='home/guitar')]),
   icon(11125, 'popcorn', 66, 'food'),
   icon(11126, 'cookie', 60, 'food'),
   icon(11127, 'violin', 74),
