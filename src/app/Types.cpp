@@ -1,9 +1,16 @@
 #include "app/Types.h"
 
+#include "behaviours/props/CleanStainTool.h"
+#include "behaviours/props/Dishwasher.h"
 #include "behaviours/props/FlowerFloor.h"
+#include "behaviours/props/KaoxiangFunction.h"
 #include "behaviours/props/Kettle.h"
 #include "behaviours/props/Pit.h"
 #include "behaviours/props/PitComponent.h"
+#include "behaviours/props/RestaurantBackgroundComponent.h"
+#include "behaviours/props/ScrollGoods.h"
+#include "behaviours/props/StackedGoods.h"
+#include "behaviours/props/TrashRecycling.h"
 #include "behaviours/touch/AnimationRelation.h"
 #include "behaviours/touch/BoAddOnceSke.h"
 #include "behaviours/touch/BoAddSke.h"
@@ -187,6 +194,10 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Planting pits, the shovel's and the watering can's work there, and the flower beds
     types.Add<Pit, PitComponent, Kettle, FlowerFloor>();
+
+    // The restaurant's stains, mop, dishwasher, oven and waste bin, and the shop's scrolling shelf and stacked goods
+    types.Add<RestaurantBackgroundComponent, CleanStainTool, Dishwasher, KaoxiangFunction, TrashRecycling>();
+    types.Add<ScrollGoods, StackedGoods>();
 }
 
 }  // namespace rt
