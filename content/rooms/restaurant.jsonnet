@@ -113,6 +113,7 @@ rt.room('restaurant', [
   place('basket', 3580, 50, on=[place('baguette-bread', 0)]),
   place('restaurant-grill', 3745, 30),
   place('restaurant-bin', 2890, 40),
+  place('restaurant-oven', 2110, 36),
   place('crate', 2480, 30, on=[place('restaurant-tangerine', -46), place('restaurant-banana', 0), place('restaurant-green-apple', 46)]),
   place('crate', 1900, 40, on=[place('carrot', -40), place('ear-of-corn', 36)]),
   place('restaurant-freezer', 560, 30),
@@ -143,6 +144,6 @@ rt.room('restaurant', [
   // The cook and the waiter at work, and a guest with a hat to try on.
   place('hat-crown', 1300, 12),
   place('chef', 3395, 16),
-  place('waiter', 2100, 20),
+  place('waiter', 2340, 20),
   place('girl-dots', 200, 70),
 ])
