@@ -114,6 +114,8 @@ rt.room('restaurant', [
   place('basket', 3580, 50, on=[place('baguette-bread', 0)]),
   place('restaurant-grill', 3745, 30),
   place('restaurant-bin', 2890, 40),
+  place('restaurant-oven', 2110, 36),
+  place('mop', 3850, 30),
   place('crate', 2480, 30, on=[place('restaurant-tangerine', -46), place('restaurant-banana', 0), place('restaurant-green-apple', 46)]),
   place('crate', 1900, 40, on=[place('carrot', -40), place('ear-of-corn', 36)]),
   place('restaurant-freezer', 560, 30),
@@ -144,6 +146,6 @@ rt.room('restaurant', [
   // The cook and the waiter at work, and a guest with a hat to try on.
   place('hat-crown', 1300, 12),
   place('chef', 3395, 16),
-  place('waiter', 2100, 20),
+  place('waiter', 2260, 20),
   place('girl-dots', 200, 70),
 ])

@@ -21,7 +21,14 @@ local sills = [
 ];
 
 [
-  rt.background(12000, 'restaurant-walls', ['restaurant/wall-1', 'restaurant/wall-2', 'restaurant/wall-3', 'restaurant/wall-4'], sunHeight=588, surfaces=sills),
+  // Food or drink dropped on the floor leaves a stain tinted with its colours, until the mop wipes it away.
+  rt.background(12000, 'restaurant-walls', ['restaurant/wall-1', 'restaurant/wall-2', 'restaurant/wall-3', 'restaurant/wall-4'], sunHeight=588, surfaces=sills,
+                class='RestaurantBackgroundComponent',
+                fields={ goStain: '#stain', spStainType: ['sprite:restaurant/stain-1', 'sprite:restaurant/stain-2'] },
+                parts=[rt.node('stain', [
+                  rt.renderer('restaurant/stain-1', { drawMode: 'sliced', size: [1.6, 0.8] }),
+                  rt.box([-50, -30, 50, 30], { isTrigger: true }),
+                ], layer='Stain', active=false)]),
 
   // Flat on the floor: they take no touch, so that what is dropped on them is drawn over them.
   rt.furniture(12001, 'restaurant/doormat', touch=false),

@@ -7,16 +7,23 @@
 #include "behaviours/props/BoPond.h"
 #include "behaviours/props/BoSleepingBag.h"
 #include "behaviours/props/BooAgentia.h"
+#include "behaviours/props/CleanStainTool.h"
+#include "behaviours/props/Dishwasher.h"
 #include "behaviours/props/DriftBottle.h"
 #include "behaviours/props/FlowerFloor.h"
+#include "behaviours/props/KaoxiangFunction.h"
 #include "behaviours/props/Kettle.h"
 #include "behaviours/props/MagicBed.h"
 #include "behaviours/props/Pit.h"
 #include "behaviours/props/PitComponent.h"
 #include "behaviours/props/ProtectiveTimeEffectPlay.h"
+#include "behaviours/props/RestaurantBackgroundComponent.h"
+#include "behaviours/props/ScrollGoods.h"
 #include "behaviours/props/SlmCup.h"
 #include "behaviours/props/SofaBed.h"
 #include "behaviours/props/SofaBedSpecial.h"
+#include "behaviours/props/StackedGoods.h"
+#include "behaviours/props/TrashRecycling.h"
 #include "behaviours/touch/AnimationRelation.h"
 #include "behaviours/touch/BoAddOnceSke.h"
 #include "behaviours/touch/BoAddSke.h"
@@ -204,6 +211,10 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Planting pits, the shovel's and the watering can's work there, and the flower beds
     types.Add<Pit, PitComponent, Kettle, FlowerFloor>();
+
+    // The restaurant's stains, mop, dishwasher, oven and waste bin, and the shop's scrolling shelf and stacked goods
+    types.Add<RestaurantBackgroundComponent, CleanStainTool, Dishwasher, KaoxiangFunction, TrashRecycling>();
+    types.Add<ScrollGoods, StackedGoods>();
 }
 
 }  // namespace rt

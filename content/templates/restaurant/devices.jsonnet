@@ -157,6 +157,19 @@ local juicer(id) = rt.unit(id, 'restaurant-juicer', children=[
                parts=[rt.node('mouth', [rt.component('DragPhysics')], at=[0, 60])])
   + rt.cases([rt.case(touched(bin), sound='restaurant/bin')]),
 
+  // The oven: a tap on its door lets it down and shows the rack inside, where food can go in; the next tap shuts it
+  // and the rack with what is on it is out of sight.
+  rt.furniture(12058, 'restaurant/oven', [rt.surface('rack', -84, 84, 82)], name='restaurant-oven', touch=false,
+               components=[rt.component('KaoxiangFunction', { Door: '#mask' })],
+               front=rt.picture('door', 'restaurant/oven-door', at=[0, 38], components=[
+                 rt.box([-98, 0, 98, 126]),
+                 rt.animator([
+                   rt.state('shut', 0, { '': { scale: [[1, 1]] } }),
+                   rt.state('0', 0.35, { '': { scale: [[1, 1], [1, 0.2]] } }),
+                   rt.state('1', 0.35, { '': { scale: [[1, 0.2], [1, 1]] } }),
+                 ]),
+               ]) { layer: 'Drag' }),
+
   juicer(12050) + rt.cases([rt.case(touched(eatingMachine), sound='restaurant/juicer')]),
   // The tray where the juice machine's drinks come out, and the mouths it makes.
   rt.furniture(3894, 'restaurant/juicer-tray', name='restaurant-juicer-tray', touch=false),

@@ -91,4 +91,16 @@ local icon(id, name, size, kind='thing', unitName=null) =
   icon(12171, 'tangerine', 60, 'food', unitName='restaurant-tangerine'),
   icon(12172, 'banana', 62, 'food', unitName='restaurant-banana'),
   icon(12173, 'green-apple', 60, 'food', unitName='restaurant-green-apple'),
+
+  // The mop: wiped over a stain, it fades it away. It listens on its picture, which wakes after the unit has its
+  // touch.
+  rt.item(12174, 'restaurant/mop', name='mop', parts=[rt.node('head', [rt.box([-44, 0, 44, 96], { isTrigger: true })])])
+  + {
+    children: [
+      if c.name == 'sprite' then c {
+        components+: [rt.component('CleanStainTool', { goTouch: '#drag', colid: '#head' })],
+      } else c
+      for c in super.children
+    ],
+  },
 ]
