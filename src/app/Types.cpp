@@ -1,5 +1,8 @@
 #include "app/Types.h"
 
+#include "behaviours/props/BeltGift.h"
+#include "behaviours/props/BeltGiftBox.h"
+#include "behaviours/props/BoMoveBeltX.h"
 #include "behaviours/props/FlowerFloor.h"
 #include "behaviours/props/Kettle.h"
 #include "behaviours/props/Pit.h"
@@ -187,6 +190,9 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Planting pits, the shovel's and the watering can's work there, and the flower beds
     types.Add<Pit, PitComponent, Kettle, FlowerFloor>();
+
+    // The gift belt, its boxes, and the plain conveyor
+    types.Add<BeltGift, BeltGiftBox, BoMoveBeltX>();
 }
 
 }  // namespace rt
