@@ -191,5 +191,34 @@ TEST_F(GiftBeltTest, APlainConveyorMovesEachListingUntilTheEnd) {
     EXPECT_NEAR(cup.Entity().LocalPosition().x, 0.4f, 1e-4f) << "past the end it stays";
 }
 
+TEST_F(GiftBeltTest, TheBeltTakesTheGiftTableInTheGameOnly) {
+    std::string rows;
+    for (const Json& row : {Json{{"Id", 7}, {"unitA", 0}, {"unitB", "1200"}},
+                            Json{{"Id", 8}, {"unitA", kBasket}, {"unitB", "1201&1200"}}}) {
+        rows += row.dump() + '\n';
+    }
+    Texts tables{{"GiftConfig", rows}};
+    for (const char* name : {"DressConfig", "FixedConfig", "HairConfig", "ReplaceConfig", "Stock2FinishedProduct",
+                             "SynthesisConfig", "UnitConfig"}) {
+        tables.try_emplace(name);
+    }
+    Install("config.vbundle", HolderBundle("Config", tables));
+    StartUp();
+    Await(Game::Scene().AddComponent<ConfigComponent>().OnAwake());
+
+    BeltGift& belt = PlaceBelt();
+    ASSERT_EQ(belt.listGiftConfig.size(), 2u);
+    EXPECT_EQ(belt.listGiftConfig[1].unitA, kBasket);
+    EXPECT_EQ(belt.listGiftConfig[1].unitB, "1201&1200");
+    EXPECT_TRUE(Part("touchVideo").GetComponent<MouseEvent>());
+
+    // An editor's copy of the belt, elsewhere than in the game's scene, is inert.
+    Scene::Current().Load("Editor", Scene::Current().NewTemplate("Editor"));
+    Object& copy = Instantiate(TemplateOf(kBelt));
+    EXPECT_TRUE(copy.GetComponent<BeltGift>()->listGiftConfig.empty());
+    EXPECT_FALSE(copy.Find("beltOpen")->GetComponent<MouseEvent>());
+    EXPECT_FALSE(copy.Find("touchVideo")->GetComponent<MouseEvent>());
+}
+
 }  // namespace
 }  // namespace rt
