@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kFilmFolder = "Picture/";
 /// The film that asks for the box to be tapped open, and the one that loops after it.
 constexpr const char* kPromptFilm = "点击领取礼物";
-constexpr const char* kLoopFilm = "循环1";
+constexpr const char* kLoopFilm = "Picture/循环1";
 constexpr float kLoopAfter = 3;
 constexpr float kButtonUpAfter = 1;
 /// Just in front of what holds it.
@@ -133,7 +133,7 @@ void BeltGift::PlayVedio(const std::string& name) {
     video->Play();
     tween::After(kLoopAfter, {this, [this] {
                                   if (!video) return;
-                                  video->clip = resources::Load<VideoClip>(std::string(kFilmFolder) + kLoopFilm);
+                                  video->clip = resources::Load<VideoClip>(kLoopFilm);
                                   video->loop = true;
                                   video->Play();
                               }});
