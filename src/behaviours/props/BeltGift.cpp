@@ -130,6 +130,7 @@ void BeltGift::AddGift() {
 void BeltGift::PlayVedio(const std::string& name) {
     if (!video) return;
     video->clip = resources::Load<VideoClip>(kFilmFolder + name);
+    video->loop = false;
     video->Play();
     tween::After(kLoopAfter, {this, [this] {
                                   if (!video) return;
