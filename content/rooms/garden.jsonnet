@@ -54,6 +54,9 @@ rt.room('garden', [
   place('hyacinth-bed', 2290, 100),
   place('campfire', 3230, 92),
   place('cool-box', 2850, 118),
+  place('pond', 2660, 90),
+  place('sleeping-bag', 3780, 70),
+  place('drift-bottle', 2420, 60),
 
   // The front of the garden, from the back: what stands further up is further away.
   place('sheaf-of-rice', 470, 150),
@@ -65,7 +68,7 @@ rt.room('garden', [
   place('hedgehog', 640, 100),
   place('snail', 500, 90),
   place('chicken', 2520, 60),
-  place('post-box', 2650, 150),
+  place('post-box', 2420, 196),
   place('letter', 2560, 36),
   place('love-letter', 2700, 40),
   place('garden-bouquet', 2080, 36),

@@ -83,7 +83,6 @@ rt.room('home', [
   place('bath', 3822, 150, on=[place('duck', 0)]),
 
   // The front of the room, from the back: what stands further up is further away.
-  place('puzzle-piece', 850, 84),
   place('blank-page', 1180, 20),
   place('thong-sandal', 3760, 80),
   place('step-stool', 3460, 70),
@@ -99,13 +98,20 @@ rt.room('home', [
   place('bone', 2330, 40),
   place('broom', 3350, 40),
   place('toy-box', 200, 36, on=[place('robot', -42), place('rocket', 40)]),
-  place('rocking-horse', 960, 36),
+  place('jack-in-the-box', 75, 40),
+  place('settee', 1210, 64, on=[place('puzzle-piece', 50)]),
+  place('trundle-bed', 1210, 64),
+  place('rocking-horse', 870, 36),
   place('cot', 580, 34),
   place('yarn', 2130, 36),
   place('home-chair', 2560, 34),
   place('home-chair', 2940, 34),
-  place('bucket', 3580, 34),
+  place('water-bucket', 3580, 34),
   place('soccer-ball', 390, 30),
+  place('magic-cup-ball', 300, 64),
+  place('magic-cup-star', 680, 64),
+  place('crystal-ball', 240, 40),
+  place('glowing-star', 760, 44),
   place('armchair', 1868, 24, on=[place('cushion-star', 0)]),
   place('dining-table', 2750, 22, on=[
     place('tray', -52, on=[place('red-apple', -34), place('banana', 32)]),
@@ -124,10 +130,10 @@ rt.room('home', [
   place('sparkle-popper', 1760, 40),
 
   // The family at home, and what they dress up in.
-  place('mask-cat', 1230, 60),
+  place('mask-cat', 1410, 60),
   place('glasses-hearts', 3660, 24),
   place('toddler-sunny', 780, 24),
-  place('granny', 1130, 20),
+  place('granny', 1020, 20),
   place('boy-stripes', 3720, 20),
   // A monster plays in the living room, in front of the television.
   place('monster-gloop', 2030, 30),

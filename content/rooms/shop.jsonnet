@@ -128,6 +128,12 @@ rt.room('shop', [
   place('hanging-purse', 3280, 22),
   place('hanging-clutch-bag', 3360, 26),
   place('hanging-womans-hat', 3440, 30),
+  // A goldfish to feed, a jar of sweets with a dish to fill, and a chest of toys that opens.
+  place('fish-bowl', 1300, 60),
+  place('fish-food', 1390, 44),
+  place('sweet-jar', 2790, 50),
+  place('sweet-dish', 2880, 40),
+  place('toy-chest', 3060, 44),
   // A monster waits in the toy aisle.
   place('monster-fuzzy', 1700, 30),
 ])

@@ -2,11 +2,24 @@
 
 #include "behaviours/props/BeltGift.h"
 #include "behaviours/props/BeltGiftBox.h"
+#include "behaviours/props/BoBathtub.h"
+#include "behaviours/props/BoBucket.h"
+#include "behaviours/props/BoClosesTool.h"
+#include "behaviours/props/BoHotSpring.h"
 #include "behaviours/props/BoMoveBeltX.h"
+#include "behaviours/props/BoPond.h"
+#include "behaviours/props/BoSleepingBag.h"
+#include "behaviours/props/BooAgentia.h"
+#include "behaviours/props/DriftBottle.h"
 #include "behaviours/props/FlowerFloor.h"
 #include "behaviours/props/Kettle.h"
+#include "behaviours/props/MagicBed.h"
 #include "behaviours/props/Pit.h"
 #include "behaviours/props/PitComponent.h"
+#include "behaviours/props/ProtectiveTimeEffectPlay.h"
+#include "behaviours/props/SlmCup.h"
+#include "behaviours/props/SofaBed.h"
+#include "behaviours/props/SofaBedSpecial.h"
 #include "behaviours/touch/AnimationRelation.h"
 #include "behaviours/touch/BoAddOnceSke.h"
 #include "behaviours/touch/BoAddSke.h"
@@ -173,6 +186,10 @@ void RegisterTypes(TypeRegistry& types) {
 
     // The garden's plants and their fruit
     types.Add<FunctionComponent, MustonComponent>();
+
+    // Water, bathroom and bedroom props
+    types.Add<BoPond, BoPondFloat, DriftBottle, BoHotSpring, BoHotSpringBtn, BoBathtub, BoBucket, BoClosesTool>();
+    types.Add<SofaBed, SofaBedSpecial, ProtectiveTimeEffectPlay, BooAgentia, MagicBed, SlmCup, BoSleepingBag>();
 
     // Touch behaviours: one-shots, toggles and skeleton add-ons
     types.Add<BoOnceAnim, BoOnceAudio, BoOnceStopAudio, BoOnceVedio, BoOnceChangeSprite, BoSwichSprite>();

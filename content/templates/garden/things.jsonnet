@@ -15,7 +15,8 @@ local icon(id, name, size, kind='thing', rename=null) = rt.item(id, 'icon/' + na
   icon(15105, 'maple-leaf', 60),
   icon(15106, 'four-leaf-clover', 60),
   icon(15107, 'brown-mushroom', 60, 'food'),
-  icon(15108, 'lotus', 66),
+  // It floats in the pond, its leaves on the water.
+  rt.item(15108, 'icon/lotus@66', parts=[rt.node('float', at=[0, 12])], components=[rt.component('BoPondFloat', { transPos: '#float' })]),
 
   // Little animals
   icon(15109, 'lady-beetle', 60),

@@ -189,7 +189,7 @@ public:
 
     /// The first animation; with `waitTime` above 2 it is replayed every `waitTime` seconds until stopped.
     void SetEffectPlay(float waitTime, bool loop);
-    /// A named animation; `end` runs when it ends (looping) or completes (once).
+    /// A named animation; `end` runs when it ends (looping) or completes (once), and at once when there is none.
     void SetEffectPlayNamed(std::string_view name, bool loop, std::function<void()> end);
     /// A two-state device: the second animation to switch on, the fourth to switch off when busy.
     void SetEffectPlayCase(int caseType);

@@ -95,10 +95,13 @@ void FunctionCompent::SetEffectPlay(float waitTime, bool loop) {
 
 void FunctionCompent::SetEffectPlayNamed(std::string_view name, bool loop, std::function<void()> end) {
     const Ref<Object> effect = EffectObject();
-    if (!effect) return;
-    effect->SetActive(true);
-    const Ref<SkeletonAnimation> skeleton = effect->GetComponent<SkeletonAnimation>();
-    if (!skeleton) return;
+    const Ref<SkeletonAnimation> skeleton = effect ? effect->GetComponent<SkeletonAnimation>() : nullptr;
+    if (effect) effect->SetActive(true);
+    // With nothing to play, the animation is over at once: whoever waits for its end must not wait forever.
+    if (!skeleton) {
+        if (end) end();
+        return;
+    }
     skeleton->ClearTracks();
     const std::shared_ptr<TrackEntry> entry = skeleton->SetAnimation(0, name, loop);
     if (!end) return;

@@ -134,6 +134,16 @@ TEST_F(OwnDevicesTest, AChestOpensAndClosesWithItsAnimationsAndIgnoresTapsWhileO
     EXPECT_FALSE(chest.PlayingPrefeb);
 }
 
+TEST_F(OwnDevicesTest, AChestWithNothingToAnimateStillOpensAndClosesAtEachTap) {
+    FunctionCompent& chest = PlaceWithCases(kChest);
+    chest.GetComponent<FunctionSprite>()->Effect = nullptr;
+    Play(chest, Case::kOpenCloseAnimation, TriggerType::kUp);
+    EXPECT_TRUE(chest.IsPlayingOwn()) << "open";
+    EXPECT_FALSE(chest.PlayingPrefeb) << "not waiting for an animation that never comes";
+    Play(chest, Case::kOpenCloseAnimation, TriggerType::kUp);
+    EXPECT_FALSE(chest.IsPlayingOwn());
+}
+
 TEST_F(OwnDevicesTest, ALitCampfireMeltsTheIceBlocksOnItAndGoesOutAtTheNextTap) {
     FunctionCompent& fire = PlaceWithCases(kCampfire);
     Unit& frozen = Place(fixture::kBowl, {4, 0, 0});

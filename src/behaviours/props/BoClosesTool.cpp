@@ -1,0 +1,50 @@
+#include "behaviours/props/BoClosesTool.h"
+
+#include "engine/anim/Tween.h"
+#include "functions/cases/FunctionManager.h"
+#include "interaction/characters/MonsterComponent.h"
+#include "interaction/characters/PlayerComponent.h"
+#include "interaction/surfaces/PlatformComponent.h"
+#include "interaction/touch/ObjectStateComponent.h"
+
+namespace rt {
+
+void BoClosesTool::Fields(FieldVisitor& field) {
+    field("skeClosesTool", skeClosesTool);
+    field("adoClosesTool", adoClosesTool);
+    field("goTouch", goTouch);
+    field("platfomComponent", platfomComponent);
+    field("isOpen", isOpen);
+}
+
+void BoClosesTool::OnCreate() {
+    const Ref<ObjectStateComponent> touch = goTouch ? goTouch->GetComponent<ObjectStateComponent>() : nullptr;
+    if (touch) touch->Up.Subscribe(this, &BoClosesTool::OnButtonUp);
+    if (platfomComponent) platfomComponent->AddCallBack.Subscribe(this, &BoClosesTool::Swallow);
+}
+
+void BoClosesTool::OnButtonUp() {
+    isOpen = !isOpen;
+    if (skeClosesTool) {
+        skeClosesTool->ClearTracks();
+        skeClosesTool->SetAnimation(0, isOpen ? kFlushing : kStopped, false);
+    }
+    if (!adoClosesTool) return;
+    if (isOpen) {
+        adoClosesTool->SetLoop(false);
+        adoClosesTool->Play();
+    } else {
+        adoClosesTool->Stop();
+    }
+}
+
+void BoClosesTool::Swallow(Unit& laid, PlatformComponent&) {
+    if (laid.GetComponent<PlayerComponent>() || laid.GetComponent<MonsterComponent>()) return;
+    FunctionManager::Inst->Destroy(laid.Entity());
+    const Vec3 size = Entity().LocalScale();
+    tween::NewSequence(this)
+        .Append(tween::Scale(Entity(), size * kPulseScale, kPulseSeconds))
+        .Append(tween::Scale(Entity(), size, kPulseSeconds));
+}
+
+}  // namespace rt
