@@ -1,9 +1,12 @@
 #include "app/Types.h"
 
+#include "behaviours/props/BeltGift.h"
+#include "behaviours/props/BeltGiftBox.h"
 #include "behaviours/props/BoBathtub.h"
 #include "behaviours/props/BoBucket.h"
 #include "behaviours/props/BoClosesTool.h"
 #include "behaviours/props/BoHotSpring.h"
+#include "behaviours/props/BoMoveBeltX.h"
 #include "behaviours/props/BoPond.h"
 #include "behaviours/props/BoSleepingBag.h"
 #include "behaviours/props/BooAgentia.h"
@@ -215,6 +218,8 @@ void RegisterTypes(TypeRegistry& types) {
     // The restaurant's stains, mop, dishwasher, oven and waste bin, and the shop's scrolling shelf and stacked goods
     types.Add<RestaurantBackgroundComponent, CleanStainTool, Dishwasher, KaoxiangFunction, TrashRecycling>();
     types.Add<ScrollGoods, StackedGoods>();
+    // The gift belt, its boxes, and the plain conveyor
+    types.Add<BeltGift, BeltGiftBox, BoMoveBeltX>();
 }
 
 }  // namespace rt

@@ -34,6 +34,9 @@ constexpr std::array<std::int64_t, 3> kGiftBoxes = {3285, 3286, 3287};
 /// A tap switches it on or off.
 constexpr std::int64_t kTelevision = 2059;
 
+/// The one gift belt that a tap does not lay on itself.
+constexpr std::int64_t kBeltWithoutTapLaying = 2333;
+
 bool IsGiftBox(std::int64_t assetId) { return std::ranges::find(kGiftBoxes, assetId) != kGiftBoxes.end(); }
 
 /// The state machine on the unit's drag part; nothing for a unit that has none.
@@ -90,12 +93,14 @@ void ObjectDragRealComponent::StateChangeDown() {
 void ObjectDragRealComponent::StateChangeUp() {
     const Ref<Item> item = GetComponent<Item>();
     if (!item) return;
+    if (item->assetId != kBeltWithoutTapLaying) LayOnOwnBelt();
     if (item->assetId == kTelevision) {
         SwitchTelevision();
     } else if (IsGiftBox(item->assetId)) {
         Unit& unit = OwnUnit();
         if (EffectsManager::Inst)
             EffectsManager::Inst->Play(Effect::kGiftOpens, unit.Position(), Vec3(kGiftBurstScale));
+        OpenGiftBox();
         if (UnitManager::Inst) UnitManager::Inst->Remove(unit);
     } else {
         OpenWrappedForm();

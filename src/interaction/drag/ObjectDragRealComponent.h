@@ -132,6 +132,10 @@ private:
     void OpenWrappedForm();
     /// A tapped television goes on or off.
     void SwitchTelevision();
+    /// A tapped gift belt lays the unit on itself, where it keeps its place along the belt.
+    void LayOnOwnBelt();
+    /// A tapped gift box lets its gift out, onto the belt that carries it or beside it.
+    void OpenGiftBox();
     Routine DropSortingGroupLater();
     /// Ends the glide at its end point, and runs what it does there.
     void FinishLanding();

@@ -111,6 +111,7 @@ void ObjectLayDownComponent::DragEnd(const RaycastHit& hit) {
         platform->Add(unit);
         // In a character drawer what comes last is drawn over the rest.
         if (owner && owner->GetComponent<AddPlayerViewComponent>()) unit->Entity().SetAsLastSibling();
+        if (owner) RideOnBelt(*owner);
         if (!IsWrappingTable(platform->Entity())) return;
         WrapOnTable();
         // What lands on a wrapping table stays on it without being listed there.

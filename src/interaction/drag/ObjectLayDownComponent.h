@@ -56,6 +56,8 @@ private:
     /// On a gift-wrapping table: a thing is wrapped, in its own kind of box or one of any colour, and a box that
     /// is a thing's own opens again.
     void WrapOnTable();
+    /// What lands on a gift belt's surface rides on the belt.
+    void RideOnBelt(Unit& owner);
 
     /// Whether a character lands on this target's surface at all.
     static bool TakesCharacter(Unit& target);
