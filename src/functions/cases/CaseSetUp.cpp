@@ -37,8 +37,9 @@ constexpr const char* kDropPicture = "水滴";
 constexpr const char* kPictureKey = "sprite";
 /// A pouring stream with its particles.
 constexpr const char* kStreamTemplate = "liu";
-/// Where the contents sit on each surface of the form that carries them.
-constexpr Vec3 kContentsOnForm{0.16f, 0.12f, -0.1f};
+/// Where the contents sit on each surface of the form that carries them: at the depth every surface gives what lies on
+/// it, so that a restored room, whose surfaces lay their children again, keeps them where a fresh one put them.
+constexpr Vec3 kContentsOnForm{0.16f, 0.12f, -1};
 constexpr const char* kCampfireOn = "1";
 constexpr const char* kCampfireOff = "0";
 
