@@ -54,7 +54,14 @@ local cashMachine = rt.furniture(13012, 'shop/cash-machine', name='cash-machine'
   AllState: [rt.sprite(notesLeft(n)) for n in [5, 4, 3, 2, 1, 0, 0]],
   AllBackground: [rt.sprite('shop/cash-slot-on'), rt.sprite('shop/cash-slot-empty')],
   AllClip: [rt.sound('shop/cash-out'), rt.sound('shop/cash-empty')],
-})]) + rt.cases([rt.case(1006)]);
+})]) + rt.cases([
+  // A note let go on the machine goes back in: the machine shows it sliding in for a moment and then says thank you,
+  // and the machine named in the next case, this one, counts it back in.
+  rt.case(4094, parameter=13014),
+  rt.case(3096, parameter=[0, 13012]),
+  rt.case(1006),
+  rt.case(3003, sound='shop/cash-in'),
+]);
 
 local ticketMachine = rt.item(2277, 'shop/ticket-machine', name='ticket-machine', parts=[
   rt.picture('tens', digit(5), at=[-12, 161], key=true),
@@ -92,7 +99,9 @@ local hangs = rt.cases([rt.case(5009)]);
 
 [
   cashMachine,
-  rt.item(1217, 'icon/dollar-banknote@56', name='banknote'),
+  rt.item(1217, 'icon/dollar-banknote@56', name='banknote') + rt.cases([rt.case(597)]),
+  // The cash machine as it takes a note back.
+  rt.item(13014, 'shop/cash-machine-thanks', name='cash-machine-thanks'),
 
   ticketMachine,
   rt.item(2278, 'icon/admission-tickets@56', name='ticket'),
