@@ -211,7 +211,8 @@ TEST_F(CaseSetUpTest, AFormWithContentsIsMadeHiddenWithItsContentsOnItsSurface) 
     EXPECT_FALSE(hamper.Entity().IsActiveSelf());
     EXPECT_TRUE(Near(hamper.Position(), wrapped.Position()));
     EXPECT_THAT(SurfaceOf(hamper).GetAll(), testing::Contains(Ref(apple)));
-    EXPECT_TRUE(Near(apple.LocalPosition(), Vec3(0.16f, 0.12f, -0.1f)));
+    // At the depth that the surface lays things, where a restored room's surface lays it again.
+    EXPECT_TRUE(Near(apple.LocalPosition(), Vec3(0.16f, 0.12f, -1)));
 }
 
 TEST_F(CaseSetUpTest, BeddingUsesTheRoomsQuiltWhenThereIsOneAndTurnsIt) {
