@@ -16,6 +16,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/units/UnitManager.h"
 #include "functions/cases/FunctionCompent.h"
 #include "interaction/surfaces/PlatformComponent.h"
@@ -25,7 +26,7 @@ namespace rt {
 namespace {
 
 constexpr int kLunchbox = 12183, kOpenLunchbox = 12184, kSandwich = 12108, kBanana = 12172;
-constexpr int kCashMachine = 13012, kBanknote = 1217;
+constexpr int kCashMachine = 13012, kCashDeposit = 13015, kBanknote = 1217, kFishFood = 13303;
 constexpr int kToyChest = 13304;
 constexpr int kSofaBed = 1467, kToilet = 11028, kBasin = 11027;
 
@@ -126,20 +127,25 @@ TEST_F(FixesPlayTest, TheLunchBoxOpensOnItsSandwichShutsOnWhatWasPutInAndShowsIt
     Shot("fixes-lunchbox-after-restart");
 }
 
-TEST_F(FixesPlayTest, ABanknoteLetGoOnTheCashMachineGoesBackIn) {
+TEST_F(FixesPlayTest, ABanknoteLetGoOnTheCashMachinesSlotGoesBackInAndFishFoodLeavesTheSlotAsItIs) {
     Open("shop");
+    const Ref<SpriteRenderer> slot = First(kCashDeposit).Entity().Find("sprite")->GetComponent<SpriteRenderer>();
+    const Ref<Sprite> slotPicture = slot->sprite;
+    Play("drag " + std::to_string(kFishFood) + " to " + std::to_string(kCashDeposit) + "\nwait 0.5\n");
+    EXPECT_EQ(slot->sprite, slotPicture);
+
     const int inside = First(kCashMachine).GetComponent<FunctionCompent>()->NowCSprite;
     Play(Tap(kCashMachine) + "wait 1\n");
     ASSERT_EQ(Count(kBanknote, true), 1);
     FunctionCompent& machine = *First(kCashMachine).GetComponent<FunctionCompent>();
     EXPECT_EQ(machine.NowCSprite, inside + 1) << "one note out";
-    Play("drag " + std::to_string(kBanknote) + " to " + std::to_string(kCashMachine) + "\nwait 0.5\n");
+    Play("drag " + std::to_string(kBanknote) + " to " + std::to_string(kCashDeposit) + "\nwait 0.5\n");
     Shot("fixes-cash-back-in");
     EXPECT_EQ(Count(kBanknote, true), 0);
     EXPECT_EQ(machine.NowCSprite, inside) << "counted back in";
-    EXPECT_TRUE(machine.IsPlayingOwn()) << "shows the note going in";
+    EXPECT_NE(slot->sprite, slotPicture) << "shows the note going in";
     Play("wait 3.5\n");
-    EXPECT_FALSE(machine.IsPlayingOwn());
+    EXPECT_EQ(slot->sprite, slotPicture);
 }
 
 TEST_F(FixesPlayTest, TheToyChestLeftOpenIsOpenAfterARestartAndLeftShutIsShut) {

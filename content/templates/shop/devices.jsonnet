@@ -54,14 +54,20 @@ local cashMachine = rt.furniture(13012, 'shop/cash-machine', name='cash-machine'
   AllState: [rt.sprite(notesLeft(n)) for n in [5, 4, 3, 2, 1, 0, 0]],
   AllBackground: [rt.sprite('shop/cash-slot-on'), rt.sprite('shop/cash-slot-empty')],
   AllClip: [rt.sound('shop/cash-out'), rt.sound('shop/cash-empty')],
-})]) + rt.cases([
-  // A note let go on the machine goes back in: the machine shows it sliding in for a moment and then says thank you,
-  // and the machine named in the next case, this one, counts it back in.
-  rt.case(4094, parameter=13014),
-  rt.case(3096, parameter=[0, 13012]),
-  rt.case(1006),
-  rt.case(3003, sound='shop/cash-in'),
-]);
+})]) + rt.cases([rt.case(1006)]);
+
+// The cash machine's slot for money that goes back in, in front of the machine's lower panel. A note let go on it
+// slides in for a moment, the machine named in its next case counts it back in, and it says thank you.
+// Its state pictures are its own, so that what makes other things show another picture when held over them (the fish
+// food) leaves it as it is.
+local cashDeposit = rt.furniture(13015, 'shop/cash-deposit', name='cash-deposit', touch=[-50, 0, 50, 64], components=[
+                      rt.component('FunctionSprite', { AllState: [rt.sprite('shop/cash-deposit'), rt.sprite('shop/cash-deposit')] }),
+                    ])
+                    + rt.cases([
+                      rt.case(4094, parameter=13014),
+                      rt.case(3096, parameter=[0, 13012]),
+                      rt.case(3003, sound='shop/cash-in'),
+                    ]);
 
 local ticketMachine = rt.item(2277, 'shop/ticket-machine', name='ticket-machine', parts=[
   rt.picture('tens', digit(5), at=[-12, 161], key=true),
@@ -100,8 +106,9 @@ local hangs = rt.cases([rt.case(5009)]);
 [
   cashMachine,
   rt.item(1217, 'icon/dollar-banknote@56', name='banknote') + rt.cases([rt.case(597)]),
-  // The cash machine as it takes a note back.
-  rt.item(13014, 'shop/cash-machine-thanks', name='cash-machine-thanks'),
+  cashDeposit,
+  // The slot as it takes a note back.
+  rt.item(13014, 'shop/cash-deposit-thanks', name='cash-deposit-thanks'),
 
   ticketMachine,
   rt.item(2278, 'icon/admission-tickets@56', name='ticket'),
