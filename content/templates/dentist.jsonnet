@@ -45,8 +45,8 @@ local bubble(name, at, delay, scale) = {
             scale: [0, 0, scale, scale * 1.2], alpha: [1, 1, 1, 0] },
 };
 local foam = rt.skeleton(
-  [rt.slot('b' + i, rt.centered('icon/bubbles@48')) for i in [1, 2, 3]],
-  [rt.animation('animation', 1.2, bubble('b1', [0, 0], 0, 1) + bubble('b2', [-26, 6], 0.15, 0.7) + bubble('b3', [22, 10], 0.3, 0.8))],
+  [rt.slot('b' + i, rt.centered('icon/bubbles@64')) for i in [1, 2, 3]],
+  [rt.animation('animation', 1.2, bubble('b1', [0, 0], 0, 1.3) + bubble('b2', [-34, 8], 0.15, 0.9) + bubble('b3', [30, 12], 0.3, 1.1))],
 );
 
 // The big toothbrush: carried over the sculpture's tooth it foams, and it scrubs as it is picked up.
