@@ -44,6 +44,7 @@ rt.room('dentist', [
   place('dentist-rug', 560, 60),
   place('dentist-table', 620, 70, on=[place(13137, -30), place(11120, 40)]),
   place(11116, 300, 30),
+  place('fairy-pouf', 3250, 50, on=[place('teddy-bear', 0)]),
   place('big-toothbrush', 2640, 36),
 
   // The dentist, a little patient and a monster who has come to have its teeth brushed.
