@@ -95,6 +95,8 @@ protected:
         const Vec3 chair = Live(kChair).Position();
         Play("drag " + std::to_string(patient) + " to " + At({chair.x - 3.6f, chair.y - 0.9f}) + "\nwait 1\n");
         EXPECT_NE(HolderOf(patient), kChair);
+        EXPECT_FALSE(Part(kChair, "lamp").GetComponent<Collider2D>()->IsEnabled())
+            << "the lamp rests while nobody sits";
     }
     float SeatHeight() { return Part(kChair, "Platform").LocalPosition().y; }
 

@@ -130,9 +130,10 @@ TEST_F(DentistPropsTest, OnlyTheToolsForWhoeverSitsAnswerAndTheyKeepThatWhenTheS
         EXPECT_TRUE(lampArea->IsEnabled()) << "the patient still sits";
         manager->Remove(cup);
 
-        patient.Entity().SetParent(GameObjectRoot::RootScene());
+        // Picked up, the patient leaves the seat while still on it, as a drag does it.
         surface->Remove(patient);
         EXPECT_FALSE(lampArea->IsEnabled()) << "nobody sits";
+        patient.Entity().SetParent(GameObjectRoot::RootScene());
         EXPECT_EQ(Answering(), c.answering) << "the tools still answer as for the last patient";
         manager->Remove(patient);
     }
