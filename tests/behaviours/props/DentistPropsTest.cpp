@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "behaviours/props/BigToothBrush.h"
 #include "behaviours/props/DentalChair.h"
+#include "behaviours/touch/BoOnceAnimationRelation.h"
+#include "behaviours/touch/BoOnceMove.h"
 #include "behaviours/touch/BoSwichSprite.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "framework/units/Item.h"
+#include "functions/FunctionTest.h"
 #include "interaction/characters/CharacterTest.h"
 #include "interaction/touch/MouseEvent.h"
 #include "interaction/touch/ObjectStateComponent.h"
@@ -154,6 +160,84 @@ TEST_F(DentistPropsTest, APutAwayChairLeavesNoRelaysOnItsButtonsAndGetsFreshOnes
     Press(up);
     RunSeconds(0.3f);
     EXPECT_NEAR(SeatY(), kMinY + kStep, 1e-4f);
+}
+
+/// The tooth sculpture among the room's templates, and a big toothbrush whose head lies on its tooth: the bubbles last
+/// long enough here to be counted.
+class BigToothBrushTest : public CharacterTest {
+protected:
+    BigToothBrushTest() {
+        Object& sculpture = Scene::Current().NewTemplate("unit-4177");
+        sculpture.AddComponent<Item>().assetId = BigToothBrush::kSculpture;
+        sculpture.AddComponent<ItemStateComponent>();
+        Object& tooth = Object::Create("tooth", sculpture);
+        tooth.AddComponent<BoxCollider2D>().SetSize({1.6f, 1.8f});
+        Object& clean = Object::Create("clean", tooth);
+        clean.SetActive(false);
+        sculpture.AddComponent<NamedReferences>().data.push_back({"sculpture", &tooth});
+        sculpture.AddComponent<BoOnceMove>().goTarget = tooth;
+        sculpture.AddComponent<BoOnceAnimationRelation>().relation = {clean};
+        UnitsAll::Inst->AllGame[BigToothBrush::kSculpture] = sculpture;
+
+        brushObject = Object::Create("brush", GameObjectRoot::RootScene());
+        brushObject->SetActive(false);
+        Object& head = Object::Create("head", brushObject);
+        head.AddComponent<BoxCollider2D>().SetSize({0.6f, 0.5f});
+        Object& touch = Object::Create("drag", brushObject);
+        grip = touch.AddComponent<ObjectStateComponent>();
+        Object& bubbles = Object::Create("bubbles", brushObject);
+        bubbles.SetActive(false);
+        SkeletonAnimation& foam = bubbles.AddComponent<SkeletonAnimation>();
+        foam.skeleton = fixture::LoadAsset<SkeletonData>(R"({"animations": [{"name": "animation", "seconds": 60}]})");
+        BigToothBrush& brush = brushObject->AddComponent<BigToothBrush>();
+        brush.colid = head.GetComponent<BoxCollider2D>();
+        brush.goTouch = touch;
+        brush.skeBubble = foam;
+        brushObject->SetActive(true);
+    }
+
+    /// Drags the brush for that long, a frame at a time.
+    void Scrub(float seconds) {
+        for (float brushed = 0; brushed < seconds; brushed += time::Delta()) {
+            grip->UpdateDrag();
+            RunFrames(1);
+        }
+    }
+    static int Bubbles(const Object& tooth) {
+        int count = 0;
+        for (int i = 0; i < tooth.ChildCount(); ++i) count += tooth.Child(i).GetComponent<SkeletonAnimation>() ? 1 : 0;
+        return count;
+    }
+
+    Ref<Object> brushObject;
+    Ref<ObjectStateComponent> grip;
+};
+
+TEST_F(BigToothBrushTest, ThreeSecondsAndAHalfOfBrushingOverTwoDragsCleanTheToothOnceAndBlowThreeBubbles) {
+    Scrub(1);  // With no sculpture in the room, the brush does nothing.
+
+    Unit& sculpture = Place(BigToothBrush::kSculpture);
+    Object& tooth = *sculpture.Entity().Find("tooth");
+    brushObject->SetPosition({5, 0, 0});
+    Scrub(1);
+    EXPECT_EQ(Bubbles(tooth), 0) << "brushing beside it counts for nothing";
+
+    brushObject->SetPosition({0, 0, 0});
+    Scrub(2);
+    grip->DragEnd();
+    EXPECT_EQ(Bubbles(tooth), 1) << "a bubble after each full second of brushing";
+    EXPECT_FALSE(tooth.Find("clean")->IsActiveSelf());
+    Scrub(1.5f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Bubbles(tooth), 3);
+    EXPECT_TRUE(tooth.Find("clean")->IsActiveSelf());
+    EXPECT_NEAR(tooth.LocalPosition().y, 1.41f, 1e-4f);
+
+    // The count starts again: another half second does not move it again.
+    tooth.SetLocalPosition(Vec3(0));
+    Scrub(0.5f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(tooth.LocalPosition().y, 0);
 }
 
 }  // namespace
