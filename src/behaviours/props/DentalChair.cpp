@@ -31,10 +31,8 @@ void DentalChair::OnCreate() {
         target->SetLocalPosition(at);
     }
     const std::vector<Ref<BoSwichSprite>> switchers = Entity().GetComponents<BoSwichSprite>();
-    for (std::size_t i = 0; i < switchers.size() && i < 6; ++i) {
-        std::array<Ref<BoSwichSprite>, 2>& pair = i < 2 ? adults : i < 4 ? boys : monsters;
-        pair[i % 2] = switchers[i];
-    }
+    const std::array pairs{&adults, &boys, &monsters};
+    for (std::size_t i = 0; i < switchers.size() && i < 2 * pairs.size(); ++i) (*pairs[i / 2])[i % 2] = switchers[i];
     if (platform) {
         platform->AddCallBack.Subscribe(this, &DentalChair::AddToPlatform);
         platform->RemoveCallBack.Subscribe(this, &DentalChair::RemoveByPlatform);
