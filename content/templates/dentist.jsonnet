@@ -24,9 +24,9 @@ local teal = { '#ff9ec4': rt.color.teal, '#e18db3': '#37a89d', '#ffb0cf': '#8fe0
 local lilac = { '#8c6fcb': '#3fbfb0', '#9a7be0': '#6bb8f5' };
 local washTeal = { '#8c6fcb': '#37a89d', '#9a7be0': rt.color.teal, '#b29aea': '#8fe0d6' };
 
-// The tooth sculpture: a big tooth half sunk in its plinth's cushion. Brushed long enough, it rises onto the cushion
-// clean, smiling and sparkling.
-local sculpture = rt.furniture(4177, 'dentist/plinth', name='tooth-sculpture', touch=false, parts=[
+// The tooth sculpture: a big tooth half sunk in its plinth's cushion, which wobbles at a tap. Brushed long enough, it
+// rises onto the cushion clean, smiling and sparkling.
+local sculpture = rt.furniture(4177, 'dentist/plinth', name='tooth-sculpture', touch=[-80, 0, 80, 300], parts=[
   rt.picture('tooth', 'dentist/tooth-dirty', at=[0, 98], key='sculpture', components=[rt.box([-80, 10, 80, 190])], children=[
     rt.picture('clean', 'dentist/tooth-clean', active=false),
     rt.picture('sparkle-1', rt.centered('icon/sparkles@56'), at=[-78, 170], active=false),
@@ -37,6 +37,9 @@ local sculpture = rt.furniture(4177, 'dentist/plinth', name='tooth-sculpture', t
   rt.component('BoOnceAnimationRelation', {
     relation: ['#tooth/clean', '#tooth/sparkle-1', '#tooth/sparkle-2'], display: true, durationTime: 0,
   }),
+  rt.component('BoSwing', { trans: '#tooth', goTouch: '#drag', touchType: 'Up', arrRotateZ: [10, -8, 5, -2, 0], speed: 120 }),
+  rt.component('AudioSource'),
+  rt.component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: rt.sound('dentist/tooth-wobble'), touchType: 'Up' }),
 ], front=rt.picture('rim', 'dentist/plinth-rim', at=[0, 100]));
 
 // Foam that rises off the brush in three bubbles and pops.
