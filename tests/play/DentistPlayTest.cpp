@@ -110,7 +110,11 @@ protected:
         const int strokes = static_cast<int>(seconds / 0.05f);
         for (int stroke = 0; stroke < strokes; ++stroke) {
             script += "move " + At(tooth + Vec2(stroke % 2 == 0 ? -0.2f : 0.2f, 0)) + "\nwait 0.05\n";
-            if (stroke == strokes / 2 && !shot.empty()) Play(script), Shot(shot), script.clear();
+            if (stroke == strokes / 2 && !shot.empty()) {
+                Play(script);
+                Shot(shot);
+                script.clear();
+            }
         }
         Play(script + "up\nwait 1\n");
     }
