@@ -26,6 +26,9 @@
 #include "behaviours/props/SofaBed.h"
 #include "behaviours/props/SofaBedSpecial.h"
 #include "behaviours/props/StackedGoods.h"
+#include "behaviours/props/ToothFaeryBlink.h"
+#include "behaviours/props/ToothFairy.h"
+#include "behaviours/props/ToothFairyDoor.h"
 #include "behaviours/props/TrashRecycling.h"
 #include "behaviours/touch/AnimationRelation.h"
 #include "behaviours/touch/BoAddOnceSke.h"
@@ -220,6 +223,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<ScrollGoods, StackedGoods>();
     // The gift belt, its boxes, and the plain conveyor
     types.Add<BeltGift, BeltGiftBox, BoMoveBeltX>();
+    // The tooth fairy, her eyes and her door
+    types.Add<ToothFairy, ToothFaeryBlink, ToothFairyDoor>();
 }
 
 }  // namespace rt
