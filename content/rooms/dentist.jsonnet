@@ -50,4 +50,11 @@ rt.room('dentist', [
   place('dentist', 2160, 20),
   place('girl-puffs', 1060, 24),
   place('monster-gloop', 1300, 30),
+
+  // The tooth fairy's corner: her door against the back wall, herself hovering over her cloud, and two loose teeth
+  // that the children have brought for her.
+  place('fairy-door', 3700, 200),
+  place('tooth-fairy', 3350, 500),
+  place('loose-tooth', 3240, 40),
+  place('baby-tooth', 3460, 34),
 ])
