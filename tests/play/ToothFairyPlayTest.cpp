@@ -61,12 +61,19 @@ protected:
         if (const char* folder = std::getenv("ROUNDTOWN_SHOTS"))
             Play(std::string("shot ") + folder + "/" + name + ".png\n");
     }
-    /// On the map: a tap on the sun, and the wait while it turns to the moon.
-    void MakeNight() {
+    /// On the map: a tap on the sun, and the wait while it turns to the moon; or the other way round.
+    void TapTheSky() {
         const Ref<Unit> sun = Game::Manager<MainSceneManager>()->unitSun;
         TapAt(Camera::Main()->WorldToScreen(sun->Position()));
         RunSeconds(SunMoonComponent::kTurnSeconds + 0.5f);
+    }
+    void MakeNight() {
+        TapTheSky();
         ASSERT_FALSE(GlobalLight::Inst().isSun);
+    }
+    void MakeDay() {
+        TapTheSky();
+        ASSERT_TRUE(GlobalLight::Inst().isSun);
     }
 
     static Unit& First(int asset) {
@@ -110,16 +117,10 @@ protected:
 };
 
 TEST_F(ToothFairyPlayTest, HerDoorOpensAtNightOnAFirstVisitALaterOneAndAfterARestartButNotByDay) {
-    Enter();
-    EXPECT_FALSE(DoorTouchable()) << "by day";
-    TapDoor();
-    EXPECT_FALSE(DoorOpen());
-
-    Play("leave\n");
     MakeNight();
     Enter();
     Shot("fairy-door-night");
-    EXPECT_TRUE(DoorTouchable());
+    EXPECT_TRUE(DoorTouchable()) << "on the first visit";
     TapDoor();
     Shot("fairy-door-open");
     EXPECT_TRUE(DoorOpen());
@@ -131,13 +132,18 @@ TEST_F(ToothFairyPlayTest, HerDoorOpensAtNightOnAFirstVisitALaterOneAndAfterARes
     EXPECT_TRUE(DoorTouchable()) << "on the next visit";
     TapDoor();
     EXPECT_TRUE(DoorOpen());
+    TapDoor();
+
+    Play("leave\n");
+    MakeDay();
+    Enter();
+    EXPECT_FALSE(DoorTouchable()) << "by day";
+    TapDoor();
+    EXPECT_FALSE(DoorOpen());
 
     // A new run begins by day, and the night that falls then opens the door again.
     Play("leave\n");
     Restart();
-    Enter();
-    EXPECT_FALSE(DoorTouchable());
-    Play("leave\n");
     MakeNight();
     Enter();
     EXPECT_TRUE(DoorTouchable());
