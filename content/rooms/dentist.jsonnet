@@ -7,7 +7,8 @@
 // Kept clear for what comes later:
 //   the tooth fairy's door   3600-3800 against the back wall (its middle at x 3700, standing on the floor's back
 //                            edge at y 200), with the floor in front of it free
-//   the tooth fairy          above the cloud at x 3350 (its surface, 'cloud', is 84 px above the cloud's foot)
+//   the tooth fairy          above the cloud at x 3350 (its surface, 'cloud', is 84 px above the cloud's foot), and
+//                            the floor in front of it, 3150-3550
 local rt = import 'lib/rt.libsonnet';
 local place = rt.place;
 
@@ -44,6 +45,7 @@ rt.room('dentist', [
   place('dentist-rug', 560, 60),
   place('dentist-table', 620, 70, on=[place(13137, -30), place(11120, 40)]),
   place(11116, 300, 30),
+  place('fairy-pouf', 3910, 56, on=[place('teddy-bear', 0)]),
   place('big-toothbrush', 2640, 36),
 
   // The dentist, a little patient and a monster who has come to have its teeth brushed.

@@ -45,14 +45,15 @@ local bubble(name, at, delay, scale) = {
             scale: [0, 0, scale, scale * 1.2], alpha: [1, 1, 1, 0] },
 };
 local foam = rt.skeleton(
-  [rt.slot('b' + i, rt.centered('icon/bubbles@48')) for i in [1, 2, 3]],
-  [rt.animation('animation', 1.2, bubble('b1', [0, 0], 0, 1) + bubble('b2', [-26, 6], 0.15, 0.7) + bubble('b3', [22, 10], 0.3, 0.8))],
+  [rt.slot('b' + i, rt.centered('icon/bubbles@64')) for i in [1, 2, 3]],
+  [rt.animation('animation', 1.2, bubble('b1', [0, 0], 0, 1.3) + bubble('b2', [-34, 8], 0.15, 0.9) + bubble('b3', [30, 12], 0.3, 1.1))],
 );
 
 // The big toothbrush: carried over the sculpture's tooth it foams, and it scrubs as it is picked up.
 local bigBrush = rt.furniture(16011, 'dentist/big-toothbrush', movable=true, size=3, name='big-toothbrush', parts=[
-  rt.node('head', [rt.box([-120, 10, -44, 66])]),
-  rt.node('bubbles', [foam], at=[-80, 60], active=false),
+  // The bubbles come out where the head is.
+  rt.node('head', [rt.box([-38, -28, 38, 28])], at=[-82, 38]),
+  rt.node('bubbles', [foam], active=false),
 ], components=[
   rt.component('BigToothBrush', { colid: '#head', goTouch: '#drag', skeBubble: '#bubbles' }),
   rt.component('AudioSource'),
@@ -80,6 +81,9 @@ local bigBrush = rt.furniture(16011, 'dentist/big-toothbrush', movable=true, siz
                parts=[rt.picture('sign', 'dentist/desk-sign', at=[0, 66])]),
   rt.furniture(16006, rt.recolor('home/toy-box', { '#ff7a6b': rt.color.sky, '#e16e68': '#5a9fda' }),
                [rt.surface('top', -82, 82, 96)], movable=true, name='dentist-toy-box'),
+  // A soft seat in the fairy's corner, to wait for her on.
+  rt.furniture(16014, rt.recolor('salon/pouf', { '#3fbfb0': rt.color.grape, '#40a8a2': '#8a6dca', '#8cd9d0': '#c9b8f2' }),
+               [seat('seat', -46, 46, 64)], movable=true, name='fairy-pouf') + sitOn,
   rt.furniture(16013, rt.recolor('home/rug-round', { '#94ccf8': rt.color.pink, '#c4e3fb': '#ffd6e6' }), touch=false,
                name='dentist-rug'),
 

@@ -1,5 +1,7 @@
 #include "behaviours/props/DentalChair.h"
 
+#include <algorithm>
+
 #include "behaviours/props/ReleaseRelay.h"
 #include "behaviours/touch/BoSwichSprite.h"
 #include "engine/anim/Tween.h"
@@ -74,17 +76,20 @@ void DentalChair::AddToPlatform(Unit&, PlatformComponent& seat) {
     }
 }
 
-// The tools keep answering as they did for the last patient.
+// The tools keep answering as they did for the last patient. A patient picked up is taken off the seat while it is
+// still there, so it does not count as sitting.
 void DentalChair::RemoveByPlatform(Unit& unit, PlatformComponent&) {
     const Ref<Object> parent = unit.Entity().Parent();
     log::Debug("{} {}", unit.Entity().Name(), parent ? parent->Name() : std::string());
-    SetChangeTouchable(SomeoneSits());
+    SetChangeTouchable(SomeoneSits(unit.Entity()));
 }
 
-bool DentalChair::SomeoneSits() const {
+bool DentalChair::SomeoneSits(const Object& leaving) const {
     if (!platform) return false;
     const Object& seat = platform->Entity();
-    return seat.GetComponentInChildren<PlayerComponent>() || seat.GetComponentInChildren<MonsterComponent>();
+    const auto staying = [&leaving](const auto& sitter) { return !sitter->Entity().IsWithin(leaving); };
+    return std::ranges::any_of(seat.GetComponentsInChildren<PlayerComponent>(), staying) ||
+           std::ranges::any_of(seat.GetComponentsInChildren<MonsterComponent>(), staying);
 }
 
 void DentalChair::SetCanTouch(bool adult, bool child, bool monster) {

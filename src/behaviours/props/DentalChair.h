@@ -38,8 +38,8 @@ private:
     void OnDisable() override;
     void AddToPlatform(Unit& unit, PlatformComponent& seat);
     void RemoveByPlatform(Unit& unit, PlatformComponent& seat);
-    /// True while a character or a monster sits anywhere on the seat.
-    bool SomeoneSits() const;
+    /// True while a character or a monster other than `leaving` sits anywhere on the seat.
+    bool SomeoneSits(const Object& leaving) const;
     void SetCanTouch(bool adult, bool child, bool monster);
     void SetChangeTouchable(bool touchable);
 };
