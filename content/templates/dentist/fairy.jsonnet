@@ -58,18 +58,20 @@ local burst = node('CreateEffect', [rt.skeleton(
       picture('eyes-open', art('eyes-open'), at=eyesAt, fields={ sortingOrder: 1 }),
       picture('eyes-shut', art('eyes-shut'), at=eyesAt, active=false, fields={ sortingOrder: 1 }),
       picture('mouth', art('mouth-shut'), at=mouthAt, fields={ sortingOrder: 1 }),
+      picture('wand-star', art('wand-star'), at=[60, 115], fields={ sortingOrder: 1 }) { layer: 'Glow' },
     ]),
     sparkles,
     burst,
   ], touch=[-66, 0, 66, 172 + 100 * bob], movable=true) + rt.cases([rt.case(4121)]),
 
-  // Her door swings open on her little night sky, and shuts again, only while the lights are on.
+  // Her door swings open on her little night sky, whose stars shine, and shuts again, only while the lights are on.
   rt.furniture(door, art('door-frame'), name='fairy-door', components=[
     component('ToothFairyDoor', { goTouch: '#drag' }),
     component('BoAnim', { anim: '#leaf', goTouch: '#drag' }),
     component('AudioSource'),
     component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: rt.sound('dentist/fairy-door'), touchType: 'Up' }),
   ], parts=[
+    picture('stars', art('door-stars')) { layer: 'Glow' },
     picture('leaf', art('door-leaf'), at=[-46, 0], components=[rt.animator([
       rt.state('shut', 0, { '': { scale: [[1, 1]] } }),
       rt.state('1', 0.5, { '': { scale: [[1, 1], [-0.85, 1]] } }),
