@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/playtest/Player.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/os/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -82,6 +83,75 @@ TEST_F(LastCasesPlayTest, ACoinGoesIntoThePiggyBankWhichIsGladForAWhile) {
     Play("wait 3\n");
     EXPECT_EQ(PictureOf(kPiggyBank, "sprite"), piggy);
     EXPECT_EQ(PictureOf(kPiggyBank, "mask"), piggy);
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(LastCasesPlayTest, TheHensEggSitsInTheEggCupAndTheStarInItsHole) {
+    Boot();
+    Play("start\nenter garden\n" + Tap(kHen) + Drag(kEgg, kEggCup) + Shot("egg-in-cup"));
+    EXPECT_EQ(CarrierOf(kEgg), kEggCup);
+    EXPECT_NEAR(Live(kEgg).Position().x, Live(kEggCup).Position().x, 1e-3f) << "in the middle of the bowl";
+
+    Play("leave\nenter home\n" + Drag(kStarPiece, kPuzzleBoard) + Shot("star-in-hole"));
+    EXPECT_EQ(CarrierOf(kStarPiece), kPuzzleBoard);
+    const Vec3 board = Live(kPuzzleBoard).Position(), star = Live(kStarPiece).Position();
+    EXPECT_NEAR(star.x - board.x, 0.28f, 1e-3f);
+    EXPECT_NEAR(star.y - board.y, 0.24f, 1e-3f);
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(LastCasesPlayTest, TheCampingTableStandsUpAndTheDeckChairLiesFlatAfterARestartToo) {
+    Boot();
+    Play("start\nenter garden\n");
+    const Ref<Object> legs = Live(kFoldingTable).Entity().Find("Platform");
+    ASSERT_TRUE(legs);
+    const float folded = Live(kFoldingTable).Position().y;
+    EXPECT_FALSE(legs->IsActiveInHierarchy());
+    Play(Tap(kFoldingTable) + Tap(kDeckChair) + Shot("table-and-lounger"));
+    EXPECT_TRUE(legs->IsActiveInHierarchy());
+    EXPECT_NEAR(Live(kFoldingTable).Position().y - folded, 0.66f, 1e-3f);
+    EXPECT_EQ(Shown(kDeckChair), 0);
+    EXPECT_EQ(Shown(kSunLounger), 1);
+
+    // A tulip on the table keeps it standing; cleared, it folds flat.
+    Play(Drag(kTulip, kFoldingTable) + Tap(kFoldingTable));
+    EXPECT_EQ(CarrierOf(kTulip), kFoldingTable);
+    EXPECT_TRUE(legs->IsActiveInHierarchy());
+
+    Play("leave\nenter garden\n");
+    EXPECT_EQ(Shown(kSunLounger), 1);
+    EXPECT_EQ(Shown(kDeckChair), 0);
+    Play("leave\n");
+    RestartEngine();
+    Renderer::Start(window, Renderer::Pace::kOnRequest);
+    Boot();
+    Play("start\nenter garden\n");
+    EXPECT_EQ(Shown(kSunLounger), 1);
+    EXPECT_EQ(Shown(kDeckChair), 0);
+    EXPECT_TRUE(Live(kFoldingTable).Entity().Find("Platform")->IsActiveInHierarchy());
+    EXPECT_EQ(CarrierOf(kTulip), kFoldingTable);
+
+    // The lounger folds up into the chair again, and the cleared table folds flat.
+    Play(Tap(kSunLounger) + "drag " + std::to_string(kTulip) + " to 3200 60\nwait 1.5\n" + Tap(kFoldingTable));
+    EXPECT_EQ(Shown(kDeckChair), 1);
+    EXPECT_EQ(Shown(kSunLounger), 0);
+    EXPECT_FALSE(Live(kFoldingTable).Entity().Find("Platform")->IsActiveInHierarchy());
+    EXPECT_NEAR(Live(kFoldingTable).Position().y, folded, 1e-3f);
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(LastCasesPlayTest, TheMusicBoxOpensToItsTuneAndShutsAgain) {
+    Boot();
+    Play("start\nenter salon\n");
+    const Ref<Sprite> shut = PictureOf(kMusicBox, "sprite");
+    Play("tap " + std::to_string(kMusicBox) + "\nwait 0.4\n" + Shot("music-box-opening"));
+    EXPECT_TRUE(Live(kMusicBox).Entity().Find("playing")->IsActiveInHierarchy());
+    EXPECT_TRUE(Live(kMusicBox).GetComponent<AudioSource>()->IsPlaying());
+    Play("wait 1\n" + Shot("music-box-open"));
+    EXPECT_FALSE(Live(kMusicBox).Entity().Find("playing")->IsActiveInHierarchy());
+    EXPECT_NE(PictureOf(kMusicBox, "sprite"), shut);
+    Play(Tap(kMusicBox) + "wait 0.5\n");
+    EXPECT_EQ(PictureOf(kMusicBox, "sprite"), shut);
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
