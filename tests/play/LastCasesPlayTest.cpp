@@ -11,8 +11,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/units/UnitManager.h"
-#include "functions/cases/FunctionCompent.h"
-#include "interaction/surfaces/PlatformComponent.h"
 #include "play/PlayTest.h"
 
 namespace rt {
@@ -91,6 +89,8 @@ TEST_F(LastCasesPlayTest, TheHensEggSitsInTheEggCupAndTheStarInItsHole) {
     Play("start\nenter garden\n" + Tap(kHen) + Drag(kEgg, kEggCup) + Shot("egg-in-cup"));
     EXPECT_EQ(CarrierOf(kEgg), kEggCup);
     EXPECT_NEAR(Live(kEgg).Position().x, Live(kEggCup).Position().x, 1e-3f) << "in the middle of the bowl";
+    Play("leave\nenter garden\n");
+    EXPECT_EQ(CarrierOf(kEgg), kEggCup);
 
     Play("leave\nenter home\n" + Drag(kStarPiece, kPuzzleBoard) + Shot("star-in-hole"));
     EXPECT_EQ(CarrierOf(kStarPiece), kPuzzleBoard);
