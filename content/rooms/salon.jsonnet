@@ -115,4 +115,6 @@ rt.room('salon', [
   place('hairdresser', 1960, 20),
   place('librarian', 2580, 20),
   place('magician', 1420, 20),
+  // A music box on the waiting room's floor.
+  place('music-box', 500, 30),
 ])

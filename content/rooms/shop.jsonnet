@@ -138,4 +138,6 @@ rt.room('shop', [
   place('toy-chest', 3060, 44),
   // A monster waits in the toy aisle.
   place('monster-fuzzy', 1700, 30),
+  // A piggy bank for the coins, by the checkout.
+  place('piggy-bank', 2900, 100),
 ])

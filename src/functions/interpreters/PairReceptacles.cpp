@@ -48,12 +48,14 @@ void PlaceInHolder(Object& dropped, Object& holder) {
     dropped.SetPosition(at);
 }
 
-Routine KeepFullPicture(FunctionCompent& holder, Ref<SpriteRenderer> sprite, Ref<SpriteRenderer> mask,
-                        Ref<Sprite> picture) {
+/// The holder shows its full picture for a while, says that it is done, and looks as it did before.
+Routine ShowFullPictureAWhile(FunctionCompent& holder, Ref<SpriteRenderer> sprite, Ref<SpriteRenderer> mask,
+                              Ref<Sprite> formerSprite, Ref<Sprite> formerMask) {
     co_await Seconds(kFullPictureSeconds);
     holder.PlayMusic(false, kDoneMusicCase);
     holder.SetIsPlayingOwn(false);
-    ShowPicture(sprite, mask, picture);
+    if (sprite) sprite->sprite = formerSprite;
+    if (mask) mask->sprite = formerMask;
 }
 
 }  // namespace
@@ -88,6 +90,7 @@ Next TakeInWithPicture(const PairCall& call) {
                               mask = PartRenderer(call.beTrigger, "mask");
     if (!sprite || !mask) return Next::kSecondCase;
     const Ref<Sprite> picture = UnitManager::Inst->GetUnitSprit(pictureId);
+    const Ref<Sprite> formerSprite = sprite->sprite, formerMask = mask->sprite;
     ShowPicture(sprite, mask, picture);
 
     // The dropped unit is the one seen moving in.
@@ -97,7 +100,7 @@ Next TakeInWithPicture(const PairCall& call) {
                          if (dropped && holder) PlaceInHolder(*dropped, *holder);
                      }});
     call.beFun->SetIsPlayingOwn(true);
-    KeepFullPicture(*call.beFun, sprite, mask, picture);
+    ShowFullPictureAWhile(*call.beFun, sprite, mask, formerSprite, formerMask);
     return Next::kSecondCase;
 }
 
