@@ -1,4 +1,4 @@
-// A piggy bank: a coin let go on it goes in at the slot, and the pig is glad for a moment. Ids: 13600-13601.
+// A piggy bank: a coin let go on it goes in at the slot, the pig looks glad and hums after a while. Ids: 13600-13601.
 local rt = import 'lib/rt.libsonnet';
 
 local piggy = 'shop/piggy-bank';

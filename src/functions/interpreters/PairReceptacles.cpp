@@ -48,14 +48,12 @@ void PlaceInHolder(Object& dropped, Object& holder) {
     dropped.SetPosition(at);
 }
 
-/// The holder shows its full picture for a while, says that it is done, and looks as it did before.
-Routine ShowFullPictureAWhile(FunctionCompent& holder, Ref<SpriteRenderer> sprite, Ref<SpriteRenderer> mask,
-                              Ref<Sprite> formerSprite, Ref<Sprite> formerMask) {
+Routine KeepFullPicture(FunctionCompent& holder, Ref<SpriteRenderer> sprite, Ref<SpriteRenderer> mask,
+                        Ref<Sprite> picture) {
     co_await Seconds(kFullPictureSeconds);
     holder.PlayMusic(false, kDoneMusicCase);
     holder.SetIsPlayingOwn(false);
-    if (sprite) sprite->sprite = formerSprite;
-    if (mask) mask->sprite = formerMask;
+    ShowPicture(sprite, mask, picture);
 }
 
 }  // namespace
@@ -90,7 +88,6 @@ Next TakeInWithPicture(const PairCall& call) {
                               mask = PartRenderer(call.beTrigger, "mask");
     if (!sprite || !mask) return Next::kSecondCase;
     const Ref<Sprite> picture = UnitManager::Inst->GetUnitSprit(pictureId);
-    const Ref<Sprite> formerSprite = sprite->sprite, formerMask = mask->sprite;
     ShowPicture(sprite, mask, picture);
 
     // The dropped unit is the one seen moving in.
@@ -100,7 +97,7 @@ Next TakeInWithPicture(const PairCall& call) {
                          if (dropped && holder) PlaceInHolder(*dropped, *holder);
                      }});
     call.beFun->SetIsPlayingOwn(true);
-    ShowFullPictureAWhile(*call.beFun, sprite, mask, formerSprite, formerMask);
+    KeepFullPicture(*call.beFun, sprite, mask, picture);
     return Next::kSecondCase;
 }
 

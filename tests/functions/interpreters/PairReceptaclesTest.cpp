@@ -42,7 +42,7 @@ TEST_F(PairReceptaclesTest, ABinSwallowsWhatLandsOnItAndGulps) {
     EXPECT_TRUE(Near(bin.LocalScale(), Vec3(1)));
 }
 
-TEST_F(PairReceptaclesTest, APiggyBankTakesACoinInAndShowsItselfFullForAWhileOnlyOnceAtATime) {
+TEST_F(PairReceptaclesTest, APiggyBankTakesACoinInAndShowsItselfFullOnlyOnceAtATime) {
     FunctionCompent& bank = PlaceWithCases(kPiggyBank, {0, 0, 0});
     bank.SetMusic(Case::kFillUnderDispenser, {Clip(0.5f)});
     const Ref<Sprite> empty = PictureOf(bank.Entity())->sprite, full = PictureOfTemplate(kFullPiggyBank);
@@ -68,8 +68,7 @@ TEST_F(PairReceptaclesTest, APiggyBankTakesACoinInAndShowsItselfFullForAWhileOnl
     RunSeconds(2.6f);
     EXPECT_FALSE(bank.IsPlayingOwn());
     EXPECT_TRUE(bank.GetComponent<AudioSource>()->IsPlaying()) << "it says that it is done";
-    EXPECT_EQ(PictureOf(bank.Entity())->sprite, empty) << "and looks as it did before";
-    EXPECT_NE(PartRendererOf(bank.Entity(), "mask")->sprite, full);
+    EXPECT_EQ(PictureOf(bank.Entity())->sprite, full) << "and stays full";
 }
 
 }  // namespace
