@@ -136,4 +136,7 @@ rt.room('shop', [
   place('toy-chest', 3060, 44),
   // A monster waits in the toy aisle.
   place('monster-fuzzy', 1700, 30),
+
+  // The gift belt, against the back wall at the end of the gifts, with its screen on the wall above.
+  place('gift-belt', 3865, 166),
 ])
