@@ -14,6 +14,8 @@
 #include "app/playtest/Player.h"
 #include "behaviours/props/BeltGift.h"
 #include "behaviours/props/BeltGiftBox.h"
+#include "engine/anim/VideoPlayer.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/os/Window.h"
 #include "engine/physics/Collider2D.h"
@@ -131,11 +133,23 @@ protected:
 TEST_F(GiftBeltPlayTest, ThreeGiftsRideTheBeltOpenOnItOrBesideItAndStayThroughVisitsAndARestart) {
     Enter();
     Play(Shot("belt-open"));
+    // The screen plays its loop; a tap stops it, and the next starts it again.
+    VideoPlayer& screen = *BeltPart("video").GetComponent<VideoPlayer>();
+    for (const bool playing : {true, false, true}) {
+        EXPECT_EQ(screen.IsPlaying(), playing);
+        EXPECT_EQ(screen.clip, resources::Load<VideoClip>("Picture/循环1"));
+        Play(TapPart("touchVideo"));
+    }
+    Play(TapPart("touchVideo"));
     for (int gift = 0; gift < 3; ++gift) {
         EXPECT_TRUE(Shown("beltOpen")) << "gift " << gift;
         Play(TapPart("beltOpen") + "wait 2\n");
     }
     Play(Shot("belt-three-boxes"));
+    EXPECT_EQ(screen.clip, resources::Load<VideoClip>("Picture/点击领取礼物")) << "it asks for a box to be tapped";
+    Play("wait 1.1\n");
+    EXPECT_EQ(screen.clip, resources::Load<VideoClip>("Picture/循环1"));
+    EXPECT_TRUE(screen.IsPlaying());
     ASSERT_EQ(Boxes().size(), 3U);
     for (const nlohmann::json& box : Boxes()) EXPECT_EQ(box["on"], kBelt);
     EXPECT_TRUE(Riding().empty()) << "the gifts wait unseen in their boxes";

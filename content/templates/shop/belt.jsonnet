@@ -92,7 +92,8 @@ local giftBelt = rt.furniture(belt, art('belt'), name='gift-belt', touch=false, 
         rt.state('1', 0.15, { face: { scale: [1, 0.88], move: [[0, 0], [0, -4]] } }),
         rt.state('0', 0.25, { face: { scale: [0.88, 1.06, 1], move: [[0, -4], [0, 1], [0, 0]] } }),
       ])],
-      children: [picture('face', art('button'))],
+      // It is lit, and shines at night.
+      children: [picture('face', art('button')) { layer: 'Glow' }],
     },
   ],
   components=[
