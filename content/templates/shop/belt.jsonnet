@@ -29,18 +29,38 @@ local star(x, y, r, opacity) =
 local ease(t) = 1 - (1 - t) * (1 - t);
 local clamp(t) = std.max(0, std.min(1, t));
 
-// "Tap the box": a present rides in, a finger taps it, and it bursts open on a teddy bear among stars.
+// "Tap the box": a present rides in, a finger taps it, its lid flies off and a teddy bear comes up out of it
+// among stars.
+local present(x, squash, lidUp, lidTurn, lidOpacity) =
+  local top = 86 - 40 * squash;
+  [
+    '<g transform="translate(' + x + ' 86) scale(' + (2 - squash) + ' ' + squash + ')">',
+    '<rect x="-28" y="-40" width="56" height="40" rx="6" fill="#ff7a6b"/>',
+    '<rect x="-28" y="-40" width="56" height="8" fill="#d96a62"/>',
+    '<rect x="-6" y="-40" width="12" height="40" fill="#ffc94d"/>',
+    '</g>',
+    '<g opacity="' + lidOpacity + '" transform="translate(' + x + ' ' + (top - lidUp) + ') rotate(' + lidTurn + ')">',
+    '<path d="M-4 -10c-9 -13 -22 -11 -19 -3c2 5 10 5 19 3ZM4 -10c9 -13 22 -11 19 -3c-2 5 -10 5 -19 3Z" fill="#ffc94d"/>',
+    '<rect x="-32" y="-12" width="64" height="14" rx="6" fill="#ff9c90"/>',
+    '<rect x="-6" y="-12" width="12" height="14" fill="#ffc94d"/>',
+    '<circle cx="0" cy="-11" r="4.5" fill="#e6b445"/>',
+    '</g>',
+  ];
 local prompt(t) =
-  local arrive = ease(clamp(t / 0.8));
-  local boxX = -30 + 128 * arrive;
-  local press = clamp((t - 0.9) / 0.3) - clamp((t - 1.25) / 0.2);
-  local opened = clamp((t - 1.45) / 0.5);
-  local fingerY = 10 + 30 * press - 40 * clamp((t - 1.5) / 0.4);
+  local x = -30 + 128 * ease(clamp(t / 0.8));
+  local press = clamp((t - 0.9) / 0.25) - clamp((t - 1.2) / 0.2);
+  local opened = clamp((t - 1.4) / 0.6);
+  local finger = clamp((t - 0.55) / 0.25) * (1 - clamp((t - 1.5) / 0.3));
+  local fingerY = 34 + 10 * press - 30 * clamp((t - 1.3) / 0.4);
+  local rise = ease(clamp((t - 1.5) / 0.6));
   glass
-  + (if opened < 1 then [rt.use('icon/wrapped-gift@52', boxX, 86 + 2 * press, scale=1 - 0.08 * press + 0.5 * opened, opacity=1 - opened)] else [])
-  + (if opened > 0 then [rt.use('icon/teddy-bear@56', 98, 86 - 8 * std.sin(pi * opened), scale=0.4 + 0.6 * ease(opened))] else [])
-  + [star(98 + 70 * std.cos(a * pi / 180) * ease(opened), 56 - 40 * std.sin(a * pi / 180) * ease(opened), 7, if opened > 0 then 1 - 0.6 * opened else 0) for a in [20, 70, 110, 160]]
-  + (if t > 0.6 && t < 2.1 then [rt.use('icon/backhand-index-pointing-down@40', 110, fingerY + 40, opacity=clamp((t - 0.6) / 0.2) * (1 - clamp((t - 1.8) / 0.3)))] else []);
+  + (if rise > 0 then [rt.use('icon/teddy-bear@50', x, 80 - 34 * rise, scale=0.5 + 0.5 * rise)] else [])
+  + present(x, 1 - 0.1 * press, 70 * ease(opened), -40 * opened, 1 - clamp((t - 1.8) / 0.3))
+  + [
+    star(x + 80 * std.cos(a * pi / 180) * ease(opened), 40 - 34 * std.sin(a * pi / 180) * ease(opened), 8, if opened > 0 then 1 - 0.3 * opened else 0)
+    for a in [10, 60, 120, 170]
+  ]
+  + (if finger > 0 then [rt.use('icon/backhand-index-pointing-down@40', x + 10, fingerY, opacity=finger)] else []);
 
 // The loop: three presents bob in turn on a little belt under twinkling stars. It runs round in two seconds.
 local loopSeconds = 2;
