@@ -16,11 +16,13 @@
 #include "behaviours/props/BeltGiftBox.h"
 #include "engine/anim/VideoPlayer.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/os/Window.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "framework/units/UnitManager.h"
 #include "interaction/surfaces/UnitParts.h"
 #include "interaction/touch/TouchEvent.h"
@@ -122,6 +124,15 @@ protected:
         throw std::runtime_error("no box comes out on the belt");
     }
 
+    /// Whether the burst of an opening box is playing its sound.
+    static bool GiftOpensSounding() {
+        for (const Ref<Object> object : Scene::Current().Root().Subtree()) {
+            if (object->Name() != "gift-opens" || !object->IsActiveInHierarchy()) continue;
+            if (object->GetComponent<AudioSource>()->IsPlaying()) return true;
+        }
+        return false;
+    }
+
     static std::string Shot(const std::string& name) {
         const char* folder = std::getenv("ROUNDTOWN_SHOTS");
         return folder ? std::string("shot ") + folder + "/" + name + ".png\n" : "";
@@ -143,7 +154,9 @@ TEST_F(GiftBeltPlayTest, ThreeGiftsRideTheBeltOpenOnItOrBesideItAndStayThroughVi
     Play(TapPart("touchVideo"));
     for (int gift = 0; gift < 3; ++gift) {
         EXPECT_TRUE(Shown("beltOpen")) << "gift " << gift;
-        Play(TapPart("beltOpen") + "wait 2\n");
+        Play(TapPart("beltOpen"));
+        EXPECT_TRUE(Belt().GetComponent<AudioSource>()->IsPlaying()) << "the button answers with a sound";
+        Play("wait 1.5\n");
     }
     Play(Shot("belt-three-boxes"));
     EXPECT_EQ(screen.clip, resources::Load<VideoClip>("Picture/点击领取礼物")) << "it asks for a box to be tapped";
@@ -164,6 +177,7 @@ TEST_F(GiftBeltPlayTest, ThreeGiftsRideTheBeltOpenOnItOrBesideItAndStayThroughVi
     const std::size_t inTheRoom = Units().size();
     Play(TapAt(RidingBox().second) + Shot("belt-opened-on-it"));
     ASSERT_EQ(Boxes().size(), 2U);
+    EXPECT_TRUE(GiftOpensSounding()) << "the box bursts open with a sound of its own";
     const std::map<int, int> firstGift = Riding();
     EXPECT_FALSE(firstGift.empty()) << "what it held rides on the belt";
 
