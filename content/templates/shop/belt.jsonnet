@@ -12,8 +12,8 @@ local pi = 3.141592653589793;
 local belt = 13470;
 local basket = 10104, sweetDish = 13301;
 
-// Where things ride, from the belt's foot: the top of the band, and the presents over its ends that they ride into
-// and come out of. A box leaves the belt once it is wholly inside the right-hand present.
+// Where things ride, from the belt's foot: the top of the band, and how far along it they go. A box that has ridden
+// wholly into the present over the right-hand end comes out again from the one over the left-hand end.
 local bandTop = 150;
 local rideEnd = 95;
 
