@@ -110,9 +110,15 @@ rt.room('shop', [
   // It stands back against the wall, so that the notes it gives out fall in front of it.
   place('cash-machine', 1175, 206),
   place('ticket-machine', 2700, 166),
-  place('checkout', 2950, 166, on=[place('counter-bell', -60), place('receipt', 14), place('coin', 68), place('till', 134)]),
+  place('checkout', 2950, 166, on=[place('receipt', 14), place('coin', 68), place('till', 134)]),
   place('bag-rack', 3300, 166),
   place('wrapping-table', 3590, 166),
+
+  // The goods tower between the aisles' shelves: its goods start in a column beside it, lowest first, and it takes
+  // them in. The checkout's belt carries the shopping to the bell at its far end.
+  place('goods-tower', 1650, 166),
+] + [place(2299 + i, 1650, 274 + 30 * i) for i in std.range(0, 12)] + [
+  place('checkout-belt', 2855, 330, on=[place('counter-bell', 62), place('pear', -60)]),
 
   // The front of the room, from the back: what stands further up is further away.
   place('basket', 1010, 60, on=[place('peanuts', 0)]),
