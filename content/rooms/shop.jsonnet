@@ -114,11 +114,10 @@ rt.room('shop', [
   place('bag-rack', 3300, 166),
   place('wrapping-table', 3590, 166),
 
-  // The goods tower between the aisles' shelves: its goods start in a column beside it, lowest first, and it takes
-  // them in. The checkout's belt carries the shopping to the bell at its far end.
+  // The goods tower between the aisles' shelves, which takes in its goods (at the end of the list) when the room is
+  // first shown. The checkout's belt carries the shopping to the bell at its far end.
   place('goods-tower', 1650, 166),
-] + [place(2299 + i, 1650, 274 + 30 * i) for i in std.range(0, 12)] + [
-  place('checkout-belt', 2855, 330, on=[place('counter-bell', 62), place('pear', -60)]),
+  place('checkout-belt', 2855, 330, on=[place('counter-bell', 54)]),
 
   // The front of the room, from the back: what stands further up is further away.
   place('basket', 1010, 60, on=[place('peanuts', 0)]),
@@ -142,4 +141,9 @@ rt.room('shop', [
   place('toy-chest', 3060, 44),
   // A monster waits in the toy aisle.
   place('monster-fuzzy', 1700, 30),
+] + [
+  // The goods tower's goods, in the order of its windows from the lowest: they wait side by side on the floor in front
+  // of it, each a little further back than the one before, until it takes them in.
+  place(2299 + i, 1360 + 52 * i, 20 + i)
+  for i in std.range(0, 12)
 ])

@@ -19,7 +19,7 @@ namespace rt {
 namespace {
 
 constexpr int kFirstGoods = 2299, kLastGoods = 2311, kTower = 13070, kBelt = 13071;
-constexpr int kSinkCounter = 12021, kDishwasher = 12070, kRackCup = 10111, kRackMug = 10106;
+constexpr int kSinkCounter = 12021, kDishwasher = 12070, kRackCup = 10111;
 constexpr int kRecyclingBin = 12071, kHamburger = 12100, kHangingCoat = 102104, kFoldedCoat = 103104;
 
 /// The shop's goods tower and checkout belt and the restaurant's dishwasher and recycling bin, played through
@@ -88,9 +88,12 @@ protected:
     /// A press and release on a part of a unit, where the screen shows it.
     static std::string PressOn(int assetId, std::string_view part) {
         const Ref<Object> found = UnitManager::Inst->GetUnitByAsset(assetId)->Entity().Find(part);
-        const Vec2 point = Camera::Main()->WorldToScreen(found->Position());
-        const std::string at = std::to_string(int(point.x)) + " " + std::to_string(int(screen::Height() - point.y));
-        return "down " + at + "\nup\n";
+        return "down " + ScreenText(found->Position()) + "\nup\n";
+    }
+    /// A point of the world as the playtest's commands take it: pixels from the top left.
+    static std::string ScreenText(Vec3 world) {
+        const Vec2 point = Camera::Main()->WorldToScreen(world);
+        return std::to_string(int(point.x)) + " " + std::to_string(int(screen::Height() - point.y));
     }
     static float LocalX(int assetId) { return UnitManager::Inst->GetUnitByAsset(assetId)->Entity().LocalPosition().x; }
 
@@ -118,14 +121,15 @@ TEST_F(ShelfPlayTest, TheGoodsTowerShowsThreeGoodsAndItsButtonsMoveThemOneWindow
     EXPECT_THAT(ShownGoods(), testing::ElementsAre(2301, 2302, 2303));
 
     // A goods taken from the tower and laid on the checkout belt rides to the far end and stays there.
-    Play("drag 2302 to " + std::to_string(kBelt) + "\nwait 0.5\n" + Shots("belt-riding"));
+    const Vec3 beltStart = UnitManager::Inst->GetUnitByAsset(kBelt)->Position() + Vec3(-0.7f, 0.3f, 0);
+    Play("drag 2302 to " + ScreenText(beltStart) + "\nwait 0.5\n" + Shots("belt-riding"));
     ASSERT_EQ(Dumped(2302).front()["on"], kBelt);
     const float laidAt = LocalX(2302);
     Play("wait 1\n");
     const float rodeTo = LocalX(2302);
     EXPECT_GT(rodeTo, laidAt + 0.1f);
     Play("wait 6\n" + Shots("belt-end"));
-    EXPECT_NEAR(LocalX(2302), 0.1f, 0.01f) << "it stops at the end";
+    EXPECT_NEAR(LocalX(2302), 0, 0.01f) << "it stops by the bell";
     EXPECT_THAT(ShownGoods(), testing::ElementsAre(2301, 2303)) << "its window stays empty";
 
     // Back in the shop, and after a restart, the tower has all its goods again, the first three in its windows.
@@ -141,7 +145,7 @@ TEST_F(ShelfPlayTest, TheGoodsTowerShowsThreeGoodsAndItsButtonsMoveThemOneWindow
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
-TEST_F(ShelfPlayTest, TheDishwasherWashesWithItsRackOutOfSightAndOpensWithTheCupsStillInIt) {
+TEST_F(ShelfPlayTest, TheDishwasherWashesWithItsRackOutOfSightAndOpensWithTheCupStillInIt) {
     Enter("restaurant");
     const auto humming = [] {
         const Ref<AudioSource> source =
@@ -151,20 +155,17 @@ TEST_F(ShelfPlayTest, TheDishwasherWashesWithItsRackOutOfSightAndOpensWithTheCup
     Play("tap " + std::to_string(kSinkCounter) + "\nwait 0.5\n" + Shots("dishwasher-open") + "tap " +
          std::to_string(kDishwasher) + "\nwait 1\n");
     ASSERT_TRUE(InRack(kRackCup).is_object());
-    ASSERT_TRUE(InRack(kRackMug).is_object());
-    // The tap above started it; shown first, the rack and the cups in it are hidden once the door is shut.
+    // The tap above started it; shown first, the rack and the cup in it are hidden once the door is shut.
     EXPECT_FALSE(ShownInRack(kRackCup));
-    EXPECT_FALSE(ShownInRack(kRackMug));
     EXPECT_TRUE(humming());
     Play(Shots("dishwasher-running") + "tap " + std::to_string(kDishwasher) + "\nwait 1\n" + Shots("dishwasher-done"));
     EXPECT_TRUE(ShownInRack(kRackCup));
-    EXPECT_TRUE(ShownInRack(kRackMug));
     EXPECT_FALSE(humming());
 
-    // Left running, it is open again on the next visit, with its cups.
+    // Left running, it is open again on the next visit, with its cup.
     Play("tap " + std::to_string(kDishwasher) + "\nwait 1\nleave\nenter restaurant\n");
     EXPECT_TRUE(ShownInRack(kRackCup));
-    EXPECT_TRUE(InRack(kRackMug).is_object());
+    EXPECT_TRUE(InRack(kRackCup).is_object());
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 

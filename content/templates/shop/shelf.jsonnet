@@ -15,9 +15,9 @@ local goods = ['red-apple', 'banana', 'strawberry', 'carrot', 'tomato', 'broccol
                'eggplant', 'bell-pepper', 'potato', 'onion', 'mushroom'];
 local firstGoods = 2299;
 
-// The belt carries what is laid on it towards the till and stops it at its far end, 10 px right of its middle;
+// The belt carries what is laid on it towards the till and stops it at its middle, beside the bell at its far end;
 // its rollers turn all the while.
-local beltStop = 10, beltStep = 0.004;
+local beltStop = 0, beltStep = 0.004;
 local roller(name, x) = rt.picture(name, 'shop/shelf/roller', at=[x, 18]);
 
 [
