@@ -42,6 +42,7 @@ local soundOnce = 7;
 [
   rt.furniture(12070, 'restaurant/kitchen/dishwasher', [rack], name='dishwasher', parts=[washer]),
   rt.furniture(12071, 'restaurant/kitchen/recycling-bin', [rt.platform('opening', [-46, 40, 46, 132], {})], name='recycling-bin',
+               front='restaurant/kitchen/recycling-bin-front',
                components=[rt.component('TrashRecycling')], parts=[rt.node('mouth', [rt.component('DragPhysics')], at=[0, 60])])
   + rt.cases([rt.case(1000 + soundOnce, sound='restaurant/bin')]),
 ]
