@@ -13,7 +13,7 @@ local shut(from, to) = { door: { scale: [[1, from], [1, to]] } };
 local washer = rt.node('machine', [
   rt.skeleton([
     rt.slot('door', door, at=[0, doorFoot]),
-    rt.slot('bubbles', rt.centered('icon/bubbles@40'), at=[0, doorFoot + 56]),
+    rt.slot('bubbles', rt.centered('icon/bubbles@40'), at=[0, doorFoot + 56], fields={ visible: false }),
     rt.slot('light', rt.centered('restaurant/kitchen/dishwasher-light'), at=[40, 156]),
   ], [
     rt.animation('0-1', 0.45, shut(doorOpen, 1) { bubbles: { visible: [0] }, light: { alpha: [0] } }),
