@@ -25,12 +25,13 @@ local washer = rt.node('machine', [
     rt.animation('1-0', 0.45, shut(1, doorOpen) { bubbles: { visible: [0] }, light: { alpha: [0] } }),
   ]),
   rt.component('AudioSource'),
-  // On a part, so that it wakes after the unit has its touch.
+  // On a part, so that it wakes after the unit has its touch; the part is the unit's front, so that the door shuts
+  // over the rack.
   rt.component('Dishwasher', {
     goTouch: '#drag',
     platformComponents: ['#Platform/rack'],
-    ske: '#machine',
-    ado: '#machine',
+    ske: '#mask',
+    ado: '#mask',
     clipOpen: rt.sound('restaurant/kitchen/dishwasher-run'),
     clipClose: rt.sound('restaurant/kitchen/dishwasher-door'),
   }),
@@ -40,7 +41,7 @@ local washer = rt.node('machine', [
 local soundOnce = 7;
 
 [
-  rt.furniture(12070, 'restaurant/kitchen/dishwasher', [rack], name='dishwasher', parts=[washer]),
+  rt.furniture(12070, 'restaurant/kitchen/dishwasher', [rack], name='dishwasher', front=washer),
   rt.furniture(12071, 'restaurant/kitchen/recycling-bin', [rt.platform('opening', [-46, 40, 46, 132], {})], name='recycling-bin',
                front='restaurant/kitchen/recycling-bin-front',
                components=[rt.component('TrashRecycling')], parts=[rt.node('mouth', [rt.component('DragPhysics')], at=[0, 60])])
