@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -125,7 +126,13 @@ TEST_F(ShelfPlayTest, TheGoodsTowerShowsThreeGoodsAndItsButtonsMoveThemOneWindow
     Play("drag 2302 to " + ScreenText(beltStart) + "\nwait 0.5\n" + Shots("belt-riding"));
     ASSERT_EQ(Dumped(2302).front()["on"], kBelt);
     const float laidAt = LocalX(2302);
-    Play("wait 1\n");
+    const auto roller = [] {
+        return UnitManager::Inst->GetUnitByAsset(kBelt)->Entity().Find("roller-left")->LocalEulerAngles().z;
+    };
+    const float rollerAt = roller();
+    Play("wait 0.3\n");
+    EXPECT_GT(std::abs(roller() - rollerAt), 10) << "the rollers turn";
+    Play("wait 0.7\n");
     const float rodeTo = LocalX(2302);
     EXPECT_GT(rodeTo, laidAt + 0.1f);
     Play("wait 6\n" + Shots("belt-end"));
