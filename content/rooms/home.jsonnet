@@ -136,4 +136,14 @@ rt.room('home', [
   place('boy-stripes', 3720, 20),
   // A monster plays in the living room, in front of the television.
   place('monster-gloop', 2030, 30),
+
+  // The pets, their beds and their treats, in the living room and the kitchen (templates/home/pets.jsonnet).
+  place('pet-basket', 3040, 40),
+  place('pet-cat', 2180, 26),
+  place('pet-dog', 2420, 30),
+  place('pet-rabbit', 2640, 24),
+  place('pet-budgie', 1980, 40),
+  place('fish', 2290, 20),
+  place(12142, 2700, 40),
+  place(12143, 1930, 22),
 ])

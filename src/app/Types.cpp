@@ -17,6 +17,9 @@
 #include "behaviours/props/KaoxiangFunction.h"
 #include "behaviours/props/Kettle.h"
 #include "behaviours/props/MagicBed.h"
+#include "behaviours/props/MonsterHead.h"
+#include "behaviours/props/PetHead.h"
+#include "behaviours/props/PetMouth.h"
 #include "behaviours/props/Pit.h"
 #include "behaviours/props/PitComponent.h"
 #include "behaviours/props/ProtectiveTimeEffectPlay.h"
@@ -220,6 +223,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<ScrollGoods, StackedGoods>();
     // The gift belt, its boxes, and the plain conveyor
     types.Add<BeltGift, BeltGiftBox, BoMoveBeltX>();
+    // The faces of pets and monsters
+    types.Add<PetHead, PetMouth, MonsterHead>();
 }
 
 }  // namespace rt
