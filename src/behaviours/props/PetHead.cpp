@@ -11,6 +11,8 @@ namespace rt {
 void PetHead::OnCreate() {
     time = blink::FirstWait();
     if (!effect) MakeSleepEffect();
+    // The template's own z's wait hidden, too, until the pet falls asleep.
+    if (effect && !isSleep) effect->SetActive(false);
 }
 
 void PetHead::MakeSleepEffect() {

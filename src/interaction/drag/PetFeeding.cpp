@@ -1,6 +1,9 @@
 // Pets are props, above the drag: food held over a pet opens its mouth and is eaten when let go, a pet laid in a
 // bed falls asleep, and one that is picked up wakes. A drink's liquid is the function system's, so this reaches up
 // into it as well.
+#include <functional>
+#include <utility>
+
 #include "behaviours/props/PetHead.h"
 #include "behaviours/props/PetMouth.h"
 #include "engine/core/Log.h"
@@ -44,26 +47,27 @@ Ref<Unit> PlatformHelper::GetFeedingObject(Collider2D& collider, Unit& unit) {
 
 bool ObjectDragRealComponent::AnswerPet(Unit& pet, Unit& dragged) {
     const Ref<PetMouth> mouth = MouthOf(pet);
-    if (!mouth || !ActionCase::Inst) return false;
+    if (!mouth) return false;
+    const auto tip = [&](std::function<void()> afterTheTilt) {
+        if (ActionCase::Inst)
+            ActionCase::Inst->SetAwake(dragged.Entity(), {this, std::move(afterTheTilt)}, kTipDegrees, 0);
+    };
     bool answered = false;
     if (IsFoodOrDrink(dragged)) {
         std::exchange(Act, nullptr)();
         mouth->OpenMouth();
-        ActionCase::Inst->SetAwake(dragged.Entity(), {this, [] { GameObjectAudio::PlayEffect(Sound::kEat); }},
-                                   kTipDegrees, 0);
+        tip([] { GameObjectAudio::PlayEffect(Sound::kEat); });
         Act = {mouth, [mouth] { mouth->CloseMouth(); }};
         answered = true;
     }
+    // A full drink is poured in as well; its tilt replaces the one of food, and the mouth shuts again.
     const Ref<FunctionCompent> drink = dragged.GetComponent<FunctionCompent>();
     if (drink && drink->IsFull) {
         std::exchange(Act, nullptr)();
-        ActionCase::Inst->SetAwake(dragged.Entity(),
-                                   {this,
-                                    [drink] {
-                                        if (drink) drink->ClearWater();
-                                        GameObjectAudio::PlayEffect(Sound::kDrink);
-                                    }},
-                                   kTipDegrees, 0);
+        tip([drink] {
+            if (drink) drink->ClearWater();
+            GameObjectAudio::PlayEffect(Sound::kDrink);
+        });
         answered = true;
     }
     return answered;
