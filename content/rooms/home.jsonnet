@@ -138,9 +138,9 @@ rt.room('home', [
   place('monster-gloop', 2030, 30),
 
   // The pets, their beds and their treats, in the living room and the kitchen (templates/home/pets.jsonnet).
-  place('pet-basket', 3040, 40),
+  // The puppy naps in its basket until someone picks it up.
+  place('pet-basket', 3040, 40, on=[place('pet-dog', 0)]),
   place('pet-cat', 2180, 26),
-  place('pet-dog', 2420, 30),
   place('pet-rabbit', 2640, 24),
   place('pet-budgie', 1980, 40),
   place('fish', 2290, 20),

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -80,6 +81,8 @@ protected:
 };
 
 TEST_F(PetsPlayTest, EachPetEatsItsTreatAndTwoSleepInTheirBedsThroughAVisitElsewhereAndARestartUntilCarriedOff) {
+    Play("wait 1\n");
+    ExpectAsleep(kDog, kBasket, "the puppy's nap, from the start");
     for (const auto& [pet, treat] : {std::pair{kCat, kFish}, {kDog, kBone}, {kRabbit, kCarrot}, {kBudgie, kCorn}}) {
         SCOPED_TRACE(pet);
         ASSERT_EQ(Shown(treat), 1);
@@ -90,9 +93,7 @@ TEST_F(PetsPlayTest, EachPetEatsItsTreatAndTwoSleepInTheirBedsThroughAVisitElsew
     }
 
     Drag(kCat, kPetBed);
-    Drag(kDog, kBasket);
     ExpectAsleep(kCat, kPetBed, "laid in the bed");
-    ExpectAsleep(kDog, kBasket, "laid in the basket");
     Play("leave\nenter home\nwait 1\n");
     ExpectAsleep(kCat, kPetBed, "after a visit elsewhere");
     Restart();
@@ -109,17 +110,18 @@ TEST_F(PetsPlayTest, EachPetEatsItsTreatAndTwoSleepInTheirBedsThroughAVisitElsew
 }
 
 TEST_F(PetsPlayTest, EveryPetAndTheMonsterBlinkWithinTenSeconds) {
+    Drag(kDog, kRabbit);  // out of its nap
     const auto shut = [](int asset) {
         if (const Ref<PetHead> pet = First(asset).GetComponent<PetHead>()) return pet->eye->sprite == pet->eyes.at(1);
         const MonsterHead& monster = *First(asset).GetComponent<MonsterHead>();
         return monster.eye->sprite == monster.eyes.at(1);
     };
-    std::map<int, bool> blinked;
+    std::map<int, std::set<bool>> seen;
     for (int step = 0; step < 105; ++step) {
         Play("wait 0.1\n");
-        for (const int face : {kCat, kDog, kRabbit, kBudgie, kMonster}) blinked[face] = blinked[face] || shut(face);
+        for (const int face : {kCat, kDog, kRabbit, kBudgie, kMonster}) seen[face].insert(shut(face));
     }
-    for (const auto& [face, seen] : blinked) EXPECT_TRUE(seen) << face;
+    for (const auto& [face, looks] : seen) EXPECT_EQ(looks.size(), 2u) << face << " shows its eyes open and shut";
 }
 
 }  // namespace
