@@ -139,9 +139,9 @@ rt.room('home', [
 
   // The pets, their beds and their treats, in the living room and the kitchen (templates/home/pets.jsonnet).
   // The puppy naps in its basket until someone picks it up.
-  place('pet-basket', 3040, 40, on=[place('pet-dog', 0)]),
+  place('pet-basket', 3290, 16, on=[place('pet-dog', 0)]),
   place('pet-cat', 2180, 26),
-  place('pet-rabbit', 2640, 24),
+  place('pet-rabbit', 2478, 20),
   place('pet-budgie', 1980, 40),
   place('fish', 2290, 20),
   place(12142, 2700, 40),
