@@ -137,7 +137,7 @@ rt.room('home', [
   // A monster plays in the living room, in front of the television.
   place('monster-gloop', 2030, 30),
 
-  // The pets, their beds and their treats, in the living room and the kitchen (templates/home/pets.jsonnet).
+  // The pets, their beds and their treats, from the living room to the bathroom door (templates/home/pets.jsonnet).
   // The puppy naps in its basket until someone picks it up.
   place('pet-basket', 3290, 16, on=[place('pet-dog', 0)]),
   place('pet-cat', 2180, 26),
