@@ -148,4 +148,7 @@ rt.room('restaurant', [
   place('chef', 3395, 16),
   place('waiter', 2260, 20),
   place('girl-dots', 200, 70),
+
+  // A candle on the window sill that burns lower with every tap.
+  place('candle', 600, 442),
 ])
