@@ -136,4 +136,9 @@ rt.room('home', [
   place('boy-stripes', 3720, 20),
   // A monster plays in the living room, in front of the television.
   place('monster-gloop', 2030, 30),
+
+  // A music box, a toy plane and a toy unicorn on the floor, that answer a touch.
+  place('music-box', 400, 100),
+  place('toy-plane', 1690, 20),
+  place('toy-unicorn', 3045, 24),
 ])

@@ -1,7 +1,7 @@
 // The garden's toys that answer a touch by themselves: a flowering bush that lets a butterfly out wherever it is
 // tapped, a mole that ducks into its hill, a pinata hanging from the apple tree that bursts on the fifth knock, a tub
-// of water lilies whose frog hops to the pad that is tapped, and a bubble machine by the shed with the bubbles it
-// blows. Ids 15400-15405.
+// of water lilies whose frog hops to the pad that is tapped, a bubble machine by the shed with the bubbles it blows,
+// and a cuckoo clock on the shed. Ids 15400-15409.
 local rt = import 'lib/rt.libsonnet';
 local motion = import 'fx/motion.libsonnet';
 local node = rt.node, picture = rt.picture, component = rt.component;
@@ -74,6 +74,9 @@ local burst =
       for i in std.range(0, std.length(papers) - 1)
     }),
   };
+
+// The cuckoo clock's bird: in behind its door, or out on its perch, in world units from the clock's middle.
+local birdIn = 0.01, birdOut = -0.09;
 
 // The lily pads of the tub, each with the place where the frog sits on it and a touch area of its own.
 local pad(side, x) = [
@@ -156,4 +159,21 @@ local hopTo(side) = [
       [popAnimation],
     )]),
   ], size=1, touch=bubbleArea, movable=true),
+
+  // A tap opens its little door and the cuckoo comes out onto its perch; then a tap on the bird makes it call.
+  rt.furniture(15406, art('cuckoo-clock'), name='cuckoo-clock',
+    components=[
+      component('AudioSource'),
+      tapSound('clock-door'),
+      component('BoChangeSprite', { spOpen: rt.sprite(art('cuckoo-door-open')), spClose: rt.sprite(art('cuckoo-door')), sprTarget: '#door', goTouch: '#drag' }),
+      component('BoMove', { goTarget: '#bird', goTouch: '#drag', openMoveY: birdOut, closeMoveY: birdIn, openDurationTime: 0.3, closeDurationTime: 0.2 }),
+      component('BoAnimRelation', { goTouch: '#drag', openDurationTime: 0.3, closeDurationTime: 0, goClliders: ['#bird touch'] }),
+      tapSound('cuckoo', '#bird touch'),
+      component('BoSwing', { trans: '#bird', goTouch: '#bird touch', touchType: 'Up', arrRotateZ: [14, -8, 6, 0], speed: 110 }),
+    ],
+    parts=[
+      picture('bird', art('cuckoo-bird'), at=[0, 1]),
+      picture('door', art('cuckoo-door'), at=[0, 16]),
+      node('bird touch', [rt.box([-30, -16, 30, 44]), component('ObjectStateComponent')], layer='Drag'),
+    ]),
 ]
