@@ -138,7 +138,7 @@ rt.room('home', [
   place('monster-gloop', 2030, 30),
 
   // A music box, a toy plane and a toy unicorn on the floor, that answer a touch.
-  place('music-box', 400, 100),
-  place('toy-plane', 1690, 20),
+  place('music-box', 418, 92),
+  place('toy-plane', 3118, 24),
   place('toy-unicorn', 3045, 24),
 ])

@@ -9,6 +9,7 @@ rt.room('restaurant', [
   place('restaurant-walls', 0, 375, on=[
     place('potted-plant', 496, surface='sill 1'),
     place('tulip', 710, surface='sill 1'),
+    place('candle', 600, surface='sill 1'),
     place('cactus', 1076, surface='sill 2'),
     place('teapot', 1200, surface='sill 2'),
     place('sunflower', 1290, surface='sill 2'),
@@ -148,7 +149,4 @@ rt.room('restaurant', [
   place('chef', 3395, 16),
   place('waiter', 2260, 20),
   place('girl-dots', 200, 70),
-
-  // A candle on the window sill that burns lower with every tap.
-  place('candle', 600, 442),
 ])

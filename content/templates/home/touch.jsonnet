@@ -7,7 +7,7 @@ local art(name) = 'home/touch/' + name;
 local sound(name) = rt.sound('home/touch/' + name);
 
 // The dancer turns round and round, and stands still when the tune is stopped.
-local dancer = rt.skeleton([rt.slot('dancer', 'icon/woman-dancing@44')], [
+local dancer = rt.skeleton([rt.slot('dancer', 'icon/woman-dancing@52')], [
   rt.animation('spin', 1.6, { dancer: { ease: 'linear', scale: [[1, 1], [0.08, 1], [-1, 1], [0.08, 1], [1, 1]], move: [[0, 0], [0, 3], [0, 0], [0, 3], [0, 0]] } }),
   rt.animation('rest', 0.3, { dancer: { scale: [[1, 1], [1, 1]], move: [[0, 0], [0, 0]] } }),
 ]);
@@ -18,7 +18,7 @@ local onPicture(unit, components) = unit {
 };
 
 [
-  rt.item(11400, art('music-box'), name='music-box', touch=[-56, 0, 4, 118],
+  rt.item(11400, art('music-box'), name='music-box', touch=[-56, 0, 4, 126],
     components=[
       component('AudioSource'),
       component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: sound('music-box'), loop: true, touchType: 'Up' }),
