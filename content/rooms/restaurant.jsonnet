@@ -115,6 +115,7 @@ rt.room('restaurant', [
   place('basket', 3580, 50, on=[place('baguette-bread', 0)]),
   place('restaurant-grill', 3745, 30),
   place('restaurant-bin', 2890, 40),
+  place('lunchbox', 1475, 14),
   place('restaurant-oven', 2110, 36),
   place('mop', 3850, 30),
   place('crate', 2480, 30, on=[place('restaurant-tangerine', -46), place('restaurant-banana', 0), place('restaurant-green-apple', 46)]),

@@ -109,6 +109,8 @@ rt.room('shop', [
   ]),
   // It stands back against the wall, so that the notes it gives out fall in front of it.
   place('cash-machine', 1175, 206),
+  // Money goes back into the machine through this slot on its lower panel.
+  place('cash-deposit', 1175, 238),
   place('ticket-machine', 2700, 166),
   place('checkout', 2950, 166, on=[place('counter-bell', -60), place('receipt', 14), place('coin', 68), place('till', 134)]),
   place('bag-rack', 3300, 166),

@@ -116,6 +116,18 @@ local magicCup(id, name, color, target) = rt.item(id, rt.svg(72, 64, [
 ], pivot=[36, 62]), name=name, surfaces=[rt.surface('inside', -30, 30, 40)],
   components=[rt.component('SlmCup', { platformComponent: '#Platform/inside', targetId: target })]);
 
+// The toilet's lid: a tap on it lifts it against the cistern or drops it over the seat. It stands lifted at first.
+local toiletLid = rt.node('lid', [rt.skeleton(
+  [
+    rt.slot('lid up', 'home/toilet-lid-up', at=[0, 86]),
+    rt.slot('lid down', 'home/toilet-lid-down', at=[0, 84], fields={ visible: false }),
+  ],
+  [
+    rt.animation('open', 0.3, { 'lid up': { visible: [1], scale: [[1, 0.2], [1, 1]] }, 'lid down': { visible: [0] } }),
+    rt.animation('shut', 0.3, { 'lid up': { visible: [1, 1, 0], scale: [[1, 1], [1, 0.2], [1, 0.2]] }, 'lid down': { visible: [0, 0, 1] } }),
+  ],
+)]);
+
 // The inside shows when the door is opened.
 local shut(surface) = surface { active: false };
 
@@ -194,12 +206,18 @@ local shut(surface) = surface { active: false };
   rt.furniture(11024, 'home/stove', [rt.surface('hob', -78, 78, 178)], name='home-stove'),
   rt.furniture(11025, 'home/counter', [rt.surface('top', -60, 60, 170)], name='home-counter'),
   rt.furniture(11027, 'home/basin', [rt.surface('top', -86, 86, 136)]),
-  // The toilet: a sitter stays on its seat, anything else dropped there is flushed away at once. The button on the
-  // cistern sets the water swirling, and stops it.
+  // The toilet: a sitter stays on its seat, anything else dropped there is flushed away at once. While the lid is up,
+  // the button on the cistern sets the water swirling, and stops it.
   rt.furniture(11028, 'home/toilet', [seat('seat', -46, 46, 86), rt.surface('top', -48, 48, 196)],
-               parts=[flushWater, rt.node('flush button', [rt.box([4, 140, 58, 190]), rt.component('ObjectStateComponent')], layer='Drag')],
+               parts=[
+                 toiletLid,
+                 flushWater,
+                 rt.node('flush button', [rt.box([4, 140, 58, 190]), rt.component('ObjectStateComponent')], layer='Drag'),
+                 rt.node('lid button', [rt.box([-46, 70, 46, 136]), rt.component('ObjectStateComponent')], layer='Drag'),
+               ],
                components=[
                  rt.component('AudioSource', { clip: rt.sound('home/flush') }),
+                 rt.component('BoSke', { ske: '#lid', goTouch: '#lid button', openSkeName: 'open', closeSkeName: 'shut', isOpen: true }),
                  rt.component('BoClosesTool', {
                    skeClosesTool: '#flush water', adoClosesTool: '#', goTouch: '#flush button', platfomComponent: '#Platform/seat',
                  }),
@@ -225,7 +243,7 @@ local shut(surface) = surface { active: false };
   rt.furniture(sofaBed, sofaBedPicture, [seat('seat left', -146, -49, 84), seat('seat middle', -49, 49, 84), seat('seat right', 49, 146, 84)],
                name='sofa-bed',
                parts=[unfolding], components=[rt.component('FunctionSprite', { Effect: '#unfolding' }), sofaBedSwap(true)])
-  + rt.cases([rt.case(373)]),
+  + rt.cases([rt.case(373), rt.case(3057, sound='home/sofa-bed')]),
   rt.furniture(sofaBedPart, 'home/sofa-bed-mattress', [bed('bed', -150, 150, 96)], name='sofa-bed-mattress',
                components=[sofaBedSwap(false)]) + sleepOnFoldingBed,
   rt.furniture(11038, 'home/cot', [bed('bed', -104, 104, 70, headRight=true)], movable=true) + childrenSleepIn,

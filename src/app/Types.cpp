@@ -2,6 +2,7 @@
 
 #include "behaviours/props/BeltGift.h"
 #include "behaviours/props/BeltGiftBox.h"
+#include "behaviours/props/BigToothBrush.h"
 #include "behaviours/props/BoBathtub.h"
 #include "behaviours/props/BoBucket.h"
 #include "behaviours/props/BoClosesTool.h"
@@ -10,7 +11,9 @@
 #include "behaviours/props/BoPond.h"
 #include "behaviours/props/BoSleepingBag.h"
 #include "behaviours/props/BooAgentia.h"
+#include "behaviours/props/CallToothFairy.h"
 #include "behaviours/props/CleanStainTool.h"
+#include "behaviours/props/DentalChair.h"
 #include "behaviours/props/Dishwasher.h"
 #include "behaviours/props/DriftBottle.h"
 #include "behaviours/props/FlowerFloor.h"
@@ -220,6 +223,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<ScrollGoods, StackedGoods>();
     // The gift belt, its boxes, and the plain conveyor
     types.Add<BeltGift, BeltGiftBox, BoMoveBeltX>();
+    // The dentist's chair, the big toothbrush, and where the tooth fairy is called to
+    types.Add<DentalChair, BigToothBrush, CallToothFairy>();
 }
 
 }  // namespace rt

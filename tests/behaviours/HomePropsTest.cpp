@@ -8,6 +8,7 @@
 #include "behaviours/props/MagicBed.h"
 #include "behaviours/props/SlmCup.h"
 #include "behaviours/props/SofaBed.h"
+#include "behaviours/touch/BoSke.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "functions/cases/FunctionManager.h"
@@ -44,10 +45,11 @@ protected:
     }
 };
 
-TEST_F(HomePropsTest, TheToiletFlushesAwayThingsButNotCharacters) {
+TEST_F(HomePropsTest, TheToiletFlushesAwayThingsButNotCharactersAndItsButtonRunsTheWaterOnlyWithTheLidUp) {
     Object& toilet = TemplateOf(kShelf);
     Object& button = Object::Create("flush button", toilet);
     button.AddComponent<ObjectStateComponent>();
+    toilet.AddComponent<BoSke>();  // the lid, shut
     BoClosesTool& tool = toilet.AddComponent<BoClosesTool>();
     tool.platfomComponent = BoardOf(toilet);
     tool.goTouch = button;
@@ -69,12 +71,25 @@ TEST_F(HomePropsTest, TheToiletFlushesAwayThingsButNotCharacters) {
 
     const Ref<BoClosesTool> flush = bowl.GetComponent<BoClosesTool>();
     const Ref<ObjectStateComponent> press = flush->goTouch->GetComponent<ObjectStateComponent>();
+    BoSke& lid = *bowl.GetComponent<BoSke>();
+    press->Up();
+    EXPECT_FALSE(flush->isOpen) << "the lid is down";
+    EXPECT_FALSE(flush->adoClosesTool->IsPlaying());
+    lid.isOpen = true;
     press->Up();
     EXPECT_TRUE(flush->isOpen);
     EXPECT_TRUE(flush->adoClosesTool->IsPlaying());
+    lid.isOpen = false;
+    press->Up();
+    EXPECT_TRUE(flush->isOpen) << "dropping the lid neither stops the water nor lets the button stop it";
+    lid.isOpen = true;
     press->Up();
     EXPECT_FALSE(flush->isOpen);
     EXPECT_FALSE(flush->adoClosesTool->IsPlaying());
+    // Without a lid the button does nothing.
+    DestroyNow(bowl.GetComponent<BoSke>());
+    press->Up();
+    EXPECT_FALSE(flush->isOpen);
 }
 
 TEST_F(HomePropsTest, TheBedTurnsMagicWithBothTargetsInTheCupsAndBackAtAnyRemoval) {

@@ -28,6 +28,10 @@ constexpr std::int64_t kBedroll = 1412, kQuilt = 1413;
 /// A lamp set up lit, and a sofa that folds out into the room's one sofa bed.
 constexpr std::int64_t kLitLamp = 1414, kSofa = 1415, kSofaBed = 1416;
 
+/// A slot that money goes back in through, the picture it shows as a note goes in, and the cash machine that its
+/// second case names by template.
+constexpr std::int64_t kMoneySlot = 1417, kSlotTakingANote = 1418, kCashMachine = 1419;
+
 /// A box of any colour, which has no cases, and the block that a frozen thing turns into.
 constexpr std::int64_t kAnyGiftBox = 3272, kIceBlock = 4068;
 /// The shop window's shutter, which follows what lies in the window.
@@ -50,6 +54,7 @@ protected:
         Template(kSofaBed);
         Template(kAnyGiftBox);
         Template(kIceBlock);
+        for (const std::int64_t id : {kMoneySlot, kSlotTakingANote, kCashMachine}) Template(id);
         Object& shutter = Template(kShutter);
         AddSurface(shutter, "window", {{-1, 0}, {1, 0.5f}});
         shutter.AddComponent<Animator>().data = fixture::LoadAsset<AnimatorData>(R"({"defaultState": "up", "states": [
@@ -61,8 +66,8 @@ protected:
                Row(kTeddy, "1044", "1404", "0"), Row(kGiftBox, "4043", "1403", "0"), Row(kCampfire, "1090", "1", "0"),
                Row(kJug, "1027", "ff0000", "0"), Row(kDyeBottle, "5028", "ff0000", "0"),
                Row(kDyeBottleWithEffect, "5034", "ff0000", "0"), Row(kWrappedHamper, "1035", "1410&1411", "0"),
-               Row(kBedroll, "1100", "1413&90", "0"), Row(kLitLamp, "1055", "1", "0"),
-               Row(kSofa, "1057", "1416", "0")});
+               Row(kBedroll, "1100", "1413&90", "0"), Row(kLitLamp, "1055", "1", "0"), Row(kSofa, "1057", "1416", "0"),
+               Row(kMoneySlot, "4094,3096", "1418,0&1419", "0,0")});
     }
 
     bool Listed(const Object& unit) const {
@@ -211,7 +216,20 @@ TEST_F(CaseSetUpTest, AFormWithContentsIsMadeHiddenWithItsContentsOnItsSurface) 
     EXPECT_FALSE(hamper.Entity().IsActiveSelf());
     EXPECT_TRUE(Near(hamper.Position(), wrapped.Position()));
     EXPECT_THAT(SurfaceOf(hamper).GetAll(), testing::Contains(Ref(apple)));
-    EXPECT_TRUE(Near(apple.LocalPosition(), Vec3(0.16f, 0.12f, -0.1f)));
+    // At the depth that the surface lays things, where a restored room's surface lays it again.
+    EXPECT_TRUE(Near(apple.LocalPosition(), Vec3(0.16f, 0.12f, -1)));
+}
+
+TEST_F(CaseSetUpTest, AMoneySlotNamesTheRoomsCashMachineByItsLiveIdAndKeepsTheTemplateWhenThereIsNone) {
+    Unit& lonelySlot = Place(kMoneySlot);
+    functions->InstanGame(false);
+    EXPECT_EQ(lonelySlot.GetComponent<FunctionCompent>()->AllCase.at(1).CaseType, "0&1419") << "no machine in the room";
+
+    Unit& machine = Place(kCashMachine);
+    Unit& slot = Place(kMoneySlot);
+    functions->InstanGame(true);
+    EXPECT_EQ(slot.GetComponent<FunctionCompent>()->AllCase.at(1).CaseType, "0&" + std::to_string(machine.Id));
+    EXPECT_EQ(slot.GetComponent<FunctionCompent>()->AllCase.at(0).CaseType, "1418") << "its picture stays";
 }
 
 TEST_F(CaseSetUpTest, BeddingUsesTheRoomsQuiltWhenThereIsOneAndTurnsIt) {

@@ -56,6 +56,19 @@ local cashMachine = rt.furniture(13012, 'shop/cash-machine', name='cash-machine'
   AllClip: [rt.sound('shop/cash-out'), rt.sound('shop/cash-empty')],
 })]) + rt.cases([rt.case(1006)]);
 
+// The cash machine's slot for money that goes back in, in front of the machine's lower panel. A note let go on it
+// slides in for a moment, the machine named in its next case counts it back in, and it says thank you.
+// Its state pictures are its own, so that what makes other things show another picture when held over them (the fish
+// food) leaves it as it is.
+local cashDeposit = rt.furniture(13015, 'shop/cash-deposit', name='cash-deposit', touch=[-50, 0, 50, 64], components=[
+                      rt.component('FunctionSprite', { AllState: [rt.sprite('shop/cash-deposit'), rt.sprite('shop/cash-deposit')] }),
+                    ])
+                    + rt.cases([
+                      rt.case(4094, parameter=13014),
+                      rt.case(3096, parameter=[0, 13012]),
+                      rt.case(3003, sound='shop/cash-in'),
+                    ]);
+
 local ticketMachine = rt.item(2277, 'shop/ticket-machine', name='ticket-machine', parts=[
   rt.picture('tens', digit(5), at=[-12, 161], key=true),
   rt.picture('units', digit(0), at=[12, 161], key=true),
@@ -92,7 +105,10 @@ local hangs = rt.cases([rt.case(5009)]);
 
 [
   cashMachine,
-  rt.item(1217, 'icon/dollar-banknote@56', name='banknote'),
+  rt.item(1217, 'icon/dollar-banknote@56', name='banknote') + rt.cases([rt.case(597)]),
+  cashDeposit,
+  // The slot as it takes a note back.
+  rt.item(13014, 'shop/cash-deposit-thanks', name='cash-deposit-thanks'),
 
   ticketMachine,
   rt.item(2278, 'icon/admission-tickets@56', name='ticket'),

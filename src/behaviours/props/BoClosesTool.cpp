@@ -1,5 +1,6 @@
 #include "behaviours/props/BoClosesTool.h"
 
+#include "behaviours/touch/BoSke.h"
 #include "engine/anim/Tween.h"
 #include "functions/cases/FunctionManager.h"
 #include "interaction/characters/MonsterComponent.h"
@@ -24,6 +25,9 @@ void BoClosesTool::OnCreate() {
 }
 
 void BoClosesTool::OnButtonUp() {
+    // The water runs only while the lid, a toggle on the same object, is up.
+    const Ref<BoSke> lid = GetComponent<BoSke>();
+    if (!lid || !lid->isOpen) return;
     isOpen = !isOpen;
     if (skeClosesTool) {
         skeClosesTool->ClearTracks();

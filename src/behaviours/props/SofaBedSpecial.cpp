@@ -3,6 +3,7 @@
 #include "behaviours/touch/TouchTypes.h"
 #include "framework/units/Item.h"
 #include "framework/units/UnitManager.h"
+#include "functions/cases/Case.h"
 #include "functions/cases/FunctionCompent.h"
 #include "functions/cases/FunctionManager.h"
 #include "functions/interpreters/OwnCases.h"
@@ -62,6 +63,8 @@ void SofaBedSpecial::OnTouch() {
     const Ref<Object> seat = own::PartOf(sofa->Entity(), "Platform");
     const Ref<Object> mattress = own::PartOf(bed->Entity(), "Platform");
     if (!seat || !mattress || own::HoldsUnits(*seat) || own::HoldsUnits(*mattress)) return;
+    // The swap sounds as the sofa bed's does, with the sound the sofa keeps for it.
+    sofa->PlayMusic(false, Case::kSofaBed);
     const Ref<Object> sofaPicture = own::PartOf(sofa->Entity(), "sprite");
     if (sofaPicture) sofaPicture->SetActive(false);
     const auto showSofa = [sofaPicture] {

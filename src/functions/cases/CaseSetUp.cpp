@@ -37,10 +37,13 @@ constexpr const char* kDropPicture = "水滴";
 constexpr const char* kPictureKey = "sprite";
 /// A pouring stream with its particles.
 constexpr const char* kStreamTemplate = "liu";
-/// Where the contents sit on each surface of the form that carries them.
-constexpr Vec3 kContentsOnForm{0.16f, 0.12f, -0.1f};
+/// Where the contents sit on each surface of the form that carries them: at the depth every surface gives what lies on
+/// it, so that a restored room, whose surfaces lay their children again, keeps them where a fresh one put them.
+constexpr Vec3 kContentsOnForm{0.16f, 0.12f, -1};
 constexpr const char* kCampfireOn = "1";
 constexpr const char* kCampfireOff = "0";
+/// Where a machine that money goes back into names its cash machine: the case after its first, second field.
+constexpr std::size_t kMachineCaseAt = 1, kCashMachineField = 1;
 
 /// What one case's preparation works with.
 struct SetUp {
@@ -185,6 +188,25 @@ void ShowParts(SetUp& setUp) {
     setUp.state.SetSpriteTrue();
 }
 
+/// A machine that money goes back into names, in its next case, the cash machine that takes the money. The shipped
+/// table can only name that machine by its template; the room's own machine of that template is named here by its live
+/// id, which is what a drop of money looks up. The owner itself is the machine when it is of that template.
+void NameTheCashMachineLive(SetUp& setUp) {
+    log::Debug("======94{}", AssetIdOf(setUp.target));
+    if (setUp.state.AllCase.size() <= kMachineCaseAt) return;
+    std::vector<std::string> fields = Split(setUp.state.AllCase[kMachineCaseAt].CaseType, '&');
+    if (fields.size() <= kCashMachineField) return;
+    const std::optional<std::int64_t> assetId = ParseInt64(fields[kCashMachineField]);
+    if (!assetId || *assetId < kFirstAssetId) return;
+    const Ref<Unit> self = setUp.target.GetComponent<Unit>();
+    const Ref<Unit> machine = self && self->assetId == *assetId ? self : UnitManager::Inst->GetUnitByAsset(*assetId);
+    if (!machine) return;
+    fields[kCashMachineField] = std::to_string(machine->Id);
+    std::string named = fields.front();
+    for (std::size_t i = 1; i < fields.size(); ++i) named += '&' + fields[i];
+    setUp.state.AllCase[kMachineCaseAt].CaseType = named;
+}
+
 /// The bed that folds out of the sofa: one for the room, made when there is none yet.
 void SofaBed(SetUp& setUp) {
     log::Debug("沙发床{}", AssetIdOf(setUp.target));
@@ -290,7 +312,7 @@ void FunctionReferenceTable::ChackCase(int caseNumber, const std::string& casety
         case Case::kGrowingPlant: return GrowingForm(setUp);
         case Case::kFruitMounts: return FruitMounts(setUp);
         case Case::kCampfire: return Campfire(setUp);
-        case Case::kShowPictureBriefly: log::Debug("======94{}", AssetIdOf(target)); return;
+        case Case::kShowPictureBriefly: return NameTheCashMachineLive(setUp);
         case Case::kLoggedSetUp: log::Debug("======96{}", AssetIdOf(target)); return;
         case Case::kBedding: return Bedding(setUp);
         default: return;

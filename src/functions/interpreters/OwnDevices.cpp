@@ -104,14 +104,18 @@ void TimedMove(const Touch& touch) {
     state.PlayMove_I(Case::kTimedMove);
 }
 
-// The busy flag is the open state.
+// The busy flag is the open state. Left open, the room is saved with this case to play again, so that the thing opens
+// again as the room comes back.
 void OpenCloseAnimation(const Touch& touch) {
     FunctionCompent& state = touch.State();
     if (!touch.Is(TriggerType::kUp) || state.PlayingPrefeb) return;
     state.PlayingPrefeb = true;
     const Ref<FunctionCompent> self = state;
     state.SetEffectPlayNamed(state.IsPlayingOwn() ? kClosing : kOpening, false, [self] {
-        self->SetIsPlayingOwn(!self->IsPlayingOwn());
+        const bool open = !self->IsPlayingOwn();
+        self->SetIsPlayingOwn(open);
+        self->IsSaveChange = open;
+        self->ChangeCase = open ? Case::kOpenCloseAnimation : Case::kNone;
         self->PlayingPrefeb = false;
     });
 }

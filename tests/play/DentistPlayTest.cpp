@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/playtest/Player.h"
+#include "behaviours/touch/BoSwichSprite.h"
+#include "engine/os/Window.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "framework/units/UnitManager.h"
+#include "interaction/surfaces/UnitParts.h"
+#include "play/PlayTest.h"
+
+namespace rt {
+namespace {
+
+// The surgery as shipped.
+constexpr std::int64_t kChair = 16010, kSculpture = 4177, kBigBrush = 16011, kBasinBrush = 11139;
+constexpr std::int64_t kDentist = 100061, kGirl = 100010, kMonster = 105000;
+
+/// The shipped dentist's surgery, played by touch. With ROUNDTOWN_SHOTS set, it saves pictures there.
+class DentistPlayTest : public PlayTest {
+protected:
+    ~DentistPlayTest() override {
+        player.reset();
+        engine.reset();
+    }
+
+    void Open() {
+        Renderer::Start(window, Renderer::Pace::kOnRequest);
+        Boot();
+        Play("start\nenter dentist\n");
+    }
+    void Restart() {
+        Play("leave\n");
+        player.reset();
+        RestartEngine();
+        Open();
+    }
+    void Play(const std::string& script) {
+        if (!player) player = std::make_unique<Player>(*engine, out);
+        std::istringstream in(script);
+        std::ostringstream errors;
+        EXPECT_TRUE(player->Run(in, errors)) << errors.str();
+    }
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("ROUNDTOWN_SHOTS"))
+            Play(std::string("shot ") + folder + "/" + name + ".png\n");
+    }
+
+    static Unit& Live(std::int64_t id) {
+        const Ref<Unit> unit = UnitManager::Inst->GetUnitByAsset(id);
+        if (!unit) throw std::runtime_error("no unit of " + std::to_string(id));
+        return *unit;
+    }
+    static Object& Part(std::int64_t id, std::string_view path) {
+        const Ref<Object> part = Live(id).Entity().Find(path);
+        if (!part) throw std::runtime_error("no part " + std::string(path));
+        return *part;
+    }
+    static std::int64_t HolderOf(std::int64_t id) {
+        const Ref<Unit> holder = Live(id).Entity().Parent()->GetComponentInParent<Unit>();
+        return holder ? unit_parts::TemplateIdOf(*holder) : 0;
+    }
+    /// The playtest's words for a point of the world: pixels from the top left of the screen.
+    static std::string At(Vec2 world) {
+        const Vec2 screen = Camera::Main()->WorldToScreen({world, 0});
+        return std::to_string(static_cast<int>(screen.x)) + " " +
+               std::to_string(static_cast<int>(screen::Height() - screen.y));
+    }
+    static Vec2 Middle(const Object& part) { return part.GetComponent<Collider2D>()->WorldBounds().Center(); }
+    void TapPart(std::int64_t id, std::string_view path) {
+        Play("down " + At(Middle(Part(id, path))) + "\nup\nwait 0.3\n");
+    }
+
+    /// Seats a patient, brings the cart into view and taps every tool: which of them stepped to another picture.
+    std::vector<bool> SeatAndTapTools(std::int64_t patient) {
+        Play("drag " + std::to_string(patient) + " to " + std::to_string(kChair) + "\nwait 1\n");
+        EXPECT_EQ(HolderOf(patient), kChair) << patient << " sits in the chair";
+        Play("tap " + std::to_string(kBasinBrush) + "\nwait 1\n");
+        std::vector<bool> answered;
+        for (const Ref<BoSwichSprite>& tool : Live(kChair).Entity().GetComponents<BoSwichSprite>()) {
+            const Ref<Sprite> before = tool->sprTarget->sprite;
+            Play("down " + At(Middle(*tool->goTouch)) + "\nup\nwait 0.3\n");
+            answered.push_back(tool->sprTarget->sprite != before);
+        }
+        return answered;
+    }
+    /// Takes the patient out of the chair to the floor on its left.
+    void Unseat(std::int64_t patient) {
+        const Vec3 chair = Live(kChair).Position();
+        Play("drag " + std::to_string(patient) + " to " + At({chair.x - 3.6f, chair.y - 0.9f}) + "\nwait 1\n");
+        EXPECT_NE(HolderOf(patient), kChair);
+        EXPECT_FALSE(Part(kChair, "lamp").GetComponent<Collider2D>()->IsEnabled())
+            << "the lamp rests while nobody sits";
+    }
+    float SeatHeight() { return Part(kChair, "Platform").LocalPosition().y; }
+
+    /// Holds the big toothbrush with its head on the sculpture's tooth for a while, scrubbing, and lets it go.
+    void Brush(float seconds, const std::string& shot = "") {
+        Play("tap " + std::to_string(kBigBrush) + "\nwait 0.5\n");
+        const Vec2 grip = unit_parts::DragCollider(Live(kBigBrush).Entity())->WorldBounds().Center();
+        const Vec2 tooth = Middle(Part(kSculpture, "tooth")) + Vec2(1.07f, 0);
+        std::string script = "down " + At(grip) + "\n";
+        for (int step = 1; step <= 10; ++step) script += "move " + At(grip + (tooth - grip) * (step / 10.0f)) + "\n";
+        const int strokes = static_cast<int>(seconds / 0.05f);
+        for (int stroke = 0; stroke < strokes; ++stroke) {
+            script += "move " + At(tooth + Vec2(stroke % 2 == 0 ? -0.2f : 0.2f, 0)) + "\nwait 0.05\n";
+            if (stroke == strokes / 2 && !shot.empty()) {
+                Play(script);
+                Shot(shot);
+                script.clear();
+            }
+        }
+        Play(script + "up\nwait 1\n");
+    }
+    bool Clean() { return Part(kSculpture, "tooth/clean").IsActiveSelf(); }
+
+    Window window{{.size = {1334, 750}, .offscreen = true}};
+    std::unique_ptr<Player> player;
+    std::ostringstream out;
+};
+
+TEST_F(DentistPlayTest, EachPatientInTheChairMakesItsOwnToolsAnswerAndTheSeatGoesUpAndDown) {
+    Open();
+    Shot("dentist-waiting");
+    using A = std::vector<bool>;
+    EXPECT_EQ(SeatAndTapTools(kDentist), (A{true, true, false, false, false, false}));
+    Shot("dentist-grown-up");
+    Unseat(kDentist);
+    EXPECT_EQ(SeatAndTapTools(kMonster), (A{false, false, false, false, true, true}));
+    Shot("dentist-monster");
+    Unseat(kMonster);
+    EXPECT_EQ(SeatAndTapTools(kGirl), (A{false, false, true, true, false, false}));
+
+    const float bottom = SeatHeight();
+    TapPart(kChair, "up");
+    TapPart(kChair, "up");
+    TapPart(kChair, "up");
+    EXPECT_NEAR(SeatHeight(), bottom + 0.5f, 1e-3f) << "two steps, and no further";
+    Shot("dentist-raised");
+    const float girl = Live(kGirl).Position().y;
+    TapPart(kChair, "down");
+    EXPECT_NEAR(SeatHeight(), bottom + 0.25f, 1e-3f);
+    EXPECT_NEAR(Live(kGirl).Position().y, girl - 0.25f, 1e-3f) << "she rides with the seat";
+    TapPart(kChair, "lamp");
+    Shot("dentist-lamp");
+
+    // She is still in the chair after a visit to the map, and after a restart, and the child's tools answer her.
+    Play("leave\nenter dentist\nwait 1\n");
+    EXPECT_EQ(HolderOf(kGirl), kChair);
+    Restart();
+    Play("wait 1\n");
+    EXPECT_EQ(HolderOf(kGirl), kChair);
+    Play("tap " + std::to_string(kBasinBrush) + "\nwait 1\n");
+    const Ref<BoSwichSprite> sticker = Live(kChair).Entity().GetComponents<BoSwichSprite>().at(2);
+    const Ref<Sprite> before = sticker->sprTarget->sprite;
+    Play("down " + At(Middle(*sticker->goTouch)) + "\nup\nwait 0.3\n");
+    EXPECT_NE(sticker->sprTarget->sprite, before);
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(DentistPlayTest, BrushingTheSculptureForThreeSecondsOverTwoGoesFoamsAndShowsItClean) {
+    Open();
+    const float sunk = Part(kSculpture, "tooth").LocalPosition().y;
+    Shot("dentist-sculpture-before");
+    Brush(2, "dentist-brushing");
+    EXPECT_FALSE(Clean()) << "two seconds are not enough";
+    EXPECT_FLOAT_EQ(Part(kSculpture, "tooth").LocalPosition().y, sunk);
+    Brush(1.5f);
+    EXPECT_TRUE(Clean());
+    EXPECT_NEAR(Part(kSculpture, "tooth").LocalPosition().y, 1.41f, 1e-3f) << "it rises onto its cushion";
+    Shot("dentist-sculpture-clean");
+
+    // A new visit finds it as shipped, and the brush cleans it again.
+    Play("leave\nenter dentist\nwait 1\n");
+    EXPECT_FALSE(Clean());
+    Brush(3.5f);
+    EXPECT_TRUE(Clean());
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+}  // namespace
+}  // namespace rt
