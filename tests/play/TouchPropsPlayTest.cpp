@@ -59,19 +59,19 @@ protected:
             return unit && unit->assetId == id && unit->Entity().IsActiveInHierarchy();
         });
     }
-    /// A finger on the middle of a part's own touch area, which must be on the screen.
+    /// A finger on that point of the room, which must be on the screen.
+    void TapRoomAt(Vec3 world, float wait) {
+        TapAt(Camera::Main()->WorldToScreen(world));
+        RunSeconds(wait);
+    }
+    /// A finger on the middle of a part's own touch area.
     void TapPart(std::int64_t id, std::string_view path, float wait = 0.1f) {
         const Ref<Collider2D> area = Part(id, path).GetComponent<Collider2D>();
         ASSERT_TRUE(area);
-        const Vec2 point = Camera::Main()->WorldToScreen(Vec3(area->WorldBounds().Center(), 0));
-        Play("down " + std::to_string(point.x) + " " + std::to_string(750 - point.y) + "\nup\nwait " +
-             std::to_string(wait) + "\n");
+        TapRoomAt(Vec3(area->WorldBounds().Center(), 0), wait);
     }
     /// Below the door and the bird: the clock's own touch area.
-    void TapClockFace() {
-        const Vec2 point = Camera::Main()->WorldToScreen(Live(kCuckooClock).Position() + Vec3(0, -0.3f, 0));
-        Play("down " + std::to_string(point.x) + " " + std::to_string(750 - point.y) + "\nup\nwait 1\n");
-    }
+    void TapClockFace() { TapRoomAt(Live(kCuckooClock).Position() + Vec3(0, -0.3f, 0), 1); }
     static std::string Playing(std::int64_t id, std::string_view skeleton) {
         const Ref<SkeletonAnimation> animation = Part(id, skeleton).GetComponent<SkeletonAnimation>();
         return animation && animation->Current(0) ? animation->Current(0)->name : "";
