@@ -152,6 +152,11 @@ protected:
         EXPECT_EQ(Shown(kRabbit), rabbits + 1);
         EXPECT_EQ(Shown(kDove), doves + 1);
         EXPECT_EQ(Shown(kBouquet), bouquets + 1);
+        if (rabbits == 0) {
+            const float rabbit = Live(kRabbit).Position().x, dove = Live(kDove).Position().x,
+                        bouquet = Live(kBouquet).Position().x;
+            EXPECT_TRUE(rabbit != dove && dove != bouquet && bouquet != rabbit) << "the first three stand apart";
+        }
 
         // The scent shows while it drifts, and then is gone.
         Play(Tap(kPerfume, 0.3f));

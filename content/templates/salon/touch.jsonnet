@@ -77,9 +77,11 @@ local scent =
   films.meadow,
   films.sheep,
 
-  // One tap brings out the rabbit, the next the dove, the third a bouquet; then the hat is empty.
+  // One tap brings out the rabbit, the next the dove, the third a bouquet; then the hat is empty. The rabbit sits in
+  // the hat, and the other two stand on its brim, one each side (the surface's stay points).
   rt.furniture(14300, art('magic-hat'), movable=true, size=3, name='magic-hat',
     surfaces=[rt.platform('brim', [-34, 76, 34, 140], { isLine: true, linePos: 0.24 }, children=[node('out', at=[0, 100])])],
+    parts=[node('spot' + i, at=[[0, 96], [50, 8], [-50, 8]][i], key=true) for i in [0, 1, 2]],
     components=tapSound('magic') + [
       component('BoCreateArr', {
         goTouch: '#drag',
@@ -88,7 +90,9 @@ local scent =
         durationTime: 0.4,
       }),
       component('BoOnceEffect', { goTouch: '#drag', effectName: rt.effectId(1002), effectPosTarget: '#Platform/brim/out' }),
-    ]),
+      component('FunctionSprite', { AllChildGame: ['#@spot' + i for i in [0, 1, 2]] }),
+    ])
+  + rt.cases([rt.case(4098)]),
   rt.item(14301, 'icon/rabbit@64', name='magic-rabbit'),
   rt.item(14302, 'icon/dove@60', name='magic-dove'),
   rt.item(14303, 'icon/bouquet@60', name='magic-bouquet'),
