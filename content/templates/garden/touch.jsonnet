@@ -135,13 +135,17 @@ local hopTo(side) = [
     components=[component('AudioSource')] + hopTo('left') + hopTo('right'),
     parts=pad('left', -58) + pad('right', 58) + [picture('frog', 'icon/frog@56', at=[-58, 76])]),
 
-  // A tap blows a big soap bubble out of its top.
+  // A tap blows a big soap bubble out of its top; the first three float side by side there (the surface's stay
+  // points), and later ones wait in the middle.
   rt.furniture(15404, art('bubble-machine'), [rt.surface('top', -34, 34, 152)], name='bubble-machine',
     components=[
       component('AudioSource'),
       tapSound('blow'),
       component('BoCreate', { goTouch: '#drag', assetId: rt.id('soap-bubble'), parent: '#Platform/top', transPos: '#out', durationTime: 0.3 }),
-    ], parts=[node('out', at=[0, 152])]),
+      component('FunctionSprite', { AllChildGame: ['#@spot' + i for i in [0, 1, 2]] }),
+    ],
+    parts=[node('out', at=[0, 152])] + [node('spot' + i, at=[[0, 160], [-62, 140], [62, 140]][i], key=true) for i in [0, 1, 2]])
+  + rt.cases([rt.case(4098)]),
 
   // A tap pops it.
   rt.unit(15405, 'soap-bubble', [
