@@ -97,9 +97,12 @@ protected:
         EXPECT_NEAR(Part(kLilyTub, "frog").Position().x, Part(kLilyTub, "left pad/seat").Position().x, 1e-4f);
 
         // The mole ducks when it is tapped, and cannot be tapped again until it is up.
-        Play(Tap(kMoleHill));
+        Play(Tap(kMoleHill, 2));
         TapPart(kMoleHill, "mole touch");
         EXPECT_EQ(Playing(kMoleHill, "mole"), "duck");
+        RunSeconds(0.2f);
+        EXPECT_LT(Part(kMoleHill, "mole").GetComponent<SkeletonAnimation>()->PoseOf("mole").scale.y, 0.5f)
+            << "down in its hole";
         EXPECT_FALSE(Part(kMoleHill, "mole touch").GetComponent<Collider2D>()->IsEnabled());
         Play("wait 1.5\n");
         EXPECT_TRUE(Part(kMoleHill, "mole touch").GetComponent<Collider2D>()->IsEnabled());
