@@ -163,7 +163,9 @@ local giftOpens =
               for i in std.range(0, pieces - 1)],
       curves: std.foldl(function(all, i) all + piece(i), std.range(0, pieces - 1), {}) },
     starBurst('star', center, 4, 70, 0.9, start=0.05, turnFrom=45),
-  ]);
+  ])
+  // With a run of bright notes, which the box could not play itself: it is gone as it opens.
+  + { value+: { fields+: { components+: [rt.component('AudioSource', { clip: rt.sound('shop/belt/gift-opens'), playOnCreate: true })] } } };
 
 // Two foods meet: a quick, small puff.
 local combine =

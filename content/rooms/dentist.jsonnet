@@ -30,7 +30,7 @@ rt.room('dentist', [
   place('poster-teeth', 1360, 440),
   place('pendant-teal', 2650, 598),
   place('poster-smile', 2890, 420),
-  place('fairy-cloud', 3350, 400),
+  place('fairy-cloud', 3350, 400, on=[place('tooth-fairy')]),
 
   // Against the back wall.
   place('dentist-sofa', 480, 170, on=[place('cushion-star', -60, surface='seat left'), place('teddy-bear', 60, surface='seat right')]),
@@ -52,4 +52,10 @@ rt.room('dentist', [
   place('dentist', 2160, 20),
   place('girl-puffs', 1060, 24),
   place('monster-gloop', 1300, 30),
+
+  // The tooth fairy's corner: her door against the back wall, and two loose teeth that the children have brought for
+  // her. She herself waits on her cloud.
+  place('fairy-door', 3700, 200),
+  place('loose-tooth', 3240, 40),
+  place('baby-tooth', 3460, 34),
 ])

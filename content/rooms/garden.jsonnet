@@ -115,6 +115,10 @@ rt.room('garden', [
   place('baby-chick', 3300, 20),
   place('hatching-chick', 3380, 20),
   place('owl', 3600, 20),
+  // An egg cup for the hen's eggs, a folding camping table and a deck chair.
+  place('egg-cup', 2440, 110),
+  place('folding-table', 3380, 190),
+  place('deck-chair', 130, 176),
   // A monster warms itself by the campfire, behind the logs.
   place('monster-tallo', 3090, 150),
 

@@ -136,9 +136,12 @@ rt.room('home', [
   place('boy-stripes', 3720, 20),
   // A monster plays in the living room, in front of the television.
   place('monster-gloop', 2030, 30),
+  // A shape puzzle and its star piece, on the bedroom floor.
+  place('puzzle-board', 425, 54),
+  place('star-piece', 480, 8),
 
-  // A music box, a toy plane and a toy unicorn on the floor, that answer a touch.
-  place('music-box', 418, 92),
-  place('toy-plane', 3118, 24),
-  place('toy-unicorn', 3045, 24),
+  // A music box, a toy unicorn and a toy plane on the kitchen floor, that answer a touch.
+  place('dancer-music-box', 2975, 24),
+  place('toy-unicorn', 3075, 24),
+  place('toy-plane', 3150, 24),
 ])

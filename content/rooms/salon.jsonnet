@@ -115,11 +115,13 @@ rt.room('salon', [
   place('hairdresser', 1960, 20),
   place('librarian', 2580, 20),
   place('magician', 1420, 20),
+  // A music box on the waiting room's floor.
+  place('music-box', 500, 30),
 
   // Magic and make-believe: a television between the mirrors, the magician's hat and wand, and a perfume bottle in
   // the waiting room.
   place('wall-tv', 1630, 500),
   place('magic-hat', 1640, 110),
   place('salon-magic-wand', 1490, 90),
-  place('perfume', 520, 40),
+  place('perfume', 790, 40),
 ])

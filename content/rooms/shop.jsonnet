@@ -138,4 +138,9 @@ rt.room('shop', [
   place('toy-chest', 3060, 44),
   // A monster waits in the toy aisle.
   place('monster-fuzzy', 1700, 30),
+  // A piggy bank for the coins, by the checkout.
+  place('piggy-bank', 2900, 100),
+
+  // The gift belt, against the back wall at the end of the gifts, with its screen on the wall above.
+  place('gift-belt', 3865, 166),
 ])

@@ -29,6 +29,9 @@
 #include "behaviours/props/SofaBed.h"
 #include "behaviours/props/SofaBedSpecial.h"
 #include "behaviours/props/StackedGoods.h"
+#include "behaviours/props/ToothFaeryBlink.h"
+#include "behaviours/props/ToothFairy.h"
+#include "behaviours/props/ToothFairyDoor.h"
 #include "behaviours/props/TrashRecycling.h"
 #include "behaviours/touch/AnimationRelation.h"
 #include "behaviours/touch/BoAddOnceSke.h"
@@ -225,6 +228,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<BeltGift, BeltGiftBox, BoMoveBeltX>();
     // The dentist's chair, the big toothbrush, and where the tooth fairy is called to
     types.Add<DentalChair, BigToothBrush, CallToothFairy>();
+    // The tooth fairy, her eyes and her door
+    types.Add<ToothFairy, ToothFaeryBlink, ToothFairyDoor>();
 }
 
 }  // namespace rt

@@ -56,7 +56,7 @@ local icon(id, name, size, kind='thing', rename=null) = rt.item(id, 'icon/' + na
 
   // Tapped, the hen lays an egg.
   icon(15137, 'chicken', 74) + rt.cases([rt.case(1056)]),
-  icon(1511, 'egg', 46, 'food', rename='laid-egg'),
+  icon(1511, 'egg', 46, 'food', rename='laid-egg') + rt.cases([rt.case(5104)]),
 
   // Tapped, the bouquet comes apart into three tulips.
   icon(15138, 'bouquet', 72, rename='garden-bouquet') + rt.cases([rt.case(1036, sound='garden/pop', parameter=[10214, 3])]),

@@ -18,7 +18,7 @@ local onPicture(unit, components) = unit {
 };
 
 [
-  rt.item(11400, art('music-box'), name='music-box', touch=[-56, 0, 4, 126],
+  rt.item(11400, art('music-box'), name='dancer-music-box', touch=[-56, 0, 4, 126],
     components=[
       component('AudioSource'),
       component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: sound('music-box'), loop: true, touchType: 'Up' }),

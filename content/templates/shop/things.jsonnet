@@ -78,7 +78,7 @@ local instrument(id, name, size, tune, long=false) = rt.item(id, 'icon/' + name 
   icon(13149, 'candy', 60, 'food'),
   icon(13150, 'chocolate-bar', 62, 'food'),
   icon(13151, 'dango', 64, 'food'),
-  icon(13152, 'coin', 60),
+  icon(13152, 'coin', 60) + rt.cases([rt.case(1007, sound='shop/coin')]),
   icon(13153, 'receipt', 60),
   icon(13154, 'label', 60),
 

@@ -132,12 +132,14 @@ void BeltGift::PlayVedio(const std::string& name) {
     video->clip = resources::Load<VideoClip>(kFilmFolder + name);
     video->loop = false;
     video->Play();
-    tween::After(kLoopAfter, {this, [this] {
-                                  if (!video) return;
-                                  video->clip = resources::Load<VideoClip>(kLoopFilm);
-                                  video->loop = true;
-                                  video->Play();
-                              }});
+    // The loop follows the latest prompt: an earlier one's switch would cut this one short.
+    loopSwitch_.Kill();
+    loopSwitch_ = tween::After(kLoopAfter, {this, [this] {
+                                                if (!video) return;
+                                                video->clip = resources::Load<VideoClip>(kLoopFilm);
+                                                video->loop = true;
+                                                video->Play();
+                                            }});
 }
 
 void BeltGift::OpenGift(Object&) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
 #include "engine/anim/VideoPlayer.h"
 #include "engine/scene/Component.h"
 #include "framework/config/ConfigRecords.h"
@@ -58,6 +59,7 @@ private:
     void ToggleVideo(Object&);
 
     Ref<MouseEvent> openRelay_, videoRelay_;
+    Tween loopSwitch_;  ///< Puts the loop on after the prompt.
 };
 
 }  // namespace rt

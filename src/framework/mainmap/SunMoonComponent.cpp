@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/mainmap/GlobalLight.h"
 #include "framework/units/GameObjectPool.h"
@@ -18,7 +19,14 @@ Tween LightTo(Component& owner, Color to, float seconds) {
         seconds);
 }
 
+/// The listeners of every sun and moon that wakes, for the run.
+struct WokenListeners {
+    Event<SunMoonComponent&> woken;
+};
+
 }  // namespace
+
+Event<SunMoonComponent&>& SunMoonComponent::Woken() { return Service<WokenListeners>().woken; }
 
 void SunMoonComponent::Fields(FieldVisitor& field) {
     field("spSunMoon", spSunMoon);
@@ -64,6 +72,7 @@ void SunMoonComponent::OnEnable() {
                   .AppendInterval(kClosedEyesSeconds)
                   .AppendCallback({this, &SunMoonComponent::OpenEye});
         seq.SetLoops(kEndless);
+        Woken()(*this);
         UpdateDay();
     } catch (const std::exception& failure) {
         log::Debug("OnEnable=====>ex{}", failure.what());

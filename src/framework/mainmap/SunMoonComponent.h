@@ -17,6 +17,9 @@ public:
 
     /// The last one made.
     static inline Ref<SunMoonComponent> Inst;
+    /// Told of each sun or moon as it wakes, before it lights the world for the time of day and calls its listeners.
+    /// A room makes its sun and moon after its things, so what listens to them from the room hears of them here.
+    static Event<SunMoonComponent&>& Woken();
 
     Ref<SpriteRenderer> spSunMoon;            ///< The disc.
     Ref<SpriteRenderer> spSunEye, spMoonEye;  ///< The two faces' eyes.

@@ -1,11 +1,14 @@
 // Who gets which cases: the room's units once it is built, and units made during play.
+#include <cmath>
 #include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "framework/assets/NamedReferences.h"
 #include "framework/units/Item.h"
 #include "framework/units/Unit.h"
 #include "framework/units/UnitManager.h"
+#include "functions/cases/Case.h"
 #include "functions/cases/FunctionCompent.h"
 #include "functions/cases/FunctionComponent.h"
 #include "functions/cases/FunctionManager.h"
@@ -44,6 +47,19 @@ void RegisterMusic(FunctionCompent& function, const ColliderData& data) {
 
 bool HasParameter(const ColliderData& data) { return data.CaseType != kNoCaseText; }
 
+/// A unit that folds out keeps in its local scale z whether it stands unfolded. Restored unfolded, it shows its
+/// surface again, and what lies there.
+void ShowUnfoldedSurface(FunctionCompent& function) {
+    constexpr float kUnfoldedDepth = 0.9f, kDepthTolerance = 1e-4f;
+    if (!function.HadCase(Case::kFoldOut)) return;
+    const Ref<NamedReferences> parts = function.GetComponent<NamedReferences>();
+    const Ref<Object> surfaces =
+        parts && parts->ContainsKey("Platform") ? parts->GetObject("Platform").As<Object>() : nullptr;
+    if (surfaces && std::abs(function.Entity().LocalScale().z - kUnfoldedDepth) < kDepthTolerance) {
+        surfaces->SetActive(true);
+    }
+}
+
 std::int64_t AssetIdOf(const Object& unit) {
     const Ref<Item> item = unit.GetComponent<Item>();
     return item ? item->assetId : 0;
@@ -80,6 +96,7 @@ void FunctionManager::InstanGame(bool isReload) {
             RegisterMusic(function, data);
             if (HasParameter(data)) FunctionReferenceTable::ChackCase(data.OwnNode, data.CaseType, object, isReload);
         }
+        if (isReload) ShowUnfoldedSurface(function);
         CaseGame.emplace_back(function);
     }
     if (!isReload) return;

@@ -76,7 +76,12 @@ void BreakIntoUnits(const Touch& touch) {
     }
 }
 
-void SpawnOnTap(const Touch& touch) { Drop(NeededPart(touch.target, "sprite").Position(), kTapSpawn); }
+// What is laid gets its own cases at once, so that it answers what it is brought to without waiting for the room to
+// load again.
+void SpawnOnTap(const Touch& touch) {
+    const Ref<Unit> laid = Drop(NeededPart(touch.target, "sprite").Position(), kTapSpawn);
+    if (laid) FunctionManager::Inst->InstanGame(*laid);
+}
 
 void SplitInTwo(const Touch& touch) {
     if (!touch.Is(TriggerType::kUp)) return;

@@ -73,6 +73,9 @@ void Grow(const PairCall& call);
 // Eating (PairEating.cpp).
 void FeedEatingMachine(const PairCall& call);
 
+// The tooth fairy (PairToothFairy.cpp).
+void FeedToothFairy(const PairCall& call);
+
 // Cases that only write a line (PairLogs.cpp).
 Next LogFirst(const PairCall& call);
 void LogSecond(const PairCall& call);

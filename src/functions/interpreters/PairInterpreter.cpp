@@ -61,6 +61,7 @@ constexpr std::pair<int, SecondCase> kSecondCases[] = {
     {Case::kStayPoints, LogSecond},
     {Case::kTakeIn, LogSecond},
     {Case::kEatingMachine, FeedEatingMachine},
+    {Case::kToothFairy, FeedToothFairy},
     {Case::kMannequin, LogSecond},
     {Case::kHotWaterDispenser, LogSecond},
 };

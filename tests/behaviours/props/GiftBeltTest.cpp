@@ -4,6 +4,7 @@
 #include "behaviours/props/BeltGiftBox.h"
 #include "behaviours/props/BoMoveBeltX.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/VideoPlayer.h"
 #include "engine/core/Time.h"
 #include "interaction/drag/DragTest.h"
 #include "interaction/touch/MouseEvent.h"
@@ -36,6 +37,7 @@ protected:
         Object::Create("beltOpen", belt).AddComponent<Animator>();
         Object::Create("orderOpen", belt);
         Object::Create("touchVideo", belt);
+        Object::Create("video", belt).AddComponent<VideoPlayer>();
         for (const char* closed : {"orderClose", "beltClose"}) Object::Create(closed, belt).SetActive(false);
         BeltGift& gifts = belt.AddComponent<BeltGift>();
         gifts.startX = -2;
@@ -149,6 +151,17 @@ TEST_F(GiftBeltTest, AnOpenedBoxLeavesItsGiftOnTheBeltOrBesideIt) {
                   std::abs(each->Position().x - 4) < 1e-3f;
     }
     EXPECT_EQ(beside, 1) << "out of a box in the room, the gift stays where the box was";
+}
+
+TEST_F(GiftBeltTest, EachPromptPlaysItsWholeTimeBeforeTheLoop) {
+    BeltGift& belt = PlaceBelt();
+    belt.PlayVedio("first");
+    RunSeconds(2);
+    belt.PlayVedio("second");
+    RunSeconds(1.5f);
+    EXPECT_FALSE(belt.video->loop) << "the first prompt's switch to the loop does not cut the second short";
+    RunSeconds(1.6f);
+    EXPECT_TRUE(belt.video->loop);
 }
 
 TEST_F(GiftBeltTest, ADroppedThingRidesAtItsPlaceAndTappingTheBeltKeepsIt) {
