@@ -145,6 +145,11 @@ rt.room('restaurant', [
     place('sushi', 38, surface='shelf'),
   ]),
 
+  // The dishwasher between the stove and the sink, with a cup in its rack, and the recycling bin by the
+  // freezer, where a coat or a leftover can be thrown away.
+  place('dishwasher', 3583, 166, on=[place('cup-green', 0)]),
+  place('recycling-bin', 750, 30),
+
   // The cook and the waiter at work, and a guest with a hat to try on.
   place('hat-crown', 1300, 12),
   place('chef', 3395, 16),

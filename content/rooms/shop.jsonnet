@@ -6,10 +6,8 @@
 // Against the back wall: the shutter over the shop window (300-880, 470-670 up), which carries the window's sill and
 // rolls down when it is emptied; the cash machine by the pillar (1110-1240); the take-a-number stand between the
 // bakery and the checkout (2650-2740); the bag rack below the gift window (3170-3430).
-// Kept clear for the machines that come later, against the back wall unless said otherwise:
-//   scrolling shelf 1580-1720, the floor and the wall up to 600
-//   conveyor        the checkout's top from its left end to its middle (2760-2950)
-//   gift belt       3740-3990, the floor, with its screen on the wall above
+// The goods tower (1580-1720, up to 600) with its goods, the checkout belt on the checkout's top from its left end to
+// its middle (2760-2950), and the gift belt (3740-3990) with its screen on the wall above.
 // The wrapping table (3590) wraps whatever is let go on its top, so it starts empty.
 local rt = import 'lib/rt.libsonnet';
 local place = rt.place;
@@ -112,9 +110,14 @@ rt.room('shop', [
   // Money goes back into the machine through this slot on its lower panel.
   place('cash-deposit', 1175, 238),
   place('ticket-machine', 2700, 166),
-  place('checkout', 2950, 166, on=[place('counter-bell', -60), place('receipt', 14), place('coin', 68), place('till', 134)]),
+  place('checkout', 2950, 166, on=[place('receipt', 14), place('coin', 68), place('till', 134)]),
   place('bag-rack', 3300, 166),
   place('wrapping-table', 3590, 166),
+
+  // The goods tower between the aisles' shelves, which takes in its goods (at the end of the list) when the room is
+  // first shown. The checkout's belt carries the shopping to the bell at its far end.
+  place('goods-tower', 1650, 166),
+  place('checkout-belt', 2855, 330, on=[place('counter-bell', 54)]),
 
   // The front of the room, from the back: what stands further up is further away.
   place('basket', 1010, 60, on=[place('peanuts', 0)]),
@@ -143,4 +146,9 @@ rt.room('shop', [
 
   // The gift belt, against the back wall at the end of the gifts, with its screen on the wall above.
   place('gift-belt', 3865, 166),
+] + [
+  // The goods tower's goods, in the order of its windows from the lowest: they wait side by side on the floor in front
+  // of it, each a little further back than the one before, until it takes them in.
+  place(2299 + i, 1360 + 52 * i, 20 + i)
+  for i in std.range(0, 12)
 ])

@@ -14,6 +14,7 @@ namespace rt {
 
 void FoldDetection::layDownPlatformAction(PlatformComponent& platformComponent) {
     Unit& garment = OwnUnit();
+    if (InWasteBin(platformComponent)) return;
     const std::vector<int>& kinds = platformComponent.types;
     const std::vector<std::int64_t>& ids = platformComponent.idArr;
     if (std::ranges::find(kinds, unit_parts::TypeOf(garment)) != kinds.end()) return;

@@ -5,6 +5,7 @@
 #include "behaviours/props/KaoxiangFunction.h"
 #include "behaviours/props/RestaurantBackgroundComponent.h"
 #include "behaviours/props/ScrollGoods.h"
+#include "behaviours/props/StackedGoods.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -209,6 +210,35 @@ TEST_F(PropsTest, TheShelfShowsThreeGoodsAtATimeAndScrollsOnePlacePerTap) {
     bottom.GetComponent<MouseEvent>()->MouseUp();
     RunSeconds(0.6f);
     EXPECT_THAT(shown(), testing::ElementsAre(2, 3, 4));
+}
+
+TEST_F(PropsTest, StackedGoodsSitOneAboveAnotherAndSayWhichPartTheyLack) {
+    const auto goods = [](Object& parent, bool withParts) -> StackedGoods& {
+        Object& root = Object::Create("goods", parent);
+        if (withParts) {
+            Object& picture = Object::Create("sprite", root);
+            picture.AddComponent<SpriteRenderer>().sortingOrder = 4;
+            Object& mark = Object::Create("pos", root);
+            mark.SetLocalPosition({0, 0.3f, 0});
+            root.AddComponent<NamedReferences>().data = {{"sprite", &picture}, {"pos", &mark}};
+        }
+        return root.AddComponent<StackedGoods>();
+    };
+    Object& shelf = Object::Create("shelf");
+    Object& crate = Object::Create("crate", shelf);
+    StackedGoods& lower = goods(crate, true);
+    StackedGoods& upper = goods(shelf, true);
+
+    upper.Stacked(lower, lower.GetPos());
+    EXPECT_EQ(upper.sprite->LocalPosition().y, 0.3f);
+    EXPECT_EQ(upper.sRenderer->sortingOrder, 5) << "drawn over the one below";
+    EXPECT_EQ(upper.Entity().Parent().Get(), &crate) << "beside the one below";
+
+    StackedGoods& bare = goods(shelf, false);
+    EXPECT_EQ(bare.GetPos(), Vec3(0));
+    EXPECT_EQ(bare.GetOrderLayer(), 0);
+    EXPECT_EQ(CountLogged(log::Level::kError, "没有Pos，检测是否添加posgameObject"), 1);
+    EXPECT_EQ(CountLogged(log::Level::kError, "没有sprite，检测是否丢失sprite"), 1);
 }
 
 }  // namespace
