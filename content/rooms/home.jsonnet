@@ -140,6 +140,16 @@ rt.room('home', [
   place('puzzle-board', 425, 54),
   place('star-piece', 480, 8),
 
+  // The pets, their beds and their treats, from the living room to the bathroom door (templates/home/pets.jsonnet).
+  // The puppy naps in its basket until someone picks it up.
+  place('pet-basket', 3290, 16, on=[place('pet-dog', 0)]),
+  place('pet-cat', 2180, 26),
+  place('pet-rabbit', 2478, 20),
+  place('pet-budgie', 1980, 40),
+  place('fish', 2290, 20),
+  place(12142, 2700, 40),
+  place(12143, 1930, 22),
+
   // A music box, a toy unicorn and a toy plane on the kitchen floor, that answer a touch.
   place('dancer-music-box', 2975, 24),
   place('toy-unicorn', 3075, 24),

@@ -234,7 +234,8 @@ local shut(surface) = surface { active: false };
   rt.furniture(11031, 'home/rocking-horse', [seat('seat', -40, 22, 100)], movable=true) + sitOn,
   rt.furniture(11032, 'home/coffee-table', [rt.surface('top', -102, 102, 72)], movable=true),
   rt.furniture(11033, 'home/armchair', [seat('seat', -51, 51, 84)], movable=true) + sitOn,
-  rt.furniture(11034, 'home/pet-bed', [rt.surface('top', -54, 54, 22)], movable=true),
+  // A pet laid in it falls asleep; it takes pets only.
+  rt.furniture(11034, 'home/pet-bed', [rt.surface('top', -54, 54, 22, { types: [rt.kind.pet], defaultAll: false })], movable=true) + sleepIn,
   // It faces right; a mirrored one faces left.
   rt.furniture(11035, 'home/chair', [seat('seat', -28, 48, 86)], movable=true, name='home-chair') + sitOn,
   rt.furniture(11036, 'home/dining-table', [rt.surface('top', -138, 138, 138)], movable=true),

@@ -41,7 +41,11 @@ local monster(m) =
     rt.node(name + 'FootControl', at=[side * m.hip[0], m.hip[1]], key=true, children=[
       rt.picture(name + 'Foot', art('leg'), scale=mirrored(side), key=true),
     ]);
-  rt.unit(m.id, m.name, kind='pet', touch=m.touch, movable=true, children=[
+  // It blinks now and then: its eye picture, then the same eyes shut.
+  local face = rt.component('MonsterHead', {
+    eye: '#eye', mouth: '#mouth', eyes: [rt.sprite(art(m.eyes)), rt.sprite(art(m.eyes + '-shut'))],
+  });
+  rt.unit(m.id, m.name, kind='pet', touch=m.touch, movable=true, components=[face], children=[
     leg(-1),
     leg(1),
     rt.picture('body', art('body'), at=m.body, key=['body', 'sprite']),

@@ -20,6 +20,9 @@
 #include "behaviours/props/KaoxiangFunction.h"
 #include "behaviours/props/Kettle.h"
 #include "behaviours/props/MagicBed.h"
+#include "behaviours/props/MonsterHead.h"
+#include "behaviours/props/PetHead.h"
+#include "behaviours/props/PetMouth.h"
 #include "behaviours/props/Pit.h"
 #include "behaviours/props/PitComponent.h"
 #include "behaviours/props/ProtectiveTimeEffectPlay.h"
@@ -230,6 +233,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<DentalChair, BigToothBrush, CallToothFairy>();
     // The tooth fairy, her eyes and her door
     types.Add<ToothFairy, ToothFaeryBlink, ToothFairyDoor>();
+    // The faces of pets and monsters
+    types.Add<PetHead, PetMouth, MonsterHead>();
 }
 
 }  // namespace rt

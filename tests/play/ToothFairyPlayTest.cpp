@@ -174,7 +174,13 @@ TEST_F(ToothFairyPlayTest, SheHoversWhereSheIsLetGoAndSwallowsAToothForACoinThat
     EXPECT_EQ(Count(kLooseTooth), 0);
     ASSERT_EQ(Count(kCoin), 1);
     EXPECT_EQ(her.sprMouth->sprite, her.spCloseMouth);
-    EXPECT_TRUE(eyes.eyeOpen->IsActiveSelf());
+    // Her eyes are open again, unless she is just blinking by herself, which lasts 0.2 s.
+    bool eyesOpen = eyes.eyeOpen->IsActiveSelf();
+    for (int look = 0; look < 3 && !eyesOpen; ++look) {
+        Play("wait 0.1\n");
+        eyesOpen = eyes.eyeOpen->IsActiveSelf();
+    }
+    EXPECT_TRUE(eyesOpen);
     EXPECT_LT(First(kCoin).Position().y, fairy.Position().y - 1) << "fallen below her";
 
     Play("leave\n");

@@ -48,7 +48,7 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   icon(11130, 'video-game', 64),
   icon(11131, 'headphone', 62),
   icon(11132, 'yarn', 60),
-  icon(11133, 'bone', 60),
+  icon(11133, 'bone', 60, 'food'),  // for the puppy
 
   // Kitchen
   icon(11134, 'banana', 62, 'food'),

@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "framework/assets/NamedReferences.h"
 #include "framework/fx/EffectsManager.h"
 #include "framework/fx/FxNames.h"
+#include "interaction/characters/Blink.h"
 #include "interaction/characters/BodyParts.h"
 #include "interaction/characters/FacialComponent.h"
 #include "interaction/characters/FootComponent.h"
@@ -74,7 +74,7 @@ void PlayerComponent::OnCreate() {
     if (const Ref<ObjectDragRealComponent> drag = GetComponent<ObjectDragRealComponent>()) {
         drag->offsetPos = [] { return InputHelper::GetWorldPoint(); };
     }
-    time = static_cast<float>(random::Range(kFirstBlinkLeast, kFirstBlinkMost + 1));
+    time = blink::FirstWait();
 }
 
 void PlayerComponent::PutDragInFront() {
@@ -92,18 +92,13 @@ void PlayerComponent::PutDragInFront() {
 }
 
 void PlayerComponent::OnUpdate() {
-    if (isSleep) return;
-    if (time > 0) {
-        time -= rt::time::Delta();
-        return;
-    }
-    time = random::Range(kBlinkLeast, kBlinkMost);
+    if (isSleep || !blink::Due(time)) return;
     face_->ChangeEye(false);
     OpenEyesAfterBlink();
 }
 
 Routine PlayerComponent::OpenEyesAfterBlink() {
-    co_await Seconds(kBlinkSeconds);
+    co_await Seconds(blink::kShutSeconds);
     // One who fell asleep meanwhile keeps the eyes closed.
     if (!isSleep) face_->RestEyes();
 }

@@ -70,9 +70,6 @@ public:
     static constexpr float kWobbleSeconds = 0.5f;
 
 private:
-    static constexpr int kFirstBlinkLeast = 3, kFirstBlinkMost = 9;
-    static constexpr float kBlinkLeast = 3, kBlinkMost = 10;
-    static constexpr float kBlinkSeconds = 0.3f;
     static constexpr float kTintSeconds = 10;
     static constexpr Vec3 kTintEndScale{2, 2, 1};
     static constexpr float kWobbleDegreesPerSecond = 60;

@@ -25,6 +25,7 @@ bool IsNoColour(Color color) { return color.r == 0 && color.g == 0 && color.b ==
 
 void ObjectDragRealComponent::StateChangeDrag() {
     if (const Ref<PlayerComponent> character = GetComponent<PlayerComponent>()) character->Reste();
+    WakePet();
 }
 
 bool ObjectDragRealComponent::AnswerCharacter(PlayerComponent& character, const Collider2D& part, const Unit& dragged) {

@@ -41,6 +41,7 @@ bool ObjectDragRealComponent::KeepsFeedback(Unit& dragged) {
         // A pair case answers the unit here, and what answered it before stays as it is.
         if (PlayPairCase(dragged, *other)) return true;
         if (Refuses(*contact, dragged)) return true;
+        answered = AnswerPet(*other, dragged) || answered;
         if (const Ref<PlayerComponent> character = other->GetComponent<PlayerComponent>()) {
             answered = AnswerCharacter(*character, *contact, dragged) || answered;
         }

@@ -220,6 +220,7 @@ void ObjectDragRealComponent::LandAllInFlight() {
         if (const Ref<FacialComponent> face = unit ? unit->GetComponent<FacialComponent>() : nullptr) {
             face->FinishEating();
         }
+        if (unit) SwallowNow(*unit);
     }
 }
 

@@ -117,6 +117,13 @@ private:
     bool KeepsFeedback(Unit& dragged);
     /// The feedback of a character whose body part the dragged unit touches; true when it gave some.
     bool AnswerCharacter(PlayerComponent& character, const Collider2D& part, const Unit& dragged);
+    /// The feedback of a pet under the dragged unit: food opens its mouth and tips over, a drink is poured in;
+    /// true when it gave some.
+    bool AnswerPet(Unit& pet, Unit& dragged);
+    /// A pet that is carried wakes up.
+    void WakePet();
+    /// A pet that is eating swallows at once.
+    static void SwallowNow(Unit& unit);
     /// A garment picked up folded goes on in the finger as its hanging form.
     void UnfoldInTheFinger();
     /// Scrolls the room a little when the finger is near a side of the screen.

@@ -37,7 +37,7 @@ void ObjectLayDownComponent::TakeUnit() {
 
 void ObjectLayDownComponent::LayDown() {
     log::Debug("LayDown============>>>");
-    if (DropOnBody()) return;
+    if (FeedPet() || DropOnBody()) return;
     const Callback<> undo = std::exchange(Act, nullptr);
     undo();
     Unit& dropped = OwnUnit();
@@ -92,6 +92,7 @@ void ObjectLayDownComponent::DragEnd(const RaycastHit& hit) {
         StayWhereReleased();
         return;
     }
+    if (target && PutPetToBed(*target, *platform)) return;
     if (targetId == kCharacterDrawer) {
         LandInDrawer(*platform, point);
         return;

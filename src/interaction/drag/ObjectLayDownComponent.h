@@ -28,7 +28,7 @@ public:
     /// their own order, that its function state owns.
     static std::optional<int> FurnitureCaseOf(Unit& furniture);
     /// A character that a room file has put back on a piece of furniture takes up its pose there again: asleep in
-    /// a bed, seated on a chair. The pose is not in the file; the furniture tells it.
+    /// a bed, seated on a chair. The pose is not in the file; the furniture tells it. So does a pet in a bed.
     static void ResumePose(Unit& character, PlatformComponent& platform);
 
 private:
@@ -58,6 +58,13 @@ private:
     void WrapOnTable();
     /// What lands on a gift belt's surface rides on the belt.
     void RideOnBelt(Unit& owner);
+    /// Food or drink let go over a pet's mouth is eaten; true when a pet took it, so that it lands nowhere.
+    bool FeedPet();
+    /// A pet let go over a bed lies down in it and sleeps, unless a character lies there; true when the bed
+    /// answered, either way.
+    bool PutPetToBed(Unit& bed, PlatformComponent& platform);
+    /// A pet that a room file has put back in a bed sleeps there again; true when the unit is a pet.
+    static bool ResumePetSleep(Unit& pet, Unit& furniture);
 
     /// Whether a character lands on this target's surface at all.
     static bool TakesCharacter(Unit& target);

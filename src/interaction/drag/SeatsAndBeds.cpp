@@ -182,6 +182,7 @@ void ObjectLayDownComponent::LieDown(const Seat& seat, float headTurn) {
 void ObjectLayDownComponent::ResumePose(Unit& character, PlatformComponent& platform) {
     const Ref<PlayerComponent> player = character.GetComponent<PlayerComponent>();
     const Ref<Unit> furniture = platform.unit ? platform.unit : platform.Entity().GetComponentInParent<Unit>();
+    if (furniture && ResumePetSleep(character, *furniture)) return;
     const std::optional<int> furnitureCase = player && furniture ? FurnitureCaseOf(*furniture) : std::nullopt;
     if (!furnitureCase) return;
     switch (*furnitureCase) {

@@ -28,6 +28,9 @@ public:
     static std::optional<LayDownHit> CheckPointCast(Vec2 point, Unit& unit);
     /// The first floor, or surface that takes the unit, straight below the point; `kLimit` when there is neither.
     static LayDownHit CheckRayCast(Vec2 point, Unit& unit);
+    /// The pet whose mouth is under the dragged food or drink's `collider`; none for anything else, and none for a
+    /// unit that has a mouth of its own. Defined with the pets' part of the drop.
+    static Ref<Unit> GetFeedingObject(Collider2D& collider, Unit& unit);
 
     /// The size of the room being entered, in world units.
     static void Reset(float width, float height);
