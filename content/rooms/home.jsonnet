@@ -136,9 +136,6 @@ rt.room('home', [
   place('boy-stripes', 3720, 20),
   // A monster plays in the living room, in front of the television.
   place('monster-gloop', 2030, 30),
-  // A shape puzzle and its star piece, on the bedroom floor.
-  place('puzzle-board', 425, 54),
-  place('star-piece', 480, 8),
 
   // The pets, their beds and their treats, from the living room to the bathroom door (templates/home/pets.jsonnet).
   // The puppy naps in its basket until someone picks it up.
