@@ -65,6 +65,12 @@ TEST_F(HomePropsTest, TheToiletFlushesAwayThingsButNotCharactersAndItsButtonRuns
     EXPECT_GT(bowl.LocalScale().x, 1);  // still pulsing
     RunSeconds(0.5f);
     EXPECT_FLOAT_EQ(bowl.LocalScale().x, 1);
+    // A second thing swallowed mid-pulse pulses again from the toilet's own size, not from the swollen one.
+    SurfaceOf(bowl).Add(Place(kCup));
+    RunSeconds(0.15f);
+    SurfaceOf(bowl).Add(Place(kCup));
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(bowl.LocalScale().x, 1);
 
     SurfaceOf(bowl).Add(Place(kChild));
     EXPECT_EQ(Live(kChild), 1);

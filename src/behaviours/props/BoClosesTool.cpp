@@ -45,10 +45,11 @@ void BoClosesTool::OnButtonUp() {
 void BoClosesTool::Swallow(Unit& laid, PlatformComponent&) {
     if (laid.GetComponent<PlayerComponent>() || laid.GetComponent<MonsterComponent>()) return;
     FunctionManager::Inst->Destroy(laid.Entity());
-    const Vec3 size = Entity().LocalScale();
-    tween::NewSequence(this)
-        .Append(tween::Scale(Entity(), size * kPulseScale, kPulseSeconds))
-        .Append(tween::Scale(Entity(), size, kPulseSeconds));
+    if (!pulse_.IsActive()) restScale_ = Entity().LocalScale();
+    pulse_.Kill();
+    pulse_ = tween::NewSequence(this)
+                 .Append(tween::Scale(Entity(), restScale_ * kPulseScale, kPulseSeconds))
+                 .Append(tween::Scale(Entity(), restScale_, kPulseSeconds));
 }
 
 }  // namespace rt
