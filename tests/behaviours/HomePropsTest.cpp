@@ -11,6 +11,7 @@
 #include "behaviours/touch/BoSke.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
+#include "framework/rooms/UnLoadScene.h"
 #include "functions/cases/FunctionManager.h"
 #include "functions/helpers/DragPhysics.h"
 #include "interaction/drag/DragTest.h"
@@ -70,6 +71,11 @@ TEST_F(HomePropsTest, TheToiletFlushesAwayThingsButNotCharactersAndItsButtonRuns
     RunSeconds(0.15f);
     SurfaceOf(bowl).Add(Place(kCup));
     RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(bowl.LocalScale().x, 1);
+    // Nor is the room kept with it swollen when it is left mid-pulse.
+    SurfaceOf(bowl).Add(Place(kCup));
+    RunSeconds(0.15f);
+    UnLoadScene::Inst().CallBack();
     EXPECT_FLOAT_EQ(bowl.LocalScale().x, 1);
 
     SurfaceOf(bowl).Add(Place(kChild));
