@@ -229,6 +229,14 @@ TEST_F(SofaBedTest, TheBedSlidesOutAndStaysOutWhileSomethingLiesOnIt) {
     EXPECT_FLOAT_EQ(bed.LocalScale().z, 1);
     EXPECT_TRUE(Sofa(sofa).shade->IsActiveSelf());
     EXPECT_FALSE(Sofa(sofa).platform->IsActiveSelf());
+
+    // A room left mid-slide is kept with the bed all the way out, as its depth already says.
+    Sofa(sofa).OnTouch();
+    RunSeconds(0.1f);
+    UnLoadScene::Inst().CallBack();
+    EXPECT_NEAR(bed.LocalPosition().x, in.x + kSlide.x, 1e-4f);
+    EXPECT_NEAR(bed.LocalPosition().y, in.y + kSlide.y, 1e-4f);
+    EXPECT_FLOAT_EQ(bed.LocalScale().z, 0.9f);
 }
 
 TEST_F(SofaBedTest, ABedRestoredOutIsDrawnLaterAndShowsItsSurface) {
