@@ -177,6 +177,14 @@ TEST_F(HomePropsTest, ABucketCarriedOverAnEmptyTubTipsOnceAndFillsIt) {
     CarryTo(HoldOf(tub));
     RunSeconds(0.5f);
     EXPECT_NEAR(bucket.Entity().EulerAngles().z, 0, 0.5f);
+
+    // Over another, empty tub, and the room left while it tips: it is kept upright.
+    Unit& second = Place(kBench, {4, kFloorTop, 0});
+    CarryTo(HoldOf(second));
+    RunSeconds(0.5f);
+    ASSERT_TRUE(second.GetComponent<BoBathtub>()->GetWaterDisplay());
+    UnLoadScene::Inst().CallBack();
+    EXPECT_NEAR(bucket.Entity().EulerAngles().z, 0, 0.5f);
     Lift();
 }
 
