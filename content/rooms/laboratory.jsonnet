@@ -42,12 +42,12 @@ rt.room('laboratory', [
   place('plant-tall', 3920, 170),
 
   // The front of the room, from the back: what stands further up is further away.
-  place('lab-rug', 2300, 60),
-  place('lab-table', 2330, 70, on=[place('round-flask', -36), place('cone-flask', 36)]),
+  place('lab-rug', 2400, 60),
+  place('lab-table', 2480, 70, on=[place('round-flask', -36), place('cone-flask', 36)]),
   place('globe', 3420, 60, scale=1.3),
 
   // A scientist at the bench, and two children who have come to try the experiments.
   place('scientist', 1110, 20),
-  place('rocket-tee', 2490, 24),
+  place('rocket-tee', 2250, 24),
   place('stargazer', 3720, 22),
 ])

@@ -163,7 +163,7 @@ local globe = rt.furniture(18012, globePicture, name='globe', movable=true, part
 
   // The experiments' bench.
   rt.furniture(18004, art('bench'), [rt.surface('top', -296, 296, 176)], name='lab-bench'),
-  rt.furniture(18005, art('tube-rack'), [rt.surface('rack', -90, 90, 12)], movable=true, name='tube-rack',
+  rt.furniture(18005, art('tube-rack'), [rt.surface('rack', -100, 100, 12)], movable=true, name='tube-rack',
                front=art('tube-rack-front')),
   rt.furniture(18006, art('cabinet'), [rt.surface('low', -90, 90, 26), rt.surface('middle', -90, 90, 104),
                                         rt.surface('high', -90, 90, 200), rt.surface('top', -110, 110, 300)],
