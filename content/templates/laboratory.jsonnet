@@ -111,8 +111,9 @@ local dispenser = rt.furniture(18011, art('dispenser'), name='colour-machine', p
   }),
 ]);
 
-// A flask that holds a drink: filled at the colour machine, emptied by whoever drinks it.
-local flask(id, name, picture) = rt.item(id, art(picture), kind='drink', name=name, parts=[
+// A flask that holds a drink: filled at the colour machine, and emptied by whoever it is held up to, who sips it. It
+// is no drink itself, so that it is not swallowed with its drink when let go at a mouth, and can be filled again.
+local flask(id, name, picture) = rt.item(id, art(picture), name=name, parts=[
   rt.picture('liquid', art(picture + '-liquid'), active=false),
   rt.picture('shine', art(picture + '-front')),
 ], components=[rt.component('ColorContainer', { SPRenderer: '#liquid' })])

@@ -160,6 +160,7 @@ TEST_F(LaboratoryPlayTest, AFlaskFilledAtTheColourMachineTintsWhoeverDrinksItAnd
     Shot("laboratory-tinted");
     EXPECT_EQ(Live(kKid).GetComponent<PlayerComponent>()->skinColor, drink) << "the drink colours the skin";
     EXPECT_FALSE(flask->IsFull);
+    EXPECT_TRUE(Live(kRoundFlask).Entity().IsActiveInHierarchy()) << "the flask stays, to be filled again";
 
     // The globe's spin hides its picture while it turns, and gives it back.
     Play("tap " + std::to_string(kGlobe) + "\nwait 0.5\n");
