@@ -79,8 +79,9 @@ local tube(id, liquid) = rt.item(id, rt.recolor(art('tube'), { '#ff7a6b': liquid
 ]);
 
 // The burner: a tap lights its flame, the next puts it out. Cups stand on its ring.
+// Both it and the machine's stream below go out at once, and come into the room so.
 local flame = rt.picture('flame', art('flame'), at=[0, 40], scale=0.9, components=[rt.animator([
-  rt.state('0', 0.2, { '': { scale: [[1, 1], [0.2, 0.2]], alpha: [1, 0] } }),
+  rt.state('0', 0, { '': { alpha: [0] } }),
   rt.state('1', 0.6, { '': { scale: [[0.9, 0.9], [1, 1.12], [0.9, 0.9]], alpha: [1] } }, loop=true),
 ])]);
 local burner = rt.furniture(18010, art('lamp'), [rt.surface('ring', -64, 64, 106)], name='lab-burner', parts=[flame], components=[
@@ -92,7 +93,7 @@ local burner = rt.furniture(18010, art('lamp'), [rt.surface('ring', -64, 64, 106
 
 // The colour machine: a flask held in its nook fills with a colour of the rainbow; a tap on it pours on and off.
 local stream = rt.picture('stream', rt.pivot(art('stream'), 0.5, 1), at=[0, 176], components=[rt.animator([
-  rt.state('0', 0.2, { '': { alpha: [1, 0], scale: [[1, 1], [1, 0.2]] } }),
+  rt.state('0', 0, { '': { alpha: [0] } }),
   rt.state('1', 0.25, { '': { alpha: [1], scale: [[1, 0.2], [1, 1]] } }),
 ])]);
 local dispenser = rt.furniture(18011, art('dispenser'), name='colour-machine', parts=[
