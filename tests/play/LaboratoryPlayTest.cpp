@@ -11,10 +11,12 @@
 #include "behaviours/lab/BoTestTubeCup.h"
 #include "behaviours/lab/BoTestTubeLamp.h"
 #include "behaviours/lab/Tellurion.h"
+#include "engine/core/Text.h"
 #include "engine/os/Window.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/units/UnitManager.h"
 #include "functions/cases/FunctionCompent.h"
 #include "interaction/characters/BodyParts.h"
@@ -28,7 +30,7 @@ namespace {
 // The laboratory as shipped.
 constexpr std::int64_t kCup = 4101, kCoralTube = 18100, kLeafTube = 18102, kGrapeTube = 18103, kRack = 18005;
 constexpr std::int64_t kBurner = 18010, kColourMachine = 18011;
-constexpr std::int64_t kGlobe = 18012, kRoundFlask = 18104, kKid = 100086;
+constexpr std::int64_t kGlobe = 18012, kRoundFlask = 18104, kDisinfectant = 18110, kKid = 100086;
 
 /// The shipped laboratory, played by touch. With ROUNDTOWN_SHOTS set, it saves pictures there.
 class LaboratoryPlayTest : public PlayTest {
@@ -104,6 +106,7 @@ protected:
         EXPECT_EQ(Cup().water->color, liquid) << tube << " pours into the cup";
         if (!shots.empty()) Shot(shots + "-pouring");
         LetGoAt(Grip(kRack) + slot);
+        EXPECT_FLOAT_EQ(Live(tube).Entity().LocalEulerAngles().z, 0) << "let go, it stands upright at once";
         if (!Lit()) {
             EXPECT_TRUE(Cup().isFull) << "it bubbles until the burner is lit";
             Play("tap " + std::to_string(kBurner) + "\nwait 0.2\n");
@@ -139,7 +142,8 @@ TEST_F(LaboratoryPlayTest, ATubePoursIntoTheCupAndTheLitBurnerBoilsItDryOnEveryV
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
-TEST_F(LaboratoryPlayTest, AFlaskFilledAtTheColourMachineTintsWhoeverDrinksItAndTheGlobeSpins) {
+TEST_F(LaboratoryPlayTest,
+       AFlaskFilledAtTheColourMachineTintsWhoeverDrinksItTheDisinfectantHasItsDropAndTheGlobeSpins) {
     Open();
     const auto spout = [] {
         return Live(kColourMachine).Entity().Find("nook")->GetComponent<Collider2D>()->WorldBounds().Center();
@@ -161,6 +165,12 @@ TEST_F(LaboratoryPlayTest, AFlaskFilledAtTheColourMachineTintsWhoeverDrinksItAnd
     EXPECT_EQ(Live(kKid).GetComponent<PlayerComponent>()->skinColor, drink) << "the drink colours the skin";
     EXPECT_FALSE(flask->IsFull);
     EXPECT_TRUE(Live(kRoundFlask).Entity().IsActiveInHierarchy()) << "the flask stays, to be filled again";
+
+    // The disinfectant has its green drop ready, hidden, for when it is tipped.
+    const Ref<Object> drop = Live(kDisinfectant).GetComponent<FunctionCompent>()->ChildGame;
+    ASSERT_TRUE(drop);
+    EXPECT_FALSE(drop->IsActiveSelf());
+    EXPECT_EQ(drop->GetComponent<SpriteRenderer>()->color, *ParseColor("#7ccf6b"));
 
     // The globe's spin hides its picture while it turns, and gives it back.
     Play("tap " + std::to_string(kGlobe) + "\nwait 0.5\n");
