@@ -1,5 +1,11 @@
 #include "app/Types.h"
 
+#include "behaviours/lab/BoTestTube.h"
+#include "behaviours/lab/BoTestTubeCup.h"
+#include "behaviours/lab/BoTestTubeLamp.h"
+#include "behaviours/lab/ChemicalAgent.h"
+#include "behaviours/lab/Disinfectant.h"
+#include "behaviours/lab/Tellurion.h"
 #include "behaviours/props/BeltGift.h"
 #include "behaviours/props/BeltGiftBox.h"
 #include "behaviours/props/BigToothBrush.h"
@@ -235,6 +241,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<ToothFairy, ToothFaeryBlink, ToothFairyDoor>();
     // The faces of pets and monsters
     types.Add<PetHead, PetMouth, MonsterHead>();
+    // The laboratory: test tubes, their cup and its burner, the colour dispenser, the disinfectant, and the globe
+    types.Add<BoTestTube, BoTestTubeCup, BoTestTubeLamp, ChemicalAgent, Disinfectant, Tellurion>();
 }
 
 }  // namespace rt

@@ -174,6 +174,7 @@ TEST_F(RoomLookTest, Restaurant) { Look("restaurant"); }
 TEST_F(RoomLookTest, Shop) { Look("shop"); }
 TEST_F(RoomLookTest, Salon) { Look("salon"); }
 TEST_F(RoomLookTest, Dentist) { Look("dentist"); }
+TEST_F(RoomLookTest, Laboratory) { Look("laboratory"); }
 TEST_F(RoomLookTest, Garden) { Look("garden"); }
 
 }  // namespace
