@@ -37,9 +37,9 @@ rt.room('station', [
   place(20102, 960, 30),
   place(20103, 3650, 40),
 
-  // A police officer at the desk, a firefighter by the practice house, and a boy who might try on the striped
-  // outfit.
+  // A police officer at the desk, a firefighter by the practice house, and a boy who might try on the
+  // prisoner's striped outfit.
   place('police-officer', 1400, 20),
   place('firefighter', 2440, 20),
-  place('boy-stripes', 500, 24),
+  place('boy-sleepy', 500, 24),
 ])

@@ -11,6 +11,8 @@ local seat(name, left, right, height) = rt.seat(
   child=[(left + right) / 2, height - cast.seatDrop.child],
 );
 local sitOn = rt.cases([rt.case(373)]);
+// A place where a character is put as it is: the photo wall's mat.
+local standHere = rt.cases([rt.case(389)]);
 
 local sills = [
   rt.surface('police sill', 990, 1330, 462),
@@ -22,7 +24,11 @@ local navy = { '#ff9ec4': rt.color.sky, '#e18db3': '#5a9ad0', '#ffb0cf': '#94ccf
 
 // The photo wall: a character in the prisoner's outfit who steps onto its mat is photographed by the camera at its
 // top, whose flash lights up the board.
-local photoWall = rt.furniture(20002, 'station/photo-wall', [rt.surface('mat', -120, 120, 14)], name='photo-wall', parts=[
+// The mat takes whoever is let go anywhere in front of the board, and stands them on its footprints.
+local mat = rt.platform('mat', [-120, -10, 120, 240], {
+  isLine: true, linePos: 0.24, SitPos: '#Platform/mat/feet', ChildSitPos: '#Platform/mat/feet',
+}, children=[rt.node('feet', at=[0, 10])]);
+local photoWall = rt.furniture(20002, 'station/photo-wall', [mat], name='photo-wall', parts=[
   rt.picture('camera', 'icon/camera-with-flash@76', at=[-92, 338]),
   rt.node('flash', [rt.skeleton(
     [
@@ -36,7 +42,7 @@ local photoWall = rt.furniture(20002, 'station/photo-wall', [rt.surface('mat', -
   )]),
 ], components=[
   rt.component('PrisonPhotos', { ske: '#flash', platformComponent: '#Platform/mat' }),
-]);
+]) + standHere;
 
 // The fire props of the drill: a tap on any of them lights them all, or puts them all out.
 local fireProp(name, clip, animation) = [
@@ -85,8 +91,8 @@ local manhole = rt.furniture(20013, 'station/manhole', [rt.surface('inside', -56
                              touch=[-96, 0, 96, 66], front='station/manhole-rim',
                              parts=[rt.node('cover point', at=[0, 4], key='coverPoint')],
                              components=[rt.component('FunctionSprite', { HeadPosition: '#@coverPoint' })])
-                + rt.cases([rt.case(74)]);
-local cover = rt.item(20101, 'station/manhole-cover', size=3, name='manhole-cover') + rt.cases([rt.case(75)]);
+                + rt.cases([rt.case(474)]);
+local cover = rt.item(20101, 'station/manhole-cover', size=3, name='manhole-cover') + rt.cases([rt.case(575)]);
 
 local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + size, kind=kind);
 
@@ -94,7 +100,8 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   rt.background(20000, 'station-walls', rt.pieces('station/walls'), sunHeight=590, surfaces=sills),
   rt.furniture(20001, rt.recolor('salon/door', police), name='station-door'),
   photoWall,
-  rt.furniture(20003, rt.recolor('salon/reception-desk', police), [rt.surface('top', -136, 136, 166)], name='police-desk'),
+  rt.furniture(20003, rt.recolor('salon/reception-desk', police), [rt.surface('top', -136, 136, 166)], name='police-desk',
+               parts=[rt.picture('sign', 'station/desk-sign', at=[0, 66])]),
   rt.furniture(20004, rt.recolor('salon/sofa', navy), [seat('seat left', -118, -2, 84), seat('seat right', 2, 118, 84)],
                name='station-bench') + sitOn,
   practiceHouse,
