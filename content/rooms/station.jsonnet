@@ -20,7 +20,7 @@ rt.room('station', [
   place('pendant-teal', 900, 598),
   place('pendant-yellow', 2550, 598),
   place('fire-alarm', 2560, 400),
-  place('shelf-long', 3150, 430, on=[place(20105, -110), place(20104, 0), place(15126, 110)]),
+  place('shelf-short', 3250, 430, on=[place(20105, -50), place(20104, 50)]),
 
   // Against the back wall.
   place(14021, 340, 170, on=[place(102261)]),
@@ -28,7 +28,7 @@ rt.room('station', [
   place('station-bench', 1160, 170),
   place('police-desk', 1580, 166, on=[place(20107, -80), place(12118, 0), place(15126, 80)]),
   place('practice-house', 2220, 170),
-  place('plant-tall', 3330, 170),
+  place('plant-tall', 1900, 170),
 
   // The front of the room.
   place('fire-hydrant', 2700, 80),
