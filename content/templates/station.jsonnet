@@ -42,6 +42,9 @@ local photoWall = rt.furniture(20002, 'station/photo-wall', [mat], name='photo-w
   )]),
 ], components=[
   rt.component('PrisonPhotos', { ske: '#flash', platformComponent: '#Platform/mat' }),
+  // A tap on the board clicks the camera.
+  rt.component('AudioSource'),
+  rt.component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: rt.sound('station/shutter'), touchType: 'Up' }),
 ]) + standHere;
 
 // The fire props of the drill: a tap on any of them lights them all, or puts them all out.
