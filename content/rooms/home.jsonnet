@@ -149,4 +149,9 @@ rt.room('home', [
   place('fish', 2290, 20),
   place(12142, 2700, 40),
   place(12143, 1930, 22),
+
+  // A music box, a toy unicorn and a toy plane on the kitchen floor, that answer a touch.
+  place('dancer-music-box', 2975, 24),
+  place('toy-unicorn', 3075, 24),
+  place('toy-plane', 3150, 24),
 ])
