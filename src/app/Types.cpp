@@ -22,6 +22,8 @@
 #include "behaviours/props/DentalChair.h"
 #include "behaviours/props/Dishwasher.h"
 #include "behaviours/props/DriftBottle.h"
+#include "behaviours/props/FireControlObject.h"
+#include "behaviours/props/FireHydrantComponent.h"
 #include "behaviours/props/FlowerFloor.h"
 #include "behaviours/props/KaoxiangFunction.h"
 #include "behaviours/props/Kettle.h"
@@ -31,6 +33,7 @@
 #include "behaviours/props/PetMouth.h"
 #include "behaviours/props/Pit.h"
 #include "behaviours/props/PitComponent.h"
+#include "behaviours/props/PrisonPhotos.h"
 #include "behaviours/props/ProtectiveTimeEffectPlay.h"
 #include "behaviours/props/RestaurantBackgroundComponent.h"
 #include "behaviours/props/ScrollGoods.h"
@@ -243,6 +246,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<PetHead, PetMouth, MonsterHead>();
     // The laboratory: test tubes, their cup and its burner, the colour dispenser, the disinfectant, and the globe
     types.Add<BoTestTube, BoTestTubeCup, BoTestTubeLamp, ChemicalAgent, Disinfectant, Tellurion>();
+    // The station's fire drill and the police photo wall
+    types.Add<FireHydrantComponent, FireControlObject, PrisonPhotos>();
 }
 
 }  // namespace rt

@@ -176,6 +176,7 @@ TEST_F(RoomLookTest, Salon) { Look("salon"); }
 TEST_F(RoomLookTest, Dentist) { Look("dentist"); }
 TEST_F(RoomLookTest, Laboratory) { Look("laboratory"); }
 TEST_F(RoomLookTest, Garden) { Look("garden"); }
+TEST_F(RoomLookTest, Station) { Look("station"); }
 
 }  // namespace
 }  // namespace rt
