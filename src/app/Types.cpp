@@ -36,6 +36,10 @@
 #include "behaviours/props/ToothFairy.h"
 #include "behaviours/props/ToothFairyDoor.h"
 #include "behaviours/props/TrashRecycling.h"
+#include "behaviours/props/theatre/ClownBar.h"
+#include "behaviours/props/theatre/ClownLight.h"
+#include "behaviours/props/theatre/JokerPlatform.h"
+#include "behaviours/props/theatre/TheaterCurtain.h"
 #include "behaviours/touch/AnimationRelation.h"
 #include "behaviours/touch/BoAddOnceSke.h"
 #include "behaviours/touch/BoAddSke.h"
@@ -235,6 +239,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<ToothFairy, ToothFaeryBlink, ToothFairyDoor>();
     // The faces of pets and monsters
     types.Add<PetHead, PetMouth, MonsterHead>();
+    // The theatre's stage and its sets, the clown bar, the stage lamps and the clowns' platforms
+    types.Add<TheaterCurtain, ClownBar, ClownLight, JokerPlatform>();
 }
 
 }  // namespace rt
