@@ -30,8 +30,8 @@ rt.room('theatre', [
 
   // The clowns' corner.
   place('clown-bar', 2560, 150),
-  place('theatre-drum', 2800, 60),
+  place('theatre-drum', 2880, 60),
   place('theatre-wand', 2380, 40),
-  place('ballet-dancer', 2980, 24),
+  place('ballet-dancer', 3060, 24),
   place('queen', 560, 16),
 ])

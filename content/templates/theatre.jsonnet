@@ -99,7 +99,7 @@ local notes = rt.skeleton([
   ['note ' + i]: { move: [[i * 30 - 30, 0], [i * 30 - 20, 60], [i * 30 - 36, 120]], times: [0, 0.9, 1.8], alpha: [0, 1, 0], scale: [0.6, 1, 0.8] }
   for i in [0, 1, 2]
 })], fields={ animation: 'float', loop: true });
-local panelClosed = 130 - 140, panelOpen = 250 - 140;
+local panelClosed = 130, panelOpen = 250;
 local desk = rt.node('desk', [
   rt.component('SortingGroup'),
   rt.component('AudioSource', { clip: rt.sound('theatre/clown-show'), loop: true }),
@@ -125,8 +125,8 @@ local desk = rt.node('desk', [
     rt.slot('ball', 'theatre/mirror-ball'),
     rt.slot('glint', rt.centered('icon/sparkles@36'), at=[24, 90]),
   ], [rt.animation('3xunhuan', 1.2, { ball: { turn: [-6, 6, -6] }, glint: { alpha: [0, 1, 0], scale: [0.6, 1.1, 0.6] } })])],
-    at=[-96, 176]),
-  rt.node('notes', [notes], at=[110, 190], active=false),
+    at=[200, 0]),
+  rt.node('notes', [notes], at=[-210, 140], active=false),
   arrow('btnOpen', 'upwards-button', true),
   arrow('btnClose', 'downwards-button', false),
 ]);
