@@ -182,7 +182,8 @@ TEST_F(TheatrePlayTest, EachSignBuildsItsSetBehindTheCurtainAndTheSetsAreGoneAft
     EXPECT_FALSE(AnyPieceLive());
     EXPECT_TRUE(Shown(kKing));
     EXPECT_TRUE(Shown(kTopHat));
-    EXPECT_EQ(HolderOf(kTopHat), 0) << "in the room, on nothing";
+    EXPECT_NE(HolderOf(kTopHat), kMoonRock);
+    EXPECT_NEAR(Live(kTopHat).Position().y, Live(kClown).Position().y, 0.05f) << "down on the boards, by the clown";
     Play("tap " + std::to_string(kClown) + "\nwait 1\n");
     Shot("theatre-after-visit");
     Choose(2);

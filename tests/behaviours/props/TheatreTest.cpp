@@ -88,6 +88,7 @@ TEST_F(TheatreTest, ResetRemovesThePiecesButShowsBorrowedCharactersAndSetsDownWh
     EXPECT_EQ(actor->Entity().Parent(), Ref<Object>(GameObjectRoot::RootScene()));
     EXPECT_TRUE(apple.Entity().IsActiveInHierarchy());
     EXPECT_EQ(apple.Entity().Parent(), Ref<Object>(GameObjectRoot::RootScene())) << "set down in the room";
+    EXPECT_EQ(apple.Position(), Vec3(1, 2, 0)) << "where the cup stood";
     EXPECT_EQ(LiveUnitsOf(kApple), 1);
     EXPECT_EQ(LiveUnitsOf(kHairStyle), 0);
 

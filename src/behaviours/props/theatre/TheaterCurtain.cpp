@@ -16,7 +16,6 @@
 #include "framework/units/Item.h"
 #include "framework/units/UnitManager.h"
 #include "interaction/characters/PlayerComponent.h"
-#include "interaction/drag/LayDownType.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/PlatformHelper.h"
 
@@ -62,12 +61,12 @@ void TakeOffPiece(Unit& unit) {
     unit.Entity().SetActive(true);
 }
 
-/// Once the piece is gone: down onto the room's floor, or onto whatever stands below.
-void LetFall(Unit& unit) {
+/// Down to where the piece stood. The room may be hidden by now, on its way to be saved, so nothing below can be
+/// asked for; the surfaces take up what stands on them when the room is built again.
+void SetDown(Unit& unit, float footY) {
     Object& object = unit.Entity();
     const Vec3 at = object.Position();
-    const LayDownHit below = PlatformHelper::CheckRayCast(Vec2(at), unit);
-    if (below.type != LayDownType::kLimit) object.SetPosition({at.x, below.hit.point.y, at.z});
+    object.SetPosition({at.x, footY, at.z});
 }
 
 }  // namespace
@@ -224,13 +223,13 @@ void TheaterCurtain::Reset() {
                 piece->SetActive(true);
             } else if (piece) {
                 log::Debug("{}", piece->Name());
-                const std::vector<Ref<Unit>> laid = LaidOn(*piece);
-                for (const Ref<Unit>& thing : laid) TakeOffPiece(*thing);
+                const float foot = piece->Position().y;
+                for (const Ref<Unit>& thing : LaidOn(*piece)) {
+                    TakeOffPiece(*thing);
+                    SetDown(*thing, foot);
+                }
                 if (const Ref<Unit> unit = piece->GetComponent<Unit>(); unit && UnitManager::Inst) {
                     UnitManager::Inst->Remove(*unit);
-                }
-                for (const Ref<Unit>& thing : laid) {
-                    if (thing) LetFall(*thing);
                 }
             }
             piece = nullptr;
