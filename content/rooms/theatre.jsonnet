@@ -17,8 +17,8 @@ rt.room('theatre', [
   place('pendant-teal', 2700, 598),
   place('stage-lights', 1600, 690),
 
-  // The foyer's seats, with the king already sitting in the front row, and what the audience brought.
-  place('audience-seats', 250, 150, on=[place('theatre-tickets', surface='seat 1'), place('king', surface='seat 2')]),
+  // The foyer's seats, with what the audience brought, and the king waiting for his part.
+  place('audience-seats', 250, 150, on=[place('theatre-tickets', surface='seat 1')]),
   place('audience-seats', 640, 150, on=[place('theatre-balloon', surface='seat 3')]),
 
   // The stage, with a clown and the clowns' trunk on its boards.
@@ -33,5 +33,6 @@ rt.room('theatre', [
   place('theatre-drum', 2880, 60),
   place('theatre-wand', 2380, 40),
   place('ballet-dancer', 3060, 24),
+  place('king', 140, 14),
   place('queen', 560, 16),
 ])

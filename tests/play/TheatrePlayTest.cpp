@@ -139,7 +139,7 @@ TEST_F(TheatrePlayTest, EachSignBuildsItsSetBehindTheCurtainAndTheSetsAreGoneAft
     const float raised = CurtainY();
     using S = std::vector<bool>;
     EXPECT_EQ(SetsShown(), S(4, false));
-    EXPECT_TRUE(Shown(kKing)) << "the king waits in the front row";
+    EXPECT_TRUE(Shown(kKing)) << "the king waits in the foyer";
 
     const std::array<S, 4> expected{S{true, false, false, false}, S{false, true, false, false},
                                     S{false, false, true, false}, S{false, false, false, true}};
