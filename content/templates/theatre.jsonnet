@@ -134,7 +134,8 @@ local desk = rt.node('desk', [
 local clownBar = rt.unit(19003, 'clown-bar', children=[desk], size=10);
 
 [
-  rt.background(19000, 'theatre-walls', rt.pieces('theatre/walls'), sunHeight=590),
+  // Cut into four whole pieces, so that the room ends where its walls do.
+  rt.background(19000, 'theatre-walls', rt.pieces('theatre/walls', width=800), sunHeight=590),
   theatre,
   lights,
   clownBar,
