@@ -30,9 +30,9 @@ rt.room('theatre', [
 
   // The clowns' corner.
   place('clown-bar', 2560, 150),
-  place('theatre-drum', 2880, 60),
+  place('theatre-drum', 2840, 60),
   place('theatre-wand', 2380, 40),
-  place('ballet-dancer', 3060, 24),
+  place('ballet-dancer', 2960, 24),
   place('king', 140, 14),
   place('queen', 560, 16),
 ])
