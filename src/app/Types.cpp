@@ -45,6 +45,10 @@
 #include "behaviours/props/ToothFairy.h"
 #include "behaviours/props/ToothFairyDoor.h"
 #include "behaviours/props/TrashRecycling.h"
+#include "behaviours/props/theatre/ClownBar.h"
+#include "behaviours/props/theatre/ClownLight.h"
+#include "behaviours/props/theatre/JokerPlatform.h"
+#include "behaviours/props/theatre/TheaterCurtain.h"
 #include "behaviours/touch/AnimationRelation.h"
 #include "behaviours/touch/BoAddOnceSke.h"
 #include "behaviours/touch/BoAddSke.h"
@@ -248,6 +252,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<BoTestTube, BoTestTubeCup, BoTestTubeLamp, ChemicalAgent, Disinfectant, Tellurion>();
     // The station's fire drill and the police photo wall
     types.Add<FireHydrantComponent, FireControlObject, PrisonPhotos>();
+    // The theatre's stage and its sets, the clown bar, the stage lamps and the clowns' platforms
+    types.Add<TheaterCurtain, ClownBar, ClownLight, JokerPlatform>();
 }
 
 }  // namespace rt

@@ -177,6 +177,7 @@ TEST_F(RoomLookTest, Dentist) { Look("dentist"); }
 TEST_F(RoomLookTest, Laboratory) { Look("laboratory"); }
 TEST_F(RoomLookTest, Garden) { Look("garden"); }
 TEST_F(RoomLookTest, Station) { Look("station"); }
+TEST_F(RoomLookTest, Theatre) { Look("theatre"); }
 
 }  // namespace
 }  // namespace rt
