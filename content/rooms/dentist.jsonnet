@@ -1,7 +1,8 @@
 // The dentist's surgery as it is before anyone has played in it: the waiting corner 0-1250, the treatment corner -3050
 // and the tooth fairy's corner -4000. Back to front; x and y in pixels from the room's bottom left. Its units are in
 // templates/room.jsonnet (10000-10399), templates/dentist.jsonnet (16000-16099 and the tooth sculpture),
-// templates/dentist/things.jsonnet (16100-16199), with books and toys from the home and the shop, visitors of the
+// templates/dentist/things.jsonnet (16100-16199), templates/dentist/snow-globe.jsonnet
+// (16200-16299), with books and toys from the home and the shop, visitors of the
 // whole game and a monster.
 //
 // Kept clear for what comes later:
@@ -35,7 +36,7 @@ rt.room('dentist', [
   // Against the back wall.
   place('dentist-sofa', 480, 170, on=[place('cushion-star', -60, surface='seat left'), place('teddy-bear', 60, surface='seat right')]),
   place('dentist-toy-box', 880, 166, on=[place(13127, -44), place(11114, 40)]),
-  place('dentist-desk', 1150, 166, on=[place('abacus', -70), place(13129, 40)]),
+  place('dentist-desk', 1150, 166, on=[place('abacus', -76), place(13129, 4), place('snow-globe', 94)]),
   place('dental-chair', 1760, 160),
   place('dentist-basin', 2250, 166, on=[place(11139, -40), place('sponge', 40)]),
   place('tooth-sculpture', 2650, 160),

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/playtest/Player.h"
+#include "behaviours/props/ProtectiveTimeEffectPlay.h"
 #include "behaviours/touch/BoSwichSprite.h"
 #include "engine/os/Window.h"
 #include "engine/physics/Collider2D.h"
@@ -19,7 +20,7 @@ namespace rt {
 namespace {
 
 // The surgery as shipped.
-constexpr std::int64_t kChair = 16010, kSculpture = 4177, kBigBrush = 16011, kBasinBrush = 11139;
+constexpr std::int64_t kChair = 16010, kSculpture = 4177, kBigBrush = 16011, kBasinBrush = 11139, kSnowGlobe = 16200;
 constexpr std::int64_t kDentist = 100061, kGirl = 100010, kMonster = 105000;
 
 /// The shipped dentist's surgery, played by touch. With ROUNDTOWN_SHOTS set, it saves pictures there.
@@ -181,6 +182,36 @@ TEST_F(DentistPlayTest, BrushingTheSculptureForThreeSecondsOverTwoGoesFoamsAndSh
     EXPECT_FALSE(Clean());
     Brush(3.5f);
     EXPECT_TRUE(Clean());
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(DentistPlayTest, TappingTheSnowGlobeSwirlsItsSnowOnceThroughAndATapMeanwhileDoesNotStartItAgain) {
+    Open();
+    // Shaken, the globe's picture gives way to the rocking globe of the animation, and comes back when it settles.
+    const auto shake = [this](const std::string& shot) {
+        const ProtectiveTimeEffectPlay& globe = *Live(kSnowGlobe).Entity().GetComponent<ProtectiveTimeEffectPlay>();
+        ASSERT_FALSE(globe.skeleton->Entity().IsActiveSelf());
+        ASSERT_TRUE(Part(kSnowGlobe, "sprite").IsActiveSelf());
+        Play("tap " + std::to_string(kSnowGlobe) + "\nwait 0.8\n");
+        Shot(shot);
+        ASSERT_TRUE(globe.skeleton->Entity().IsActiveSelf());
+        EXPECT_FALSE(Part(kSnowGlobe, "sprite").IsActiveSelf());
+        const std::shared_ptr<TrackEntry> swirl = globe.skeleton->Current(0);
+        ASSERT_TRUE(swirl);
+        EXPECT_EQ(swirl->name, "swirl");
+
+        Play("tap " + std::to_string(kSnowGlobe) + "\nwait 0.8\n");
+        EXPECT_EQ(globe.skeleton->Current(0), swirl) << "a tap while the snow swirls does not shake it again";
+        Play("wait " + std::to_string(swirl->seconds) + "\n");
+        EXPECT_FALSE(globe.skeleton->Entity().IsActiveSelf());
+        EXPECT_TRUE(Part(kSnowGlobe, "sprite").IsActiveSelf());
+    };
+    shake("dentist-snow-globe");
+    shake("dentist-snow-globe-again");
+
+    // A new visit finds it settled, and it swirls again.
+    Play("leave\nenter dentist\nwait 1\n");
+    shake("dentist-snow-globe-next-visit");
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
