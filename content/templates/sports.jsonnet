@@ -43,7 +43,7 @@ local billiardBall(id, colour) = rt.furniture(id, 'sports/ball-' + colour, movab
 
 // The cue: dragged across a ball, its tip strikes it at the speed the cue moves.
 local cue = rt.furniture(17003, 'sports/cue', movable=true, size=2, name='cue', parts=[rt.node('tip', at=[-180, 20])], components=[
-  rt.component('BilliardsBar', { goTouch: '#drag', type: 'Drag', transPos: '#tip' }),
+  rt.component('BilliardsBar', { goTouch: '#drag', type: 'UpdateDrag', transPos: '#tip' }),
 ]);
 
 // The basketball stand, with the scoreboard on its pole: a ball dropped into the hoop scores and runs through the
