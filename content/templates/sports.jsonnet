@@ -12,6 +12,8 @@ local tapSound(name, touch='#drag', type='Up') = [
   rt.component('BoOnceAudio', { ado: '#', goTouch: touch, clip: sound(name), touchType: type }),
 ];
 // A button that takes a touch by itself, apart from its unit.
+// A character laid on it stands there as it is: its furniture case, of a kind that no touch plays.
+local standOn = rt.cases([rt.case(389)]);
 local button(name, area, at=[0, 0]) = rt.node(name, [rt.box(area), rt.component('ObjectStateComponent')], at=at, layer='Drag');
 
 // The billiard table. Its cloth takes only balls, which roll there; the six pockets take balls that roll into them
@@ -71,24 +73,24 @@ local hoop = rt.furniture(1523, 'sports/hoop', name='hoop', surfaces=[
 ], front=rt.picture('rim', 'sports/hoop-rim', at=[0, 292]));
 
 // The big slide carries whoever is laid on its chute down to its foot, and stands a child up there.
-local bigSlide = rt.furniture(17020, 'sports/slide-big', name='big-slide', touch=false, surfaces=[
+local bigSlide = rt.furniture(17020, 'sports/slide-big', name='big-slide', touch=[-90, 0, 440, 340], surfaces=[
   rt.node('chute', [
-    rt.polygon([[40, 330], [120, 318], [250, 190], [430, 40], [430, 0], [370, 0], [220, 150], [60, 270]]),
+    rt.polygon([[40, 400], [140, 400], [270, 270], [440, 110], [440, 0], [370, 0], [220, 150], [60, 270]]),
     rt.component('PlatformComponent', {}),
   ], layer='Platform'),
 ], parts=[rt.node('top', at=[60, 304], key=true), rt.node('foot', at=[440, 6], key=true)], components=[
   rt.component('ChildrenSlide', { time: 1.2, platform: '#Platform/chute', pos: '#foot', topPos: '#top' }),
-]);
+]) + standOn;
 
 // The little slide: whatever is laid on it whizzes down to its end.
-local smallSlide = rt.furniture(17021, 'sports/slide-small', name='small-slide', touch=false, surfaces=[
+local smallSlide = rt.furniture(17021, 'sports/slide-small', name='small-slide', touch=[-50, 0, 240, 170], surfaces=[
   rt.node('chute', [
-    rt.polygon([[40, 160], [100, 150], [240, 30], [240, -4], [190, -4], [60, 100]]),
+    rt.polygon([[40, 220], [110, 220], [250, 90], [250, -4], [190, -4], [60, 100]]),
     rt.component('PlatformComponent', {}),
   ], layer='Platform'),
 ], parts=[rt.node('end', at=[250, 4], key=true)], components=[
   rt.component('HuaHuaTi', { platformComponent: '#Platform/chute', goEndPos: '#end' }),
-]);
+]) + standOn;
 
 // The podium: a character who climbs a step is cheered with a burst of stars and confetti of that step's colour.
 local burst(tint) = [
@@ -102,7 +104,7 @@ local cheer(name) = rt.animation(name, 1.2, {
   right: { visible: [1], move: [[0, 0], [60, 90], [80, 120]], scale: [0.2, 1.2, 1], alpha: [1, 1, 0] },
 });
 local step(i, at) = rt.node('cheer-' + i, [rt.skeleton(burst(null), [cheer('di' + i)])], at=at);
-local podium = rt.furniture(17022, 'sports/podium', name='podium', touch=false, surfaces=[
+local podium = rt.furniture(17022, 'sports/podium', name='podium', surfaces=[
   rt.surface('first', -62, 62, 180),
   rt.surface('second', -192, -78, 120),
   rt.surface('third', 78, 192, 80),
@@ -111,7 +113,8 @@ local podium = rt.furniture(17022, 'sports/podium', name='podium', touch=false, 
     ske1: '#cheer-1', ske2: '#cheer-2', ske3: '#cheer-3',
     plaform1: '#Platform/first', plaform2: '#Platform/second', plaform3: '#Platform/third',
   }),
-]);
+  rt.component('AudioSource'),
+]) + standOn;
 
 // A wall stopwatch. Every stopwatch in the room runs on one clock: the crown starts and stops it, the side button
 // sets it back to zero.
