@@ -99,9 +99,9 @@ local burst(tint) = [
   rt.slot('right', rt.centered('icon/sparkles@44'), fields={ visible: false }),
 ];
 local cheer(name) = rt.animation(name, 1.2, {
-  left: { visible: [1], move: [[0, 0], [-60, 90], [-80, 120]], scale: [0.2, 1.2, 1], alpha: [1, 1, 0] },
-  middle: { visible: [1], move: [[0, 0], [0, 120], [0, 150]], scale: [0.2, 1.3, 1.1], alpha: [1, 1, 0] },
-  right: { visible: [1], move: [[0, 0], [60, 90], [80, 120]], scale: [0.2, 1.2, 1], alpha: [1, 1, 0] },
+  left: { visible: [1], move: [[0, 0], [-100, 120], [-130, 170]], scale: [0.4, 1.4, 1.2], alpha: [1, 1, 0] },
+  middle: { visible: [1], move: [[0, 0], [0, 240], [0, 270]], scale: [0.4, 1.4, 1.2], alpha: [1, 1, 0] },
+  right: { visible: [1], move: [[0, 0], [100, 120], [130, 170]], scale: [0.4, 1.4, 1.2], alpha: [1, 1, 0] },
 });
 local step(i, at) = rt.node('cheer-' + i, [rt.skeleton(burst(null), [cheer('di' + i)])], at=at);
 local podium = rt.furniture(17022, 'sports/podium', name='podium', surfaces=[
