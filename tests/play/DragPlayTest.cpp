@@ -269,7 +269,7 @@ TEST_P(MonkeyTest, TheMonkeyPlaysInTheRoomWithoutAFailureAndLeavesNothingHanging
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, MonkeyTest, testing::Values("home", "restaurant", "garden", "dentist"));
+INSTANTIATE_TEST_SUITE_P(Rooms, MonkeyTest, testing::Values("home", "restaurant", "garden", "dentist", "sports"));
 
 /// A room and the monster that lives there.
 struct Haunt {

@@ -175,6 +175,7 @@ TEST_F(RoomLookTest, Shop) { Look("shop"); }
 TEST_F(RoomLookTest, Salon) { Look("salon"); }
 TEST_F(RoomLookTest, Dentist) { Look("dentist"); }
 TEST_F(RoomLookTest, Garden) { Look("garden"); }
+TEST_F(RoomLookTest, Sports) { Look("sports"); }
 
 }  // namespace
 }  // namespace rt
