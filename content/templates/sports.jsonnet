@@ -113,7 +113,6 @@ local podium = rt.furniture(17022, 'sports/podium', name='podium', surfaces=[
     ske1: '#cheer-1', ske2: '#cheer-2', ske3: '#cheer-3',
     plaform1: '#Platform/first', plaform2: '#Platform/second', plaform3: '#Platform/third',
   }),
-  rt.component('AudioSource'),
 ]) + standOn;
 
 // A wall stopwatch. Every stopwatch in the room runs on one clock: the crown starts and stops it, the side button
