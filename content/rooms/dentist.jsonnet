@@ -45,6 +45,9 @@ rt.room('dentist', [
   place('dentist-rug', 560, 60),
   place('dentist-table', 620, 70, on=[place(13137, -30), place(11120, 40)]),
   place(11116, 300, 30),
+  // A shape puzzle to pass the wait, and its star piece beside it.
+  place('puzzle-board', 170, 50),
+  place('star-piece', 420, 8),
   place('fairy-pouf', 3910, 56, on=[place('teddy-bear', 0)]),
   place('big-toothbrush', 2640, 36),
 

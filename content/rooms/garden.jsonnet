@@ -121,4 +121,13 @@ rt.room('garden', [
   place('deck-chair', 130, 176),
   // A monster warms itself by the campfire, behind the logs.
   place('monster-tallo', 3090, 150),
+
+  // Toys that answer a touch: a bubble machine against the shed and a cuckoo clock on it, a pinata under the apple tree's branch, a tub of
+  // water lilies and a flowering bush behind the vegetable beds, and a mole hill behind the campfire.
+  place('bubble-machine', 330, 215),
+  place('cuckoo-clock', 505, 400),
+  place('pinata', 968, 432),
+  place('lily-tub', 1250, 205),
+  place('butterfly-bush', 1740, 205),
+  place('mole-hill', 3420, 185),
 ])

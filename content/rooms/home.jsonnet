@@ -136,9 +136,6 @@ rt.room('home', [
   place('boy-stripes', 3720, 20),
   // A monster plays in the living room, in front of the television.
   place('monster-gloop', 2030, 30),
-  // A shape puzzle and its star piece, on the bedroom floor.
-  place('puzzle-board', 425, 54),
-  place('star-piece', 480, 8),
 
   // The pets, their beds and their treats, from the living room to the bathroom door (templates/home/pets.jsonnet).
   // The puppy naps in its basket until someone picks it up.
@@ -149,4 +146,9 @@ rt.room('home', [
   place('fish', 2290, 20),
   place(12142, 2700, 40),
   place(12143, 1930, 22),
+
+  // A music box, a toy unicorn and a toy plane on the kitchen floor, that answer a touch.
+  place('dancer-music-box', 2975, 24),
+  place('toy-unicorn', 3075, 24),
+  place('toy-plane', 3150, 24),
 ])

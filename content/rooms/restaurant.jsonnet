@@ -9,6 +9,7 @@ rt.room('restaurant', [
   place('restaurant-walls', 0, 375, on=[
     place('potted-plant', 496, surface='sill 1'),
     place('tulip', 710, surface='sill 1'),
+    place('candle', 600, surface='sill 1'),
     place('cactus', 1076, surface='sill 2'),
     place('teapot', 1200, surface='sill 2'),
     place('sunflower', 1290, surface='sill 2'),

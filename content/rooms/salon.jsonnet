@@ -117,4 +117,11 @@ rt.room('salon', [
   place('magician', 1420, 20),
   // A music box on the waiting room's floor.
   place('music-box', 500, 30),
+
+  // Magic and make-believe: a television between the mirrors, the magician's hat and wand, and a perfume bottle in
+  // the waiting room.
+  place('wall-tv', 1630, 500),
+  place('magic-hat', 1640, 110),
+  place('salon-magic-wand', 1490, 90),
+  place('perfume', 790, 40),
 ])

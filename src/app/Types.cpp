@@ -1,5 +1,11 @@
 #include "app/Types.h"
 
+#include "behaviours/lab/BoTestTube.h"
+#include "behaviours/lab/BoTestTubeCup.h"
+#include "behaviours/lab/BoTestTubeLamp.h"
+#include "behaviours/lab/ChemicalAgent.h"
+#include "behaviours/lab/Disinfectant.h"
+#include "behaviours/lab/Tellurion.h"
 #include "behaviours/props/BeltGift.h"
 #include "behaviours/props/BeltGiftBox.h"
 #include "behaviours/props/BigToothBrush.h"
@@ -16,6 +22,8 @@
 #include "behaviours/props/DentalChair.h"
 #include "behaviours/props/Dishwasher.h"
 #include "behaviours/props/DriftBottle.h"
+#include "behaviours/props/FireControlObject.h"
+#include "behaviours/props/FireHydrantComponent.h"
 #include "behaviours/props/FlowerFloor.h"
 #include "behaviours/props/KaoxiangFunction.h"
 #include "behaviours/props/Kettle.h"
@@ -25,6 +33,7 @@
 #include "behaviours/props/PetMouth.h"
 #include "behaviours/props/Pit.h"
 #include "behaviours/props/PitComponent.h"
+#include "behaviours/props/PrisonPhotos.h"
 #include "behaviours/props/ProtectiveTimeEffectPlay.h"
 #include "behaviours/props/RestaurantBackgroundComponent.h"
 #include "behaviours/props/ScrollGoods.h"
@@ -46,6 +55,10 @@
 #include "behaviours/props/Podium.h"
 #include "behaviours/props/TimerEventComponent.h"
 #include "behaviours/props/TimerTouchEvent.h"
+#include "behaviours/props/theatre/ClownBar.h"
+#include "behaviours/props/theatre/ClownLight.h"
+#include "behaviours/props/theatre/JokerPlatform.h"
+#include "behaviours/props/theatre/TheaterCurtain.h"
 #include "behaviours/touch/AnimationRelation.h"
 #include "behaviours/touch/BoAddOnceSke.h"
 #include "behaviours/touch/BoAddSke.h"
@@ -248,6 +261,12 @@ void RegisterTypes(TypeRegistry& types) {
     // The sports hall: billiards, the hoop, the slides, the podium, and the stopwatches with their shared clock
     types.Add<BilliardsTable, ObjectPhysicsComponent, BilliardsBar, BasketballHoop, ChildrenSlide, HuaHuaTi, Podium>();
     types.Add<TimerEventComponent, TimerTouchEvent>();
+    // The laboratory: test tubes, their cup and its burner, the colour dispenser, the disinfectant, and the globe
+    types.Add<BoTestTube, BoTestTubeCup, BoTestTubeLamp, ChemicalAgent, Disinfectant, Tellurion>();
+    // The station's fire drill and the police photo wall
+    types.Add<FireHydrantComponent, FireControlObject, PrisonPhotos>();
+    // The theatre's stage and its sets, the clown bar, the stage lamps and the clowns' platforms
+    types.Add<TheaterCurtain, ClownBar, ClownLight, JokerPlatform>();
 }
 
 }  // namespace rt

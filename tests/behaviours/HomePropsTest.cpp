@@ -11,6 +11,7 @@
 #include "behaviours/touch/BoSke.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
+#include "framework/rooms/UnLoadScene.h"
 #include "functions/cases/FunctionManager.h"
 #include "functions/helpers/DragPhysics.h"
 #include "interaction/drag/DragTest.h"
@@ -64,6 +65,17 @@ TEST_F(HomePropsTest, TheToiletFlushesAwayThingsButNotCharactersAndItsButtonRuns
     EXPECT_EQ(Live(kCup), 0);
     EXPECT_GT(bowl.LocalScale().x, 1);  // still pulsing
     RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(bowl.LocalScale().x, 1);
+    // A second thing swallowed mid-pulse pulses again from the toilet's own size, not from the swollen one.
+    SurfaceOf(bowl).Add(Place(kCup));
+    RunSeconds(0.15f);
+    SurfaceOf(bowl).Add(Place(kCup));
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(bowl.LocalScale().x, 1);
+    // Nor is the room kept with it swollen when it is left mid-pulse.
+    SurfaceOf(bowl).Add(Place(kCup));
+    RunSeconds(0.15f);
+    UnLoadScene::Inst().CallBack();
     EXPECT_FLOAT_EQ(bowl.LocalScale().x, 1);
 
     SurfaceOf(bowl).Add(Place(kChild));
@@ -165,6 +177,14 @@ TEST_F(HomePropsTest, ABucketCarriedOverAnEmptyTubTipsOnceAndFillsIt) {
     CarryTo(HoldOf(tub));
     RunSeconds(0.5f);
     EXPECT_NEAR(bucket.Entity().EulerAngles().z, 0, 0.5f);
+
+    // Over another, empty tub, and the room left while it tips: it is kept upright.
+    Unit& second = Place(kBench, {4, kFloorTop, 0});
+    CarryTo(HoldOf(second));
+    RunSeconds(0.5f);
+    ASSERT_TRUE(second.GetComponent<BoBathtub>()->GetWaterDisplay());
+    UnLoadScene::Inst().CallBack();
+    EXPECT_NEAR(bucket.Entity().EulerAngles().z, 0, 0.5f);
     Lift();
 }
 
@@ -217,6 +237,14 @@ TEST_F(SofaBedTest, TheBedSlidesOutAndStaysOutWhileSomethingLiesOnIt) {
     EXPECT_FLOAT_EQ(bed.LocalScale().z, 1);
     EXPECT_TRUE(Sofa(sofa).shade->IsActiveSelf());
     EXPECT_FALSE(Sofa(sofa).platform->IsActiveSelf());
+
+    // A room left mid-slide is kept with the bed all the way out, as its depth already says.
+    Sofa(sofa).OnTouch();
+    RunSeconds(0.1f);
+    UnLoadScene::Inst().CallBack();
+    EXPECT_NEAR(bed.LocalPosition().x, in.x + kSlide.x, 1e-4f);
+    EXPECT_NEAR(bed.LocalPosition().y, in.y + kSlide.y, 1e-4f);
+    EXPECT_FLOAT_EQ(bed.LocalScale().z, 0.9f);
 }
 
 TEST_F(SofaBedTest, ABedRestoredOutIsDrawnLaterAndShowsItsSurface) {

@@ -5,6 +5,7 @@
 
 #include "behaviours/props/BoPond.h"
 #include "engine/scene/Loading.h"
+#include "framework/rooms/UnLoadScene.h"
 #include "interaction/drag/DragTest.h"
 
 namespace rt {
@@ -103,6 +104,17 @@ TEST_F(PondTest, AFloatingThingComesToRestWithItsFloatPointOnTheWaterLine) {
     EXPECT_TRUE(pond->unitRipple.contains(bowl.Entity().EngineId()));
     RunSeconds(0.5f);
     EXPECT_NEAR(bowl.Position().y + 0.1f, kFloorTop + kWaterLine, 0.02f);
+}
+
+TEST_F(PondTest, LeavingTheRoomMidBobKeepsWhatBobsAtRestSoThatItDoesNotClimbAtEveryVisit) {
+    Unit& cup = PlaceOn(kCup, *pondUnit);
+    const float cupRest = cup.Position().y;
+    Unit& bowl = PlaceOn(kBowl, *pondUnit);
+    const float bowlRest = kFloorTop + kWaterLine - 0.1f;  // its float point on the water line
+    RunSeconds(0.3f);  // the bowl still on its way up to the water line, both bobbing upward
+    UnLoadScene::Inst().CallBack();
+    EXPECT_NEAR(cup.Position().y, cupRest, 1e-4f);
+    EXPECT_NEAR(bowl.Position().y, bowlRest, 1e-3f);
 }
 
 }  // namespace

@@ -185,7 +185,10 @@ TEST_F(DragPlayTest, EveryCharacterStandingInAShippedRoomIsPickedUpAndCarriedEls
     Play("start\n");
     ASSERT_TRUE(SceneManager::Inst);
     int carried = 0;
-    for (const auto& [room, definition] : SceneManager::Inst->dict) {
+    // The room definitions also hold the theatre's stage sets, which no house opens.
+    std::istringstream houses(Play("rooms\n"));
+    for (std::string room; std::getline(houses, room);) {
+        if (!SceneManager::Inst->dict.contains(room)) continue;
         Play("enter " + room + "\n");
         std::vector<nlohmann::json> standing;
         std::istringstream lines(Play("dump\n"));
@@ -269,7 +272,9 @@ TEST_P(MonkeyTest, TheMonkeyPlaysInTheRoomWithoutAFailureAndLeavesNothingHanging
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, MonkeyTest, testing::Values("home", "restaurant", "garden", "dentist", "sports"));
+INSTANTIATE_TEST_SUITE_P(Rooms, MonkeyTest,
+                         testing::Values("home", "restaurant", "garden", "dentist", "laboratory", "station", "theatre",
+                                         "sports"));
 
 /// A room and the monster that lives there.
 struct Haunt {

@@ -90,7 +90,7 @@ TEST_F(LastCasesPlayTest, TheHensEggSitsInTheEggCupAndTheStarInItsHole) {
     Play("leave\nenter garden\n");
     EXPECT_EQ(CarrierOf(kEgg), kEggCup);
 
-    Play("leave\nenter home\n" + Drag(kStarPiece, kPuzzleBoard) + Shot("star-in-hole"));
+    Play("leave\nenter dentist\n" + Drag(kStarPiece, kPuzzleBoard) + Shot("star-in-hole"));
     EXPECT_EQ(CarrierOf(kStarPiece), kPuzzleBoard);
     const Vec3 board = Live(kPuzzleBoard).Position(), star = Live(kStarPiece).Position();
     EXPECT_NEAR(star.x - board.x, 0.28f, 1e-3f);

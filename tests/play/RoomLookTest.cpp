@@ -174,7 +174,10 @@ TEST_F(RoomLookTest, Restaurant) { Look("restaurant"); }
 TEST_F(RoomLookTest, Shop) { Look("shop"); }
 TEST_F(RoomLookTest, Salon) { Look("salon"); }
 TEST_F(RoomLookTest, Dentist) { Look("dentist"); }
+TEST_F(RoomLookTest, Laboratory) { Look("laboratory"); }
 TEST_F(RoomLookTest, Garden) { Look("garden"); }
+TEST_F(RoomLookTest, Station) { Look("station"); }
+TEST_F(RoomLookTest, Theatre) { Look("theatre"); }
 TEST_F(RoomLookTest, Sports) { Look("sports"); }
 
 }  // namespace

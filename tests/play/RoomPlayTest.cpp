@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/playtest/Player.h"
+#include "behaviours/props/theatre/TheaterCurtain.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Json.h"
 #include "engine/input/Feed.h"
@@ -130,6 +131,8 @@ TEST_F(RoomPlayTest, EveryShippedRoomOpensAndItsBackButtonLeavesAndSavesIt) {
     ASSERT_TRUE(SceneManager::Inst);
     if (SceneManager::Inst->dict.empty()) GTEST_SKIP() << "no room is shipped";
     for (const auto& [room, definition] : SceneManager::Inst->dict) {
+        // The room definitions also hold the theatre's stage sets, which are no rooms.
+        if (std::ranges::find(TheaterCurtain::kSetKeys, room) != TheaterCurtain::kSetKeys.end()) continue;
         ASSERT_TRUE(Enter(room)) << room;
         EXPECT_EQ(Camera::Main(), CameraComponent::Inst->camera) << room;
         EXPECT_EQ(Camera::Main()->orthographicSize, 3.75f);

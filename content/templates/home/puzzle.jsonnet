@@ -1,4 +1,5 @@
-// A wooden shape puzzle with its star piece: the star, brought over the board, jumps into its hole. Ids: 11190-11191.
+// A wooden shape puzzle with its star piece, for the dentist's waiting corner: the star, brought over the board,
+// jumps into its hole. Ids: 11190-11191.
 local rt = import 'lib/rt.libsonnet';
 
 // The foot of the star's hole, from the board's foot.

@@ -19,6 +19,8 @@ public:
 private:
     static constexpr float kTipDegrees = -60, kTipSeconds = 1;
 
+    Sequence tilt_;
+
     void OnCreate() override;
     /// In every dragged frame.
     void PourOver();

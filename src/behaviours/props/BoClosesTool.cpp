@@ -2,6 +2,7 @@
 
 #include "behaviours/touch/BoSke.h"
 #include "engine/anim/Tween.h"
+#include "framework/rooms/UnLoadScene.h"
 #include "functions/cases/FunctionManager.h"
 #include "interaction/characters/MonsterComponent.h"
 #include "interaction/characters/PlayerComponent.h"
@@ -22,6 +23,12 @@ void BoClosesTool::OnCreate() {
     const Ref<ObjectStateComponent> touch = goTouch ? goTouch->GetComponent<ObjectStateComponent>() : nullptr;
     if (touch) touch->Up.Subscribe(this, &BoClosesTool::OnButtonUp);
     if (platfomComponent) platfomComponent->AddCallBack.Subscribe(this, &BoClosesTool::Swallow);
+    // A room left mid-pulse is kept with the toilet at its own size.
+    UnLoadScene::Inst().CallBack.Subscribe(this, [this] {
+        if (!pulse_.IsActive()) return;
+        pulse_.Kill();
+        Entity().SetLocalScale(restScale_);
+    });
 }
 
 void BoClosesTool::OnButtonUp() {
@@ -45,10 +52,11 @@ void BoClosesTool::OnButtonUp() {
 void BoClosesTool::Swallow(Unit& laid, PlatformComponent&) {
     if (laid.GetComponent<PlayerComponent>() || laid.GetComponent<MonsterComponent>()) return;
     FunctionManager::Inst->Destroy(laid.Entity());
-    const Vec3 size = Entity().LocalScale();
-    tween::NewSequence(this)
-        .Append(tween::Scale(Entity(), size * kPulseScale, kPulseSeconds))
-        .Append(tween::Scale(Entity(), size, kPulseSeconds));
+    if (!pulse_.IsActive()) restScale_ = Entity().LocalScale();
+    pulse_.Kill();
+    pulse_ = tween::NewSequence(this)
+                 .Append(tween::Scale(Entity(), restScale_ * kPulseScale, kPulseSeconds))
+                 .Append(tween::Scale(Entity(), restScale_, kPulseSeconds));
 }
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/core/BaseBehaviour.h"
 #include "framework/units/Unit.h"
@@ -28,6 +29,9 @@ private:
     void OnCreate() override;
     void OnButtonUp();
     void Swallow(Unit& laid, PlatformComponent&);
+
+    Sequence pulse_;
+    Vec3 restScale_{1};  ///< Its size between pulses; a second thing swallowed mid-pulse starts again from it.
 };
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 #include "behaviours/props/BoHotSpring.h"
 
 #include "behaviours/props/SkeletonClone.h"
+#include "framework/rooms/UnLoadScene.h"
 #include "framework/units/UnitManager.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/touch/ObjectStateComponent.h"
@@ -18,11 +19,13 @@ void BoHotSpring::OnCreate() {
     if (!platformComponent) return;
     platformComponent->AddCallBack.Subscribe(this, &BoHotSpring::AddToPool);
     platformComponent->RemoveCallBack.Subscribe(this, &BoHotSpring::RemoveFromPool);
+    UnLoadScene::Inst().CallBack.Subscribe(this, [this] { PutAtRest(restY_); });
 }
 
 void BoHotSpring::AddToPool(Unit& laid, PlatformComponent& pool) {
     const int key = laid.Entity().EngineId();
     if (!unitSeqs.contains(key)) {
+        restY_[key] = {laid.Entity(), laid.Entity().LocalPosition().y};
         unitSeqs[key] =
             tween::NewSequence(this)
                 .Append(tween::BlendableLocalMoveBy(laid.Entity(), {0, kBob, 0}, kBobSeconds).SetEase(Ease::kLinear))
@@ -38,6 +41,7 @@ void BoHotSpring::RemoveFromPool(Unit& taken, PlatformComponent&) {
     if (found == unitSeqs.end()) return;
     found->second.Kill();
     unitSeqs.erase(found);
+    restY_.erase(taken.Entity().EngineId());
 }
 
 void BoHotSpring::SetSteam(bool shown) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+#include "behaviours/props/Bobbing.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Tween.h"
 #include "framework/core/BaseBehaviour.h"
@@ -29,6 +30,8 @@ public:
 private:
     static constexpr const char* kSplash = "1";
     static constexpr float kBob = 0.1f, kBobSeconds = 1;
+
+    RestHeights restY_;
 
     void OnCreate() override;
     void AddToPool(Unit& laid, PlatformComponent& pool);

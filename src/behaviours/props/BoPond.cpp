@@ -2,6 +2,7 @@
 
 #include "behaviours/props/SkeletonClone.h"
 #include "engine/physics/Physics.h"
+#include "framework/rooms/UnLoadScene.h"
 #include "interaction/characters/PlayerComponent.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/UnitParts.h"
@@ -34,6 +35,7 @@ void BoPond::OnCreate() {
         water->AddCallBack.Subscribe(this, &BoPond::AddToWater);
         water->RemoveCallBack.Subscribe(this, &BoPond::RemoveFromWater);
     }
+    UnLoadScene::Inst().CallBack.Subscribe(this, [this] { PutAtRest(restY_); });
 }
 
 float BoPond::WaterLineBelow(const Unit& laid) {
@@ -57,10 +59,13 @@ void BoPond::AddToWater(Unit& laid, PlatformComponent& water) {
     unitWaterY[key] = waterY;
 
     const Ref<BoPondFloat> floating = laid.GetComponent<BoPondFloat>();
+    Vec3 rest = laid.Position();
     if (floating && floating->transPos) {
-        const float rise = waterY - floating->transPos->Position().y;
-        tween::MoveY(laid.Entity(), laid.Position().y + rise, kFloatSeconds);
+        rest.y += waterY - floating->transPos->Position().y;
+        tween::MoveY(laid.Entity(), rest.y, kFloatSeconds);
     }
+    const Ref<Object> holder = laid.Entity().Parent();
+    restY_[key] = {laid.Entity(), holder ? holder->InverseTransformPoint(rest).y : rest.y};
 
     const Vec3 at = laid.Position();
     Object& surface = water.Entity();
@@ -95,6 +100,7 @@ void BoPond::AddToWater(Unit& laid, PlatformComponent& water) {
 void BoPond::RemoveFromWater(Unit& taken, PlatformComponent& water) {
     const int key = taken.Entity().EngineId();
     Take(unitSeqs, key).Kill();
+    restY_.erase(key);
     if (const Ref<SkeletonAnimation> bubble = Take(unitBubbles, key)) Destroy(bubble->Entity());
     if (const Ref<SkeletonAnimation> ripple = Take(unitRipple, key)) Destroy(ripple->Entity());
     const float waterY = Take(unitWaterY, key);

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "behaviours/props/Bobbing.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Tween.h"
 #include "framework/core/BaseBehaviour.h"
@@ -44,6 +45,8 @@ private:
     static constexpr const char* kOut = "chushui";
     static constexpr float kFloatSeconds = 0.5f, kBob = 0.1f, kBobSeconds = 1;
     static constexpr float kRippleWidthShare = 3.2f;
+
+    RestHeights restY_;
 
     void OnCreate() override;
     void AddToWater(Unit& laid, PlatformComponent& water);

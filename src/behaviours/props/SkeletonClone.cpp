@@ -1,5 +1,7 @@
 #include "behaviours/props/SkeletonClone.h"
 
+#include "engine/core/Log.h"
+
 namespace rt {
 
 Ref<SkeletonAnimation> CloneSkeleton(const Ref<SkeletonAnimation>& skeleton, Object& parent, Vec3 at,
@@ -9,7 +11,14 @@ Ref<SkeletonAnimation> CloneSkeleton(const Ref<SkeletonAnimation>& skeleton, Obj
     clone.SetActive(true);
     clone.SetPosition(at);
     const Ref<SkeletonAnimation> played = clone.GetComponent<SkeletonAnimation>();
-    if (!played) return nullptr;
+    // A copy without the animation would stand there for good.
+    if (!played || (!animation.empty() && !played->HasAnimation(animation))) {
+        if (played) log::Error("{} has no animation \"{}\"", skeleton->Entity().Name(), animation);
+        Destroy(clone);
+        return nullptr;
+    }
+    // The original may have been switched off; a copy that did not play would never go.
+    played->SetEnabled(true);
     const std::shared_ptr<TrackEntry> entry = played->SetAnimation(0, animation, loop);
     if (!loop && entry) {
         const Ref<Object> doomed = clone;

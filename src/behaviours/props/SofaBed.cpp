@@ -4,6 +4,7 @@
 
 #include "behaviours/touch/TouchTypes.h"
 #include "engine/anim/Tween.h"
+#include "framework/rooms/UnLoadScene.h"
 #include "framework/units/UnitManager.h"
 #include "functions/cases/FunctionCompent.h"
 #include "functions/helpers/DragPhysics.h"
@@ -30,6 +31,11 @@ void SofaBed::Fields(FieldVisitor& field) {
 
 void SofaBed::OnCreate() {
     SubscribeTouchTypes(Entity(), goTouchs, touchType, [this] { OnTouch(); });
+    UnLoadScene::Inst().CallBack.Subscribe(this, [this] {
+        if (!slide_.IsActive() || !unit) return;
+        slide_.Kill();
+        unit->SetLocalPosition(slideTo_);
+    });
 }
 
 bool SofaBed::IsOut(const Object& part) { return std::abs(part.LocalScale().z - kIn) > kDepthTolerance; }
@@ -78,7 +84,8 @@ void SofaBed::OnTouch() {
     const Vec3 slide = dps ? dps->Entity().LocalPosition() : Vec3(0);
     const Vec3 at = part.LocalPosition();
     const float sign = out ? -1.f : 1.f;
-    tween::LocalMove(part, {at.x + sign * slide.x, at.y + sign * slide.y, 0}, speed);
+    slideTo_ = {at.x + sign * slide.x, at.y + sign * slide.y, 0};
+    slide_ = tween::LocalMove(part, slideTo_, speed);
     if (platform) platform->SetActive(!out);
     SetDepth(part, out ? kIn : kOut);
     if (out) {

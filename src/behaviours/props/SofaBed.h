@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Routine.h"
 #include "framework/core/BaseBehaviour.h"
@@ -35,6 +36,9 @@ public:
 
 private:
     static constexpr float kIn = 1, kOut = 0.9f;
+
+    Tween slide_;
+    Vec3 slideTo_{0};  ///< Where the running slide ends; a room left mid-slide is kept with the bed part there.
     static constexpr float kRestoredOutDelay = 0.04f;
 
     void OnCreate() override;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "behaviours/touch/SkeletonClone.h"
+#include "behaviours/props/SkeletonClone.h"
 #include "behaviours/touch/TouchSubscription.h"
 #include "framework/core/BaseBehaviour.h"
 
@@ -24,7 +24,8 @@ public:
 private:
     void OnCreate() override { touch::Subscribe(goTouch, ObjectStateType::kUp, {this, &BoCloneSke::OnTouchUp}); }
     void OnTouchUp() {
-        if (ske) PlaySkeletonClone(*ske, skeName, touch::PointerInWorld());
+        const Ref<Object> parent = ske ? ske->Entity().Parent() : nullptr;
+        if (parent) CloneSkeleton(ske, *parent, touch::PointerInWorld(), skeName);
     }
 };
 

@@ -28,6 +28,7 @@ bool GameDataControl::IsSaveScene(const std::string& name) {
 void GameDataControl::SaveData() {
     // Entering the room silenced the music.
     if (const Ref<LoadiongUI> loading = LoadiongUI::TT; loading && loading->IsPlaying) loading->SetAudioTrue();
+    ResetStage();
 
     std::vector<PlayerItem> characters;
     std::string playerData;

@@ -26,6 +26,8 @@ public:
     static void PutLooseUnitsInRoom();
 
 private:
+    /// Takes down the theatre's stage sets, when there is a theatre, so that their pieces are never saved.
+    static void ResetStage();
     /// The character file's line of every live character, and the room lines of each one's subtree. Those in the
     /// drawer go back to their pools.
     static void SaveCharacters(std::vector<PlayerItem>& characters, std::string& playerData);

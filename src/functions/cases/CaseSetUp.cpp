@@ -18,6 +18,7 @@
 #include "functions/devices/FunctionSprite.h"
 #include "functions/devices/GifeBoxFunction.h"
 #include "functions/devices/RollingFuncion.h"
+#include "functions/helpers/DropPicture.h"
 #include "functions/helpers/FunctionReferenceTable.h"
 #include "functions/helpers/Planters.h"
 #include "interaction/surfaces/PlatformComponent.h"
@@ -32,8 +33,6 @@ constexpr std::int64_t kShutter = 3311;
 constexpr const char* kShutterClip = "照相机点击的快门音效";
 /// The smallest parameter that names an asset; smaller numbers are counts and stations.
 constexpr std::int64_t kFirstAssetId = 1000;
-/// The drop that hangs at a pouring thing's lip, tinted with the liquid's colour.
-constexpr const char* kDropPicture = "水滴";
 constexpr const char* kPictureKey = "sprite";
 /// A pouring stream with its particles.
 constexpr const char* kStreamTemplate = "liu";
@@ -88,18 +87,7 @@ void EffectAtParticles(SetUp& setUp) {
 }
 
 /// A drop at the top of the picture, in the liquid's colour, hidden until the unit pours.
-void DropPicture(SetUp& setUp) {
-    const Ref<Object> picture = PartOf(setUp.target, kPictureKey);
-    if (!picture) return;
-    Object& drop = Object::Create(kDropPicture, *picture);
-    SpriteRenderer& renderer = drop.AddComponent<SpriteRenderer>();
-    renderer.sprite = FunctionRule::GetPicture(kDropPicture);
-    if (const std::optional<Color> colour = ParseColor("#" + setUp.parameter)) renderer.color = *colour;
-    const Ref<SpriteRenderer> below = picture->GetComponent<SpriteRenderer>();
-    const float height = below && below->sprite ? below->sprite->LocalBounds().Size().y : 0;
-    drop.SetLocalPosition({0, height / 2, 0});
-    setUp.state.SetChildGame(drop, false);
-}
+void DropPicture(SetUp& setUp) { AddDropPicture(setUp.target, setUp.state, setUp.parameter); }
 
 /// A stream of the liquid's colour at the picture, hidden until the unit pours.
 void Stream(SetUp& setUp) {

@@ -252,6 +252,8 @@ TEST_F(TouchBehavioursTest, SkeletonAddOnsShowHideAndCloneWhatPlays) {
     bubbles.ske = flashSkeleton;
     bubbles.skeName = "open";
     bubbles.goTouch = drag;
+    // Switched off, as a one-shot's empty name leaves it: its copies play all the same, and go.
+    flashSkeleton.SetEnabled(false);
     Place();
     const auto copies = [&] { return static_cast<int>(unit.Children().size()); };
     const int alone = copies();

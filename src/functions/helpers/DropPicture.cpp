@@ -1,0 +1,31 @@
+#include "functions/helpers/DropPicture.h"
+
+#include <optional>
+
+#include "engine/core/Text.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/assets/NamedReferences.h"
+#include "functions/cases/FunctionCompent.h"
+#include "functions/cases/FunctionRule.h"
+
+namespace rt {
+namespace {
+constexpr const char* kDropPicture = "水滴";
+constexpr const char* kPictureKey = "sprite";
+}  // namespace
+
+void AddDropPicture(Object& unit, FunctionCompent& state, const std::string& hexColour) {
+    const Ref<NamedReferences> parts = unit.GetComponent<NamedReferences>();
+    const Ref<Object> picture = parts ? parts->Get<Object>(kPictureKey) : nullptr;
+    if (!picture) return;
+    Object& drop = Object::Create(kDropPicture, *picture);
+    SpriteRenderer& renderer = drop.AddComponent<SpriteRenderer>();
+    renderer.sprite = FunctionRule::GetPicture(kDropPicture);
+    if (const std::optional<Color> colour = ParseColor("#" + hexColour)) renderer.color = *colour;
+    const Ref<SpriteRenderer> below = picture->GetComponent<SpriteRenderer>();
+    const float height = below && below->sprite ? below->sprite->LocalBounds().Size().y : 0;
+    drop.SetLocalPosition({0, height / 2, 0});
+    state.SetChildGame(drop, false);
+}
+
+}  // namespace rt

@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/playtest/Player.h"
+#include "behaviours/props/theatre/ClownBar.h"
+#include "behaviours/props/theatre/JokerPlatform.h"
+#include "behaviours/props/theatre/TheaterCurtain.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/os/Window.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/units/UnitManager.h"
+#include "interaction/surfaces/UnitParts.h"
+#include "play/PlayTest.h"
+
+namespace rt {
+namespace {
+
+// The theatre as shipped.
+constexpr std::int64_t kStage = 19001, kLights = 19002, kDesk = 19003, kPodiums = 3628;
+constexpr std::int64_t kClown = 100078, kKing = 100079, kTopHat = 19202, kDrum = 19204, kMoonRock = 19112;
+/// The pieces of each set, in the order of the signs.
+const std::array<std::vector<std::int64_t>, 4> kSets{{
+    {19100, 19101, 19102},
+    {19110, 19111, 19112},
+    {19120, 19121, 19122},
+    {19130, 19131, 19132},
+}};
+
+/// The shipped theatre, played by touch. With ROUNDTOWN_SHOTS set, it saves pictures there.
+class TheatrePlayTest : public PlayTest {
+protected:
+    ~TheatrePlayTest() override {
+        player.reset();
+        engine.reset();
+    }
+
+    void Open() {
+        Renderer::Start(window, Renderer::Pace::kOnRequest);
+        Boot();
+        Play("start\nenter theatre\nwait 1\n");
+    }
+    void Restart() {
+        Play("leave\n");
+        player.reset();
+        RestartEngine();
+        Open();
+    }
+    void Play(const std::string& script) {
+        if (!player) player = std::make_unique<Player>(*engine, out);
+        std::istringstream in(script);
+        std::ostringstream errors;
+        EXPECT_TRUE(player->Run(in, errors)) << errors.str();
+    }
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("ROUNDTOWN_SHOTS"))
+            Play(std::string("shot ") + folder + "/" + name + ".png\n");
+    }
+
+    static Ref<Unit> Find(std::int64_t id) { return UnitManager::Inst->GetUnitByAsset(id); }
+    static Unit& Live(std::int64_t id) {
+        const Ref<Unit> unit = Find(id);
+        if (!unit) throw std::runtime_error("no unit of " + std::to_string(id));
+        return *unit;
+    }
+    static Object& Part(std::int64_t id, std::string_view path) {
+        const Ref<Object> part = Live(id).Entity().Find(path);
+        if (!part) throw std::runtime_error("no part " + std::string(path));
+        return *part;
+    }
+    static bool Shown(std::int64_t id) {
+        const Ref<Unit> unit = Find(id);
+        return unit && unit->Entity().IsActiveInHierarchy();
+    }
+    static std::int64_t HolderOf(std::int64_t id) {
+        const Ref<Unit> holder = Live(id).Entity().Parent()->GetComponentInParent<Unit>();
+        return holder ? unit_parts::TemplateIdOf(*holder) : 0;
+    }
+    static std::string At(Vec2 world) {
+        const Vec2 screen = Camera::Main()->WorldToScreen({world, 0});
+        return std::to_string(static_cast<int>(screen.x)) + " " +
+               std::to_string(static_cast<int>(screen::Height() - screen.y));
+    }
+    static Vec2 Middle(const Object& part) { return part.GetComponent<Collider2D>()->WorldBounds().Center(); }
+    void TapPart(std::int64_t id, std::string_view path, float wait = 0.3f) {
+        Play("down " + At(Middle(Part(id, path))) + "\nup\nwait " + std::to_string(wait) + "\n");
+    }
+    /// Brings the stage into view and presses the sign of that set; the curtain is down half a second later.
+    void Choose(int set, const std::string& midway = "") {
+        Play("tap " + std::to_string(kClown) + "\nwait 1\n");
+        TapPart(kStage, std::to_string(set), 0.5f);
+        if (!midway.empty()) Shot(midway);
+        Play("wait 1\n");
+    }
+    /// Which of the four sets show every piece, and hide none.
+    static std::vector<bool> SetsShown() {
+        std::vector<bool> shown;
+        for (const std::vector<std::int64_t>& pieces : kSets) {
+            shown.push_back(std::ranges::all_of(pieces, [](std::int64_t id) { return Shown(id); }));
+        }
+        return shown;
+    }
+    static bool AnyPieceLive() {
+        for (const std::vector<std::int64_t>& pieces : kSets) {
+            for (const std::int64_t id : pieces) {
+                if (Find(id)) return true;
+            }
+        }
+        return false;
+    }
+    static float CurtainY() { return Part(kStage, "curtain").LocalPosition().y; }
+    static ClownBar& Desk() { return *Part(kDesk, "desk").GetComponent<ClownBar>(); }
+    static bool PodiumsOut() {
+        const std::vector<Ref<Object>>& podiums = Live(kPodiums).GetComponent<JokerPlatform>()->platforms;
+        return std::ranges::all_of(podiums, [](const Ref<Object>& podium) { return podium->IsActiveSelf(); });
+    }
+    static bool BeamsOn() {
+        return Part(kLights, "left beam").IsActiveSelf() && Part(kLights, "right beam").IsActiveSelf();
+    }
+    static Ref<Sprite> ShownOn(const Ref<Object>& button) { return button->GetComponent<SpriteRenderer>()->sprite; }
+
+    Window window{{.size = {1334, 750}, .offscreen = true}};
+    std::unique_ptr<Player> player;
+    std::ostringstream out;
+};
+
+TEST_F(TheatrePlayTest, EachSignBuildsItsSetBehindTheCurtainAndTheSetsAreGoneAfterAVisitAndARestart) {
+    Open();
+    Play("tap " + std::to_string(kClown) + "\nwait 1\n");
+    Shot("theatre-stage");
+    const float raised = CurtainY();
+    using S = std::vector<bool>;
+    EXPECT_EQ(SetsShown(), S(4, false));
+    EXPECT_TRUE(Shown(kKing)) << "the king waits in the foyer";
+
+    const std::array<S, 4> expected{S{true, false, false, false}, S{false, true, false, false},
+                                    S{false, false, true, false}, S{false, false, false, true}};
+    const std::array<const char*, 4> names{"city", "space", "castle", "forest"};
+    for (int set = 0; set < 4; ++set) {
+        SCOPED_TRACE(names[set]);
+        const std::string shot = std::string("theatre-") + names[set];
+        Choose(set, set == 0 ? shot + "-curtain-down" : "");
+        EXPECT_EQ(SetsShown(), expected[set]);
+        EXPECT_NEAR(CurtainY(), raised, 1e-4f) << "the curtain is up again";
+        Shot(shot);
+        EXPECT_EQ(Shown(kKing), set != 3) << "the castle borrows the king, and the forest hides him with it";
+        if (set == 2) {
+            EXPECT_EQ(HolderOf(kKing), 0) << "on the stage, in the room's hands";
+        }
+        if (set == 1) {
+            // Something laid on a piece goes with the set.
+            Play("drag " + std::to_string(kTopHat) + " to " + std::to_string(kMoonRock) + "\nwait 1\n");
+            EXPECT_EQ(HolderOf(kTopHat), kMoonRock);
+        }
+    }
+    EXPECT_FALSE(Shown(kTopHat)) << "hidden on the moon rock with the space set";
+
+    Choose(4);
+    EXPECT_EQ(SetsShown(), S(4, false)) << "the masks clear the stage";
+    Choose(0);
+    EXPECT_EQ(SetsShown(), expected[0]);
+
+    // The curtain's own tap takes it down and leaves it there, until it is tapped again.
+    TapPart(kStage, "curtain", 1);
+    EXPECT_NEAR(CurtainY(), Live(kStage).GetComponent<TheaterCurtain>()->curtainBottomY, 1e-4f);
+    Shot("theatre-curtain-down");
+    TapPart(kStage, "curtain", 1);
+    EXPECT_NEAR(CurtainY(), raised, 1e-4f);
+
+    // Leaving takes the sets down: the king is seen again and the hat is set down in the room.
+    Choose(3);
+    EXPECT_FALSE(Shown(kKing));
+    Play("leave\nenter theatre\nwait 1\n");
+    EXPECT_FALSE(AnyPieceLive());
+    EXPECT_TRUE(Shown(kKing));
+    EXPECT_TRUE(Shown(kTopHat));
+    EXPECT_NE(HolderOf(kTopHat), kMoonRock);
+    EXPECT_NEAR(Live(kTopHat).Position().y, Live(kClown).Position().y, 0.05f) << "down on the boards, by the clown";
+    Play("tap " + std::to_string(kClown) + "\nwait 1\n");
+    Shot("theatre-after-visit");
+    Choose(2);
+    EXPECT_EQ(SetsShown(), expected[2]) << "built afresh from its lines";
+    EXPECT_TRUE(Shown(kKing));
+
+    Restart();
+    EXPECT_FALSE(AnyPieceLive());
+    EXPECT_TRUE(Shown(kKing));
+    EXPECT_TRUE(Shown(kTopHat));
+    Choose(1);
+    EXPECT_EQ(SetsShown(), expected[1]);
+    Shot("theatre-after-restart");
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(TheatrePlayTest, TheDeskSwitchesOneLightAtATimeAndItsPanelBringsOutTheClownsPodiums) {
+    Open();
+    Play("tap " + std::to_string(kDrum) + "\nwait 1\n");
+    Shot("theatre-desk");
+    ClownBar& desk = Desk();
+    const Ref<AudioSource> music = desk.GetComponent<AudioSource>();
+    EXPECT_EQ(desk.beforeBtnName, "2xunhuan") << "the red light is on from the start";
+    EXPECT_TRUE(BeamsOn());
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_FALSE(PodiumsOut());
+
+    TapPart(kDesk, "desk/content/btnBlue");
+    EXPECT_EQ(desk.beforeBtnName, "1kaideng");
+    EXPECT_TRUE(music->IsPlaying()) << "another colour keeps the music going";
+    EXPECT_EQ(ShownOn(desk.btnBlue), desk.spBlueOpen);
+    EXPECT_EQ(ShownOn(desk.btnRed), desk.spRedClose);
+    Shot("theatre-blue");
+    TapPart(kDesk, "desk/content/btnBlue");
+    EXPECT_EQ(desk.beforeBtnName, "");
+    EXPECT_FALSE(BeamsOn());
+    EXPECT_FALSE(music->IsPlaying());
+    EXPECT_FALSE(desk.effect->IsActiveSelf());
+    TapPart(kDesk, "desk/content/btnYello");
+    EXPECT_EQ(desk.beforeBtnName, "2kaideng");
+    EXPECT_TRUE(BeamsOn());
+
+    TapPart(kDesk, "desk/btnOpen", 0.5f);
+    EXPECT_TRUE(PodiumsOut());
+    EXPECT_NEAR(desk.content->LocalPosition().y, desk.openHeight, 1e-4f);
+    EXPECT_TRUE(desk.btnClose->IsActiveSelf());
+    EXPECT_FALSE(desk.btnOpen->IsActiveSelf());
+    Play("tap " + std::to_string(kClown) + "\nwait 1\n");
+    Shot("theatre-podiums");
+    Play("tap " + std::to_string(kDrum) + "\nwait 1\n");
+    TapPart(kDesk, "desk/btnClose", 0.5f);
+    EXPECT_FALSE(PodiumsOut());
+    EXPECT_NEAR(desk.content->LocalPosition().y, desk.closeHeight, 1e-4f);
+
+    Play("leave\nenter theatre\nwait 1\n");
+    EXPECT_EQ(Desk().beforeBtnName, "2xunhuan");
+    EXPECT_FALSE(PodiumsOut());
+    Play("tap " + std::to_string(kDrum) + "\nwait 1\n");
+    TapPart(kDesk, "desk/btnOpen", 0.5f);
+    EXPECT_TRUE(PodiumsOut()) << "the desk finds the podiums again after a visit";
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+}  // namespace
+}  // namespace rt
