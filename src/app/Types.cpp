@@ -45,6 +45,16 @@
 #include "behaviours/props/ToothFairy.h"
 #include "behaviours/props/ToothFairyDoor.h"
 #include "behaviours/props/TrashRecycling.h"
+// The sports hall
+#include "behaviours/props/BasketballHoop.h"
+#include "behaviours/props/BilliardsBar.h"
+#include "behaviours/props/BilliardsTable.h"
+#include "behaviours/props/ChildrenSlide.h"
+#include "behaviours/props/HuaHuaTi.h"
+#include "behaviours/props/ObjectPhysicsComponent.h"
+#include "behaviours/props/Podium.h"
+#include "behaviours/props/TimerEventComponent.h"
+#include "behaviours/props/TimerTouchEvent.h"
 #include "behaviours/props/theatre/ClownBar.h"
 #include "behaviours/props/theatre/ClownLight.h"
 #include "behaviours/props/theatre/JokerPlatform.h"
@@ -248,6 +258,9 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<ToothFairy, ToothFaeryBlink, ToothFairyDoor>();
     // The faces of pets and monsters
     types.Add<PetHead, PetMouth, MonsterHead>();
+    // The sports hall: billiards, the hoop, the slides, the podium, and the stopwatches with their shared clock
+    types.Add<BilliardsTable, ObjectPhysicsComponent, BilliardsBar, BasketballHoop, ChildrenSlide, HuaHuaTi, Podium>();
+    types.Add<TimerEventComponent, TimerTouchEvent>();
     // The laboratory: test tubes, their cup and its burner, the colour dispenser, the disinfectant, and the globe
     types.Add<BoTestTube, BoTestTubeCup, BoTestTubeLamp, ChemicalAgent, Disinfectant, Tellurion>();
     // The station's fire drill and the police photo wall

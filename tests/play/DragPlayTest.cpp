@@ -273,8 +273,8 @@ TEST_P(MonkeyTest, TheMonkeyPlaysInTheRoomWithoutAFailureAndLeavesNothingHanging
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, MonkeyTest,
-                         testing::Values("home", "restaurant", "garden", "dentist", "laboratory", "station",
-                                         "theatre"));
+                         testing::Values("home", "restaurant", "garden", "dentist", "laboratory", "station", "theatre",
+                                         "sports"));
 
 /// A room and the monster that lives there.
 struct Haunt {

@@ -178,6 +178,7 @@ TEST_F(RoomLookTest, Laboratory) { Look("laboratory"); }
 TEST_F(RoomLookTest, Garden) { Look("garden"); }
 TEST_F(RoomLookTest, Station) { Look("station"); }
 TEST_F(RoomLookTest, Theatre) { Look("theatre"); }
+TEST_F(RoomLookTest, Sports) { Look("sports"); }
 
 }  // namespace
 }  // namespace rt

@@ -15,6 +15,7 @@ inline constexpr int kDrink = 8;
 inline constexpr int kHangingGarment = 19;
 inline constexpr int kFoldedGarment = 20;
 inline constexpr int kSliding = 21;
+inline constexpr int kBilliardBall = 22;
 inline constexpr int kCharacter = 1000;
 inline constexpr int kMonster = 3000;  ///< Monsters and pets.
 }  // namespace ItemType
