@@ -14,7 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "framework/units/UnitManager.h"
 #include "interaction/surfaces/UnitParts.h"
-#include "play/PlayTest.h"
+#include "play/ShippedRoomTest.h"
 
 namespace rt {
 namespace {
@@ -24,56 +24,10 @@ constexpr std::int64_t kChair = 16010, kSculpture = 4177, kBigBrush = 16011, kBa
 constexpr std::int64_t kDentist = 100061, kGirl = 100010, kMonster = 105000;
 
 /// The shipped dentist's surgery, played by touch. With ROUNDTOWN_SHOTS set, it saves pictures there.
-class DentistPlayTest : public PlayTest {
+class DentistPlayTest : public ShippedRoomTest {
 protected:
-    ~DentistPlayTest() override {
-        player.reset();
-        engine.reset();
-    }
+    DentistPlayTest() : ShippedRoomTest("dentist") {}
 
-    void Open() {
-        Renderer::Start(window, Renderer::Pace::kOnRequest);
-        Boot();
-        Play("start\nenter dentist\n");
-    }
-    void Restart() {
-        Play("leave\n");
-        player.reset();
-        RestartEngine();
-        Open();
-    }
-    void Play(const std::string& script) {
-        if (!player) player = std::make_unique<Player>(*engine, out);
-        std::istringstream in(script);
-        std::ostringstream errors;
-        EXPECT_TRUE(player->Run(in, errors)) << errors.str();
-    }
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("ROUNDTOWN_SHOTS"))
-            Play(std::string("shot ") + folder + "/" + name + ".png\n");
-    }
-
-    static Unit& Live(std::int64_t id) {
-        const Ref<Unit> unit = UnitManager::Inst->GetUnitByAsset(id);
-        if (!unit) throw std::runtime_error("no unit of " + std::to_string(id));
-        return *unit;
-    }
-    static Object& Part(std::int64_t id, std::string_view path) {
-        const Ref<Object> part = Live(id).Entity().Find(path);
-        if (!part) throw std::runtime_error("no part " + std::string(path));
-        return *part;
-    }
-    static std::int64_t HolderOf(std::int64_t id) {
-        const Ref<Unit> holder = Live(id).Entity().Parent()->GetComponentInParent<Unit>();
-        return holder ? unit_parts::TemplateIdOf(*holder) : 0;
-    }
-    /// The playtest's words for a point of the world: pixels from the top left of the screen.
-    static std::string At(Vec2 world) {
-        const Vec2 screen = Camera::Main()->WorldToScreen({world, 0});
-        return std::to_string(static_cast<int>(screen.x)) + " " +
-               std::to_string(static_cast<int>(screen::Height() - screen.y));
-    }
-    static Vec2 Middle(const Object& part) { return part.GetComponent<Collider2D>()->WorldBounds().Center(); }
     void TapPart(std::int64_t id, std::string_view path) {
         Play("down " + At(Middle(Part(id, path))) + "\nup\nwait 0.3\n");
     }
@@ -120,10 +74,6 @@ protected:
         Play(script + "up\nwait 1\n");
     }
     bool Clean() { return Part(kSculpture, "tooth/clean").IsActiveSelf(); }
-
-    Window window{{.size = {1334, 750}, .offscreen = true}};
-    std::unique_ptr<Player> player;
-    std::ostringstream out;
 };
 
 TEST_F(DentistPlayTest, EachPatientInTheChairMakesItsOwnToolsAnswerAndTheSeatGoesUpAndDown) {

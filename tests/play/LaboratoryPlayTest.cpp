@@ -22,7 +22,7 @@
 #include "interaction/characters/BodyParts.h"
 #include "interaction/characters/PlayerComponent.h"
 #include "interaction/surfaces/UnitParts.h"
-#include "play/PlayTest.h"
+#include "play/ShippedRoomTest.h"
 
 namespace rt {
 namespace {
@@ -33,46 +33,10 @@ constexpr std::int64_t kBurner = 18010, kColourMachine = 18011;
 constexpr std::int64_t kGlobe = 18012, kRoundFlask = 18104, kDisinfectant = 18110, kKid = 100086;
 
 /// The shipped laboratory, played by touch. With ROUNDTOWN_SHOTS set, it saves pictures there.
-class LaboratoryPlayTest : public PlayTest {
+class LaboratoryPlayTest : public ShippedRoomTest {
 protected:
-    ~LaboratoryPlayTest() override {
-        player.reset();
-        engine.reset();
-    }
+    LaboratoryPlayTest() : ShippedRoomTest("laboratory") {}
 
-    void Open() {
-        Renderer::Start(window, Renderer::Pace::kOnRequest);
-        Boot();
-        Play("start\nenter laboratory\n");
-    }
-    void Restart() {
-        Play("leave\n");
-        player.reset();
-        RestartEngine();
-        Open();
-    }
-    void Play(const std::string& script) {
-        if (!player) player = std::make_unique<Player>(*engine, out);
-        std::istringstream in(script);
-        std::ostringstream errors;
-        EXPECT_TRUE(player->Run(in, errors)) << errors.str();
-    }
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("ROUNDTOWN_SHOTS"))
-            Play(std::string("shot ") + folder + "/" + name + ".png\n");
-    }
-
-    static Unit& Live(std::int64_t id) {
-        const Ref<Unit> unit = UnitManager::Inst->GetUnitByAsset(id);
-        if (!unit) throw std::runtime_error("no unit of " + std::to_string(id));
-        return *unit;
-    }
-    /// The playtest's words for a point of the world: pixels from the top left of the screen.
-    static std::string At(Vec2 world) {
-        const Vec2 screen = Camera::Main()->WorldToScreen({world, 0});
-        return std::to_string(static_cast<int>(screen.x)) + " " +
-               std::to_string(static_cast<int>(screen::Height() - screen.y));
-    }
     static Vec2 Grip(std::int64_t id) { return unit_parts::DragCollider(Live(id).Entity())->WorldBounds().Center(); }
 
     /// Brings the unit into view, picks it up, carries it until its grip is at the point that `where` gives once the
@@ -118,10 +82,6 @@ protected:
         EXPECT_EQ(Cup().water->color, (Color{0, 0, 0, 0})) << "and then it has boiled away";
         Play("wait 1.5\n");
     }
-
-    Window window{{.size = {1334, 750}, .offscreen = true}};
-    std::unique_ptr<Player> player;
-    std::ostringstream out;
 };
 
 TEST_F(LaboratoryPlayTest, ATubePoursIntoTheCupAndTheLitBurnerBoilsItDryOnEveryVisit) {

@@ -21,7 +21,7 @@
 #include "framework/units/UnitManager.h"
 #include "functions/devices/FunctionBoll.h"
 #include "interaction/surfaces/PlatformComponent.h"
-#include "play/PlayTest.h"
+#include "play/ShippedRoomTest.h"
 
 namespace rt {
 namespace {
@@ -30,40 +30,10 @@ namespace {
 constexpr std::int64_t kTable = 17002, kFirstBall = 17100, kLastBall = 17105, kHoop = 1523, kBasketball = 1114;
 
 /// The shipped sports hall, played by touch. With ROUNDTOWN_SHOTS set, it saves pictures there.
-class SportsPlayTest : public PlayTest {
+class SportsPlayTest : public ShippedRoomTest {
 protected:
-    ~SportsPlayTest() override {
-        player.reset();
-        engine.reset();
-    }
+    SportsPlayTest() : ShippedRoomTest("sports", "wait 1\n") {}
 
-    void Open() {
-        Renderer::Start(window, Renderer::Pace::kOnRequest);
-        Boot();
-        Play("start\nenter sports\nwait 1\n");
-    }
-    void Restart() {
-        Play("leave\n");
-        player.reset();
-        RestartEngine();
-        Open();
-    }
-    void Play(const std::string& script) {
-        if (!player) player = std::make_unique<Player>(*engine, out);
-        std::istringstream in(script);
-        std::ostringstream errors;
-        EXPECT_TRUE(player->Run(in, errors)) << errors.str();
-    }
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("ROUNDTOWN_SHOTS"))
-            Play(std::string("shot ") + folder + "/" + name + ".png\n");
-    }
-
-    static Unit& Live(std::int64_t id) {
-        const Ref<Unit> unit = UnitManager::Inst->GetUnitByAsset(id);
-        if (!unit) throw std::runtime_error("no unit of " + std::to_string(id));
-        return *unit;
-    }
     static ObjectPhysicsComponent& Ball(std::int64_t id) { return *Live(id).GetComponent<ObjectPhysicsComponent>(); }
     /// Whether the ball lies in a pocket of the table.
     static bool InPocket(std::int64_t id) {
@@ -80,12 +50,6 @@ protected:
         }
         return potted;
     }
-    static std::string At(Vec2 world) {
-        const Vec2 screen = Camera::Main()->WorldToScreen({world, 0});
-        return std::to_string(static_cast<int>(screen.x)) + " " +
-               std::to_string(static_cast<int>(screen::Height() - screen.y));
-    }
-    static Vec2 Middle(const Object& part) { return part.GetComponent<Collider2D>()->WorldBounds().Center(); }
     void TapPart(Object& part) { Play("down " + At(Middle(part)) + "\nup\nwait 0.1\n"); }
 
     /// Picks up the cue at its grip and sweeps its tip along the row of the white ball, left to right.
@@ -98,10 +62,6 @@ protected:
         const Ref<TimerEventComponent> clock = Game::Scene().GetComponent<TimerEventComponent>();
         return clock ? clock->timerTouchEventArray : std::vector<Ref<TimerTouchEvent>>{};
     }
-
-    Window window{{.size = {1334, 750}, .offscreen = true}};
-    std::unique_ptr<Player> player;
-    std::ostringstream out;
 };
 
 TEST_F(SportsPlayTest, TheCueSinksABallThatStaysPottedWhileTheOthersRollAgainAfterReturningAndARestart) {

@@ -13,7 +13,7 @@
 #include "framework/units/UnitManager.h"
 #include "interaction/dress/ReplacementClothingComponent.h"
 #include "interaction/surfaces/UnitParts.h"
-#include "play/PlayTest.h"
+#include "play/ShippedRoomTest.h"
 
 namespace rt {
 namespace {
@@ -24,44 +24,10 @@ constexpr std::int64_t kManhole = 20013, kCover = 20101, kRat = 20110;
 constexpr std::int64_t kPrisonerClothes = 102261, kBoy = 100008;
 
 /// The shipped station, played by touch. With ROUNDTOWN_SHOTS set, it saves pictures there.
-class StationPlayTest : public PlayTest {
+class StationPlayTest : public ShippedRoomTest {
 protected:
-    ~StationPlayTest() override {
-        player.reset();
-        engine.reset();
-    }
+    StationPlayTest() : ShippedRoomTest("station") {}
 
-    void Open() {
-        Renderer::Start(window, Renderer::Pace::kOnRequest);
-        Boot();
-        Play("start\nenter station\n");
-    }
-    void Restart() {
-        Play("leave\n");
-        player.reset();
-        RestartEngine();
-        Open();
-    }
-    void Play(const std::string& script) {
-        if (!player) player = std::make_unique<Player>(*engine, out);
-        std::istringstream in(script);
-        std::ostringstream errors;
-        EXPECT_TRUE(player->Run(in, errors)) << errors.str();
-    }
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("ROUNDTOWN_SHOTS"))
-            Play(std::string("shot ") + folder + "/" + name + ".png\n");
-    }
-
-    static Unit& Live(std::int64_t id) {
-        const Ref<Unit> unit = UnitManager::Inst->GetUnitByAsset(id);
-        if (!unit) throw std::runtime_error("no unit of " + std::to_string(id));
-        return *unit;
-    }
-    static std::int64_t HolderOf(std::int64_t id) {
-        const Ref<Unit> holder = Live(id).Entity().Parent()->GetComponentInParent<Unit>();
-        return holder ? unit_parts::TemplateIdOf(*holder) : 0;
-    }
     /// Which of the practice house, the alarm and the hydrant are burning, ringing or spraying.
     static std::vector<bool> Drill() {
         std::vector<bool> on;
@@ -74,10 +40,6 @@ protected:
         return on;
     }
     static std::string Tap(std::int64_t id) { return "tap " + std::to_string(id) + "\nwait 0.3\n"; }
-
-    Window window{{.size = {1334, 750}, .offscreen = true}};
-    std::unique_ptr<Player> player;
-    std::ostringstream out;
 };
 
 TEST_F(StationPlayTest, ATapOnAnyFirePropStartsOrEndsTheWholeDrillAndANewVisitFormsItAgain) {
