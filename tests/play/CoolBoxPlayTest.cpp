@@ -15,7 +15,7 @@
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/UnitParts.h"
 #include "interaction/surfaces/UnitPlatformComponent.h"
-#include "play/PlayTest.h"
+#include "play/ShippedRoomTest.h"
 
 namespace rt {
 namespace {
@@ -25,38 +25,11 @@ constexpr int kCampfire = 15207, kCoolBox = 15208, kSweetPotato = 15133, kIceBlo
 
 /// The shipped garden, played by touch: the picnic cool box beside the campfire freezes what is put on it, and the
 /// lit fire melts the block again.
-class CoolBoxPlayTest : public PlayTest {
+class CoolBoxPlayTest : public ShippedRoomTest {
 protected:
-    CoolBoxPlayTest() { Open(); }
-    ~CoolBoxPlayTest() override {
-        player.reset();
-        engine.reset();
-    }
+    CoolBoxPlayTest() : ShippedRoomTest("garden") { Open(); }
 
-    void Open() {
-        Renderer::Start(window, Renderer::Pace::kOnRequest);
-        Boot();
-        Play("start\nenter garden\n");
-    }
-    void Restart() {
-        Play("leave\n");
-        player.reset();
-        RestartEngine();
-        Open();
-    }
-
-    void Play(const std::string& script) {
-        if (!player) player = std::make_unique<Player>(*engine, out);
-        std::istringstream in(script);
-        std::ostringstream errors;
-        EXPECT_TRUE(player->Run(in, errors)) << errors.str();
-    }
     /// With ROUNDTOWN_SHOTS set, a picture of the screen there.
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("ROUNDTOWN_SHOTS"))
-            Play(std::string("shot ") + folder + "/" + name + ".png\n");
-    }
-
     static Unit& First(int asset) {
         const Ref<Unit> unit = UnitManager::Inst->GetUnitByAsset(asset);
         if (!unit) throw std::runtime_error("no unit of " + std::to_string(asset));
@@ -89,10 +62,6 @@ protected:
         for (int step = 1; step <= kSteps; ++step) script += Line("move", from + (to - from) * (float(step) / kSteps));
         Play(script + "wait 0.2\nup\n");
     }
-
-    std::ostringstream out;
-    std::unique_ptr<Player> player;
-    Window window{{.size = {1334, 750}, .offscreen = true}};
 };
 
 TEST_F(CoolBoxPlayTest, ASweetPotatoLetGoOverTheCoolBoxFreezesStaysFrozenThroughARestartAndMeltsAtTheLitFire) {

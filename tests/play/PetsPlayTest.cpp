@@ -13,7 +13,7 @@
 #include "engine/os/Window.h"
 #include "engine/render/Renderer.h"
 #include "framework/units/UnitManager.h"
-#include "play/PlayTest.h"
+#include "play/ShippedRoomTest.h"
 
 namespace rt {
 namespace {
@@ -23,31 +23,9 @@ constexpr int kCat = 11290, kDog = 11291, kRabbit = 11292, kBudgie = 11293;
 constexpr int kFish = 11294, kBone = 11133, kCarrot = 12142, kCorn = 12143;
 constexpr int kPetBed = 11034, kBasket = 11297, kMonster = 105000;
 
-class PetsPlayTest : public PlayTest {
+class PetsPlayTest : public ShippedRoomTest {
 protected:
-    PetsPlayTest() { Open(); }
-    ~PetsPlayTest() override {
-        player.reset();
-        engine.reset();
-    }
-
-    void Open() {
-        Renderer::Start(window, Renderer::Pace::kOnRequest);
-        Boot();
-        Play("start\nenter home\n");
-    }
-    void Restart() {
-        Play("leave\n");
-        player.reset();
-        RestartEngine();
-        Open();
-    }
-    void Play(const std::string& script) {
-        if (!player) player = std::make_unique<Player>(*engine, out);
-        std::istringstream in(script);
-        std::ostringstream errors;
-        EXPECT_TRUE(player->Run(in, errors)) << errors.str();
-    }
+    PetsPlayTest() : ShippedRoomTest("home") { Open(); }
     void Drag(int what, int to) { Play("drag " + std::to_string(what) + " to " + std::to_string(to) + "\nwait 1\n"); }
 
     static Unit& First(int asset) {
@@ -74,10 +52,6 @@ protected:
         EXPECT_EQ(head.eye->sprite, head.eyes.at(1)) << when;
         EXPECT_TRUE(head.effect && head.effect->IsActiveSelf()) << "the z's, " << when;
     }
-
-    std::ostringstream out;
-    std::unique_ptr<Player> player;
-    Window window{{.size = {1334, 750}, .offscreen = true}};
 };
 
 TEST_F(PetsPlayTest, EachPetEatsItsTreatAndTwoSleepInTheirBedsThroughAVisitElsewhereAndARestartUntilCarriedOff) {

@@ -19,7 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/units/UnitManager.h"
 #include "interaction/surfaces/UnitParts.h"
-#include "play/PlayTest.h"
+#include "play/ShippedRoomTest.h"
 
 namespace rt {
 namespace {
@@ -36,34 +36,9 @@ const std::array<std::vector<std::int64_t>, 4> kSets{{
 }};
 
 /// The shipped theatre, played by touch. With ROUNDTOWN_SHOTS set, it saves pictures there.
-class TheatrePlayTest : public PlayTest {
+class TheatrePlayTest : public ShippedRoomTest {
 protected:
-    ~TheatrePlayTest() override {
-        player.reset();
-        engine.reset();
-    }
-
-    void Open() {
-        Renderer::Start(window, Renderer::Pace::kOnRequest);
-        Boot();
-        Play("start\nenter theatre\nwait 1\n");
-    }
-    void Restart() {
-        Play("leave\n");
-        player.reset();
-        RestartEngine();
-        Open();
-    }
-    void Play(const std::string& script) {
-        if (!player) player = std::make_unique<Player>(*engine, out);
-        std::istringstream in(script);
-        std::ostringstream errors;
-        EXPECT_TRUE(player->Run(in, errors)) << errors.str();
-    }
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("ROUNDTOWN_SHOTS"))
-            Play(std::string("shot ") + folder + "/" + name + ".png\n");
-    }
+    TheatrePlayTest() : ShippedRoomTest("theatre", "wait 1\n") {}
 
     static Ref<Unit> Find(std::int64_t id) { return UnitManager::Inst->GetUnitByAsset(id); }
     static Unit& Live(std::int64_t id) {
@@ -80,16 +55,6 @@ protected:
         const Ref<Unit> unit = Find(id);
         return unit && unit->Entity().IsActiveInHierarchy();
     }
-    static std::int64_t HolderOf(std::int64_t id) {
-        const Ref<Unit> holder = Live(id).Entity().Parent()->GetComponentInParent<Unit>();
-        return holder ? unit_parts::TemplateIdOf(*holder) : 0;
-    }
-    static std::string At(Vec2 world) {
-        const Vec2 screen = Camera::Main()->WorldToScreen({world, 0});
-        return std::to_string(static_cast<int>(screen.x)) + " " +
-               std::to_string(static_cast<int>(screen::Height() - screen.y));
-    }
-    static Vec2 Middle(const Object& part) { return part.GetComponent<Collider2D>()->WorldBounds().Center(); }
     void TapPart(std::int64_t id, std::string_view path, float wait = 0.3f) {
         Play("down " + At(Middle(Part(id, path))) + "\nup\nwait " + std::to_string(wait) + "\n");
     }
@@ -126,10 +91,6 @@ protected:
         return Part(kLights, "left beam").IsActiveSelf() && Part(kLights, "right beam").IsActiveSelf();
     }
     static Ref<Sprite> ShownOn(const Ref<Object>& button) { return button->GetComponent<SpriteRenderer>()->sprite; }
-
-    Window window{{.size = {1334, 750}, .offscreen = true}};
-    std::unique_ptr<Player> player;
-    std::ostringstream out;
 };
 
 TEST_F(TheatrePlayTest, EachSignBuildsItsSetBehindTheCurtainAndTheSetsAreGoneAfterAVisitAndARestart) {
