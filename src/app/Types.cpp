@@ -55,6 +55,7 @@
 #include "behaviours/props/Podium.h"
 #include "behaviours/props/TimerEventComponent.h"
 #include "behaviours/props/TimerTouchEvent.h"
+#include "behaviours/props/Trigger2DEvent.h"
 #include "behaviours/props/theatre/ClownBar.h"
 #include "behaviours/props/theatre/ClownLight.h"
 #include "behaviours/props/theatre/JokerPlatform.h"
@@ -267,6 +268,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<FireHydrantComponent, FireControlObject, PrisonPhotos>();
     // The theatre's stage and its sets, the clown bar, the stage lamps and the clowns' platforms
     types.Add<TheaterCurtain, ClownBar, ClownLight, JokerPlatform>();
+    // A relay of trigger zones, which props add to their children
+    types.Add<Trigger2DEvent>();
 }
 
 }  // namespace rt
