@@ -242,6 +242,7 @@ TEST_F(SportsPropsTest, TwoStopwatchesShareOneClockUntilOneOfThemIsPutAway) {
     RunSeconds(2.5f);
     EXPECT_EQ(first.Shown().substr(0, 5), "00:02");
     EXPECT_EQ(second.Shown().substr(0, 5), "00:02");
+    EXPECT_EQ(second.Shown(), first.Shown()) << "to the hundredth, whichever of them refreshes first";
 
     second.Start();
     EXPECT_TRUE(first.Shows(0));
