@@ -55,7 +55,7 @@ TEST_F(SlidesTest, TheBigSlideTakesItsTimeByHeightAndStandsAChildUpAtTheFoot) {
     EXPECT_EQ(Vec2(cup.Position()), Vec2(2, 0));
 }
 
-TEST_F(SlidesTest, TakenOffTheBigSlideMidwayARiderStopsThereAndIsNotStoodUp) {
+TEST_F(SlidesTest, TakenOffTheBigSlideMidwayARiderStopsThereAndIsNotStoodUpWhileAnotherStillIs) {
     PlaygroundSlide();
     Unit& child = Place(kChild, {0, 2, 0});
     PlayerOf(child).NowState = PlayerComponent::kSeated;
@@ -66,6 +66,17 @@ TEST_F(SlidesTest, TakenOffTheBigSlideMidwayARiderStopsThereAndIsNotStoodUp) {
     RunSeconds(1);
     EXPECT_EQ(child.Position(), left);
     EXPECT_EQ(PlayerOf(child).NowState, PlayerComponent::kSeated);
+
+    // Another child taken off does not keep the one still riding from standing up at the foot.
+    Unit& rider = Place(kAdult, {0, 2, 0});
+    PlayerOf(rider).NowState = PlayerComponent::kSeated;
+    platform->Add(child);
+    platform->Add(rider);
+    RunSeconds(0.2f);
+    platform->Remove(child);
+    RunSeconds(1);
+    EXPECT_EQ(Vec2(rider.Position()), Vec2(2, 0));
+    EXPECT_EQ(PlayerOf(rider).NowState, PlayerComponent::kStanding);
 }
 
 TEST_F(SlidesTest, TheLittleSlideCarriesAnythingToItsEndInHalfASecondUntilTakenOff) {
