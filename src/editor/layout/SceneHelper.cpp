@@ -205,11 +205,13 @@ std::string SceneHelper::Load(const std::string& name, const Factory& func, cons
         for (const auto& [object, line] : carried) {
             if (!object) continue;
             const auto surface = surfaces.find(*line->ParentPlatInstanceID);
-            // One whose surface is gone stays in the room, so that the next save keeps it.
+            // One whose surface is not found stays in the room, so that the next save keeps it.
             const bool found = surface != surfaces.end() && surface->second;
             Place(*object, found ? *surface->second : room, *line);
         }
     };
+    // An item that was made stays in the room even when its set-up fails.
+    std::pair<Ref<Object>, const SceneData*> unplaced;
     try {
         for (const SceneData& line : records) {
             if (filter && filter(line.AssetID)) continue;
@@ -220,14 +222,22 @@ std::string SceneHelper::Load(const std::string& name, const Factory& func, cons
                 continue;
             }
             const bool isCarried = line.ParentPlatInstanceID && !line.ParentPlatInstanceID->empty();
-            if (isCarried) carried.emplace_back(object, &line);
+            if (isCarried) {
+                carried.emplace_back(object, &line);
+            } else {
+                unplaced = {object, &line};
+            }
             SetUp(*object, line, surfaces);
             if (!isCarried) Place(*object, room, line);
+            unplaced = {};
         }
     } catch (const std::exception&) {
         log::Exception();
+        const std::string message = log::Describe(std::current_exception());
+        if (const auto& [object, line] = unplaced; object) Place(*object, room, *line);
         placeCarried();
-        return log::Describe(std::current_exception());
+        if (BeginLoad) BeginLoad(false);
+        return message;
     }
     placeCarried();
     if (BeginLoad) BeginLoad(false);

@@ -38,7 +38,8 @@ public:
     /// Builds the room root again from the lines that `linesFun` gives; `func` makes each item, `filter` (when given)
     /// leaves lines out. All lines are read before anything changes: when they cannot be got or one is damaged, the
     /// room is left as it is and the message returned. Otherwise `BeginLoad(true)` is called, the room is cleared
-    /// with `DeleteScene(filter)`, its items are built, and `BeginLoad(false)` is called. Returns "" on success.
+    /// with `DeleteScene(filter)`, its items are built, and `BeginLoad(false)` is called. Returns "" on success, else
+    /// the message of the failure that stopped it; what was made by then stays in the room.
     static std::string Load(const std::string& name, const Factory& func, const Filter& filter,
                             const std::function<Lines()>& linesFun, const std::function<void(bool)>& BeginLoad);
 

@@ -59,13 +59,14 @@ TEST(LayoutLineTest, KeysComeInTheirOrderAndAGameRoomLineReadsAsALayout) {
 /// An editor with a room root and a small catalogue: cups, a table with two surfaces, a marker of template 0.
 class LayoutFileTest : public EngineTest {
 protected:
-    static constexpr std::int64_t kMarker = 0, kCup = 1200, kTable = 1300;
+    static constexpr std::int64_t kMarker = 0, kCup = 1200, kTable = 1300, kBroken = 666;
 
     LayoutFileTest() { RegisterEditorTypes(TypeRegistry::Current()); }
 
     /// What the editor's factory does: a new item of that template at the top level; nothing for an unknown one.
     Ref<Object> Make(std::int64_t assetId, const SceneData&) {
         made.push_back(assetId);
+        if (assetId == kBroken) throw std::runtime_error("a broken template");
         if (assetId != kMarker && assetId != kCup && assetId != kTable) return nullptr;
         Object& item = Object::Create(fmt::format("item-{}", assetId));
         item.AddComponent<Item>().assetId = assetId;
@@ -219,6 +220,15 @@ TEST_F(LayoutFileTest, ADamagedOrMissingLayoutLeavesTheRoomAsItWas) {
     }
     EXPECT_THAT(made, SizeIs(1)) << "only the table put there by hand";
     EXPECT_THAT(begun, IsEmpty());
+}
+
+TEST_F(LayoutFileTest, ALoadThatStopsHalfWayKeepsWhatItMadeInTheRoom) {
+    const std::string table = R"({"assetID":1300,"instanceID":"1","AllPlat":[{"plat":"3"}]})";
+    const std::string cup = R"({"assetID":1200,"instanceID":"2","parentInstanceID":"1","parentPlatInstanceID":"3"})";
+    EXPECT_THAT(Load(LinesOf({table, cup, R"({"assetID":666})", R"({"assetID":1200,"instanceID":"4"})"})),
+                HasSubstr("a broken template"));
+    EXPECT_THAT(Room(), ElementsAre(HasSubstr("1300 1 on room"), HasSubstr("1200 2 on 1/0")));
+    EXPECT_THAT(begun, ElementsAre(true, false));
 }
 
 TEST_F(LayoutFileTest, TheFilterLeavesItsTemplatesOutOfALoadAndInTheRoomOnAClear) {
