@@ -55,7 +55,8 @@ SceneData RecordOf(Item& item) {
     line.IsActive = true;
     line.Position = JsonV3::Of(object.Position());
     line.Rotation = JsonV3::Of(object.EulerAngles());
-    line.Scale = JsonV3::Of(object.LocalScale());
+    // The world scale, as in the game's room line: a load sets it before the item is put on its surface.
+    line.Scale = JsonV3::Of(object.WorldScale());
     if (object.GetComponent<UnitPlatformComponent>()) {
         for (const Ref<Object>& surface : Morvel::SceneHelper::OwnSurfaces(object)) {
             log::Debug("???");
@@ -77,21 +78,8 @@ std::vector<std::string> NamedSurfaces(const SceneData& line) {
 
 bool HasPart(const Ref<NamedReferences>& parts, const char* key) { return parts && parts->ContainsKey(key); }
 
-/// Gives the object its saved pose under `parent`. Only what shows a picture takes the saved turn and scale; anything
-/// else keeps those of its template.
-void Place(Object& object, Object& parent, const SceneData& line) {
-    const Quat ownRotation = object.LocalRotation();
-    const Vec3 ownScale = object.LocalScale();
-    object.SetParent(parent);
-    object.SetPosition(line.Position.ToVector());
-    if (HasPart(object.GetComponent<NamedReferences>(), "sprite")) {
-        object.SetEulerAngles(line.Rotation.ToVector());
-        object.SetLocalScale(line.Scale.ToVector());
-    } else {
-        object.SetLocalRotation(ownRotation);
-        object.SetLocalScale(ownScale);
-    }
-}
+/// Puts the object under `parent` as it stands: what it carries keeps its look on a turned or mirrored surface.
+void Place(Object& object, Object& parent) { object.SetParent(parent); }
 
 /// An item as its line describes it, still at the top level; its surfaces are entered in `surfaces` by their ids.
 void SetUp(Object& object, const SceneData& line, std::map<std::string, Ref<Object>>& surfaces) {
@@ -207,11 +195,11 @@ std::string SceneHelper::Load(const std::string& name, const Factory& func, cons
             const auto surface = surfaces.find(*line->ParentPlatInstanceID);
             // One whose surface is not found stays in the room, so that the next save keeps it.
             const bool found = surface != surfaces.end() && surface->second;
-            Place(*object, found ? *surface->second : room, *line);
+            Place(*object, found ? *surface->second : room);
         }
     };
     // An item that was made stays in the room even when its set-up fails.
-    std::pair<Ref<Object>, const SceneData*> unplaced;
+    Ref<Object> unplaced;
     try {
         for (const SceneData& line : records) {
             if (filter && filter(line.AssetID)) continue;
@@ -225,16 +213,16 @@ std::string SceneHelper::Load(const std::string& name, const Factory& func, cons
             if (isCarried) {
                 carried.emplace_back(object, &line);
             } else {
-                unplaced = {object, &line};
+                unplaced = object;
             }
             SetUp(*object, line, surfaces);
-            if (!isCarried) Place(*object, room, line);
-            unplaced = {};
+            if (!isCarried) Place(*object, room);
+            unplaced = nullptr;
         }
     } catch (const std::exception&) {
         log::Exception();
         const std::string message = log::Describe(std::current_exception());
-        if (const auto& [object, line] = unplaced; object) Place(*object, room, *line);
+        if (unplaced) Place(*unplaced, room);
         placeCarried();
         if (BeginLoad) BeginLoad(false);
         return message;

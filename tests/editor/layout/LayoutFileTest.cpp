@@ -150,6 +150,7 @@ TEST_F(LayoutFileTest, ASavedRoomLoadsAsItWas) {
     table.SetLocalScale({-1, 1, 1});
     Object& cup = Put(kCup, {3.5f, -1, -1}, &table);
     cup.SetEulerAngles({0, 0, 30});
+    cup.SetLocalScale({1, 1, 1});  // Mirrored with the table.
     Put(kCup, {4.2f, -1.5f, -1}, &table, 1);
     Put(kTable, {9, -2, 0});
     Put(kCup, {1, -3, 0});
@@ -165,6 +166,7 @@ TEST_F(LayoutFileTest, ASavedRoomLoadsAsItWas) {
     EXPECT_EQ(cupLine["parentPlatInstanceID"], tableLine["AllPlat"][0]["plat"]);
     EXPECT_EQ(Json::parse(lines[2])["parentPlatInstanceID"], tableLine["AllPlat"][1]["plat"]);
     EXPECT_EQ(cupLine["AllPlat"], Json::array());
+    EXPECT_EQ(cupLine["scale"]["x"], -1) << "in the world, as the game reads it";
     EXPECT_EQ(looseCup["parentInstanceID"], "");
 
     SceneHelper::DeleteScene(nullptr);
