@@ -40,6 +40,14 @@ std::vector<Ref<Item>> ItemsOfTheRoom() {
     return items;
 }
 
+/// The item's surfaces as its table listed them before it carried anything: what it carries may have surfaces too.
+std::vector<Ref<Object>> OwnSurfaces(Object& object, const UnitPlatformComponent& offered) {
+    if (!offered.isInitPlatform) return Morvel::SceneHelper::OwnSurfaces(object);
+    std::vector<Ref<Object>> surfaces;
+    for (const Ref<PlatformComponent>& surface : offered.GetAll()) surfaces.emplace_back(surface->Entity());
+    return surfaces;
+}
+
 SceneData RecordOf(Item& item) {
     Object& object = item.Entity();
     SceneData line;
@@ -57,8 +65,8 @@ SceneData RecordOf(Item& item) {
     line.Rotation = JsonV3::Of(object.EulerAngles());
     // The world scale, as in the game's room line: a load sets it before the item is put on its surface.
     line.Scale = JsonV3::Of(object.WorldScale());
-    if (object.GetComponent<UnitPlatformComponent>()) {
-        for (const Ref<Object>& surface : Morvel::SceneHelper::OwnSurfaces(object)) {
+    if (const Ref<UnitPlatformComponent> offered = object.GetComponent<UnitPlatformComponent>()) {
+        for (const Ref<Object>& surface : OwnSurfaces(object, *offered)) {
             log::Debug("???");
             line.plat.push_back({std::to_string(surface->EngineId())});
         }

@@ -75,7 +75,6 @@ protected:
         NamedReferences& parts = item.AddComponent<NamedReferences>();
         if (assetId != kMarker) parts.data.push_back({"sprite", &Object::Create("sprite", item)});
         if (assetId == kTable) {
-            item.AddComponent<UnitPlatformComponent>();
             Object& platform = Object::Create("Platform", item);
             parts.data.push_back({"Platform", &platform});
             for (const float height : {1.0f, 0.5f}) {
@@ -83,6 +82,7 @@ protected:
                 surface.SetLocalPosition({0, height, 0});
                 surface.AddComponent<PlatformComponent>();
             }
+            item.AddComponent<UnitPlatformComponent>();  // Finds its surfaces as soon as it is added.
         }
         return item;
     }
