@@ -86,7 +86,8 @@ std::vector<std::string> NamedSurfaces(const SceneData& line) {
 
 bool HasPart(const Ref<NamedReferences>& parts, const char* key) { return parts && parts->ContainsKey(key); }
 
-/// Puts the object under `parent` as it stands: what it carries keeps its look on a turned or mirrored surface.
+/// Puts the object under `parent` where it stands, so that on a turned or mirrored surface it keeps the look that it
+/// was saved with.
 void Place(Object& object, Object& parent) { object.SetParent(parent); }
 
 /// An item as its line describes it, still at the top level; its surfaces are entered in `surfaces` by their ids.
@@ -127,7 +128,10 @@ std::string SceneHelper::GetPath(const std::string& name, bool isLoad) {
     }
     std::string path;
     if (files::Exists(kFolderFile)) {
-        path = files::Read(kFolderFile) + name + kFileEnd;
+        std::string folder = files::Read(kFolderFile);
+        // A text editor ends the file with a line end, which belongs to no folder's name.
+        while (!folder.empty() && (folder.back() == '\n' || folder.back() == '\r')) folder.pop_back();
+        path = folder + name + kFileEnd;
     } else {
         path = files::PersistentDataFolder() + kSavedFolder + name + kFileEnd;
         if (isLoad && !files::Exists(path)) {

@@ -24,8 +24,8 @@ public:
     using Filter = std::function<bool(std::int64_t assetId)>;
 
     /// The layout file of `name`, whose folder is made when it is missing. A "path.txt" in the working folder gives
-    /// the folder (its text as it stands, ending in a separator); else the persistent data's "sceneData", from which
-    /// a load falls back to the shipped rooms. Throws for a name that would reach outside the folder.
+    /// the folder (its text without a line end, ending in a separator); else the persistent data's "sceneData", from
+    /// which a load falls back to the shipped rooms. Throws for a name that would reach outside the folder.
     static std::string GetPath(const std::string& name, bool isLoad);
 
     /// Writes every item below the room root to the file of `name`, replacing it whole, and returns its path.

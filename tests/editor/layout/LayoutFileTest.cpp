@@ -261,7 +261,7 @@ TEST_F(LayoutFileTest, APathFollowsTheFolderFileElseTheSavedOrShippedLayouts) {
 
     const std::filesystem::path working = std::filesystem::current_path();
     std::filesystem::current_path(tempDir);
-    files::Replace(tempDir + "/path.txt", tempDir + "/layouts/");
+    files::Replace(tempDir + "/path.txt", tempDir + "/layouts/\n");
     EXPECT_EQ(SceneHelper::GetPath("home", true), tempDir + "/layouts/home.txt");
     EXPECT_TRUE(files::FolderExists(tempDir + "/layouts"));
     std::filesystem::current_path(working);
