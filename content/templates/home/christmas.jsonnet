@@ -80,7 +80,7 @@ local starGlow = rt.svg(width, height, [
 ], pivot=pivot);
 
 local dark = { visible: false };
-// The still picture is the dark tree; the skeleton over it holds only what lights up.
+// The still picture is the dark tree; the skeleton over it holds only what lights up, and shines by itself at night.
 local treeSkeleton = rt.skeleton([
   rt.slot('lights-a', lights(0), fields=dark),
   rt.slot('lights-b', lights(1), fields=dark),
@@ -119,7 +119,7 @@ local glow = rt.svg(120, 120, [
 [
   // The tree is not touched itself: its switch lights it.
   rt.furniture(3633, tree, touch=false, name='christmas-tree', components=[rt.component('ChristmasTree', { tree: '#tree' })],
-    parts=[rt.node('tree', [treeSkeleton])]),
+    parts=[rt.node('tree', [treeSkeleton]) { layer: 'Glow' }]),
 
   rt.furniture(3634, plate, touch=false, name='tree-switch', components=[rt.component('ChristmasTreeBtn')], parts=[
     rt.picture('openLight', glow, active=false) { layer: 'Glow' },
