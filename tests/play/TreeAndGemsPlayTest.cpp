@@ -50,6 +50,13 @@ TEST_F(TreePlayTest, TheSwitchLightsAndDarkensTheTreeAndEveryVisitBeginsDark) {
     EXPECT_EQ(twinkle->name, ChristmasTree::kLit);
     EXPECT_TRUE(twinkle->loop);
     Shot("tree-lit");
+
+    // A tap on the tree sways its branches, lights and all, and they come to rest again.
+    Play("tap " + std::to_string(kTree) + "\nwait 0.1\n");
+    EXPECT_NE(Part(kTree, "branches").LocalEulerAngles().z, 0);
+    Play("wait 2\n");
+    EXPECT_NEAR(Part(kTree, "branches").LocalEulerAngles().z, 0, 0.01f);
+    EXPECT_TRUE(IsLit());
     PressSwitch();
     EXPECT_FALSE(IsLit());
     EXPECT_EQ(Live(kTree).GetComponent<ChristmasTree>()->tree->Current(0)->name, ChristmasTree::kLightsOff);

@@ -7,6 +7,7 @@ local pi = 3.141592653589793;
 local width = 260, height = 400, cx = width / 2, base = height - 4;
 local leaf = '#7ccf6b', leafShade = rt.shade('#7ccf6b');
 local pivot = [cx, base];
+local starY = 34;  // The middle of the star on the top, which grows about it as it shines.
 
 // A tier of branches: a rounded triangle, its right half in shade.
 local tier(halfWidth, bottom, top) =
@@ -36,15 +37,20 @@ local circle(x, y, r, fill, extra='') = '<circle cx="' + x + '" cy="' + y + '" r
 local star(r, fill) =
   local point(i) =
     local a = pi / 2 + i * pi / 5, rr = if i % 2 == 0 then r else r * 0.48;
-    std.toString(cx + rr * std.cos(a)) + ' ' + std.toString(34 - rr * std.sin(a));
+    std.toString(cx + rr * std.cos(a)) + ' ' + std.toString(starY - rr * std.sin(a));
   '<path d="M' + std.join('L', [point(i) for i in std.range(0, 9)]) + 'Z" fill="' + fill + '" stroke="' + fill
   + '" stroke-width="6" stroke-linejoin="round"/>';
 
-// The tree as it stands dark: pot, trunk, tiers, baubles, and its bulbs unlit.
-local tree = rt.svg(width, height, [
+// The pot it stands in, which stays still when the tree sways.
+local pot = rt.svg(width, height, [
   '<rect x="' + (cx - 14) + '" y="326" width="28" height="40" rx="6" fill="' + c.wood + '"/>',
   '<path d="M' + (cx - 46) + ' 352h92l-8 40q-2 4 -8 4h-60q-6 0 -8 -4Z" fill="' + c.coral + '"/>',
   '<rect x="' + (cx - 52) + '" y="344" width="104" height="18" rx="8" fill="' + rt.shade(c.coral) + '"/>',
+], pivot=pivot);
+
+// The tree as it stands dark: trunk, tiers, baubles, and its bulbs unlit.
+local tree = rt.svg(width, height, [
+  '<rect x="' + (cx - 14) + '" y="326" width="28" height="30" rx="6" fill="' + c.wood + '"/>',
   tier(124, 336, 170),
   tier(98, 256, 96),
   tier(70, 176, 40),
@@ -74,17 +80,17 @@ local lights(from) = rt.svg(width, height, [
 
 local starGlow = rt.svg(width, height, [
   '<defs><radialGradient id="s"><stop offset="0" stop-color="#fff4b0" stop-opacity="0.9"/><stop offset="1" stop-color="#ffc94d" stop-opacity="0"/></radialGradient></defs>',
-  circle(cx, 34, 54, 'url(#s)'),
+  circle(cx, starY, 54, 'url(#s)'),
   star(26, c.sun),
   star(12, '#fff4b0'),
-], pivot=pivot);
+], pivot=[cx, starY]);
 
 local dark = { visible: false };
-// The still picture is the dark tree; the skeleton over it holds only what lights up, and shines by itself at night.
+// The dark tree, and over it what lights up, which shines by itself at night.
 local treeSkeleton = rt.skeleton([
   rt.slot('lights-a', lights(0), fields=dark),
   rt.slot('lights-b', lights(1), fields=dark),
-  rt.slot('star', starGlow, fields=dark),
+  rt.slot('star', starGlow, at=[0, base - starY], fields=dark),
 ], [
   // The lights come on one string after the other, and the star last.
   rt.animation('guan-kai', 0.9, {
@@ -117,9 +123,17 @@ local glow = rt.svg(120, 120, [
 ], pivot=[60, 60]);
 
 [
-  // The tree is not touched itself: its switch lights it.
-  rt.furniture(3633, tree, touch=false, name='christmas-tree', components=[rt.component('ChristmasTree', { tree: '#tree' })],
-    parts=[rt.node('tree', [treeSkeleton]) { layer: 'Glow' }]),
+  // Its switch lights it; a tap on the branches makes them sway and jingle. The touch keeps clear of the sill's
+  // plants to its right.
+  rt.furniture(3633, pot, touch=[-110, 60, 56, 380], name='christmas-tree', components=[
+    rt.component('ChristmasTree', { tree: '#branches/tree' }),
+    rt.component('BoSwing', { trans: '#branches', goTouch: '#drag', touchType: 'Up', arrRotateZ: [3, -2.5, 1.5, -0.8, 0], speed: 24 }),
+    rt.component('AudioSource'),
+    rt.component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: rt.sound('home/christmas/jingle'), touchType: 'Up' }),
+  ], parts=[rt.node('branches', children=[
+    rt.picture('dark', tree),
+    rt.node('tree', [treeSkeleton]) { layer: 'Glow' },
+  ])]),
 
   rt.furniture(3634, plate, touch=false, name='tree-switch', components=[rt.component('ChristmasTreeBtn')], parts=[
     rt.picture('openLight', glow, active=false) { layer: 'Glow' },
