@@ -30,7 +30,7 @@ void GemBoxFunction::SetGem(Object& gem) {
         case GemStonType::green: slot = &green, marker = kGreenSlot; break;
         case GemStonType::blue: slot = &blue, marker = kBlueSlot; break;
     }
-    if (!slot || *slot || marker >= Gem.size() || !Gem[marker]) return;
+    if (!slot || Holds(*slot) || marker >= Gem.size() || !Gem[marker]) return;
     *slot = gem;
     stone->SetToTarget();
     gem.SetPosition(Gem[marker]->Position());
@@ -41,7 +41,12 @@ void GemBoxFunction::SetGem(Object& gem) {
             PlatformHelper::SortChild(gem);
         }
     }
-    if (red && green && blue) OpenFull();
+    if (Holds(red) && Holds(green) && Holds(blue)) OpenFull();
+}
+
+bool GemBoxFunction::Holds(const Ref<Object>& gem) const {
+    // A gem taken out again leaves its slot free: it can go back, or another of its colour can take its place.
+    return gem && gem->IsWithin(Entity());
 }
 
 void GemBoxFunction::OpenFull() {

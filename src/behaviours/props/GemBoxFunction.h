@@ -19,10 +19,11 @@ public:
 
     void Fields(FieldVisitor& field) override;
 
-    /// Puts the gem in its colour's slot, unless that is taken; the third colour opens the box.
+    /// Puts the gem in its colour's slot, unless a gem still in the box holds it; the third colour opens the box.
     void SetGem(Object& gem);
 
 private:
+    bool Holds(const Ref<Object>& gem) const;
     void OpenFull();
 };
 

@@ -1,6 +1,7 @@
 #include "../../functions/interpreters/PairTest.h"
 #include "behaviours/props/GemBoxFunction.h"
 #include "behaviours/props/GemstoneFunction.h"
+#include "framework/units/GameObjectRoot.h"
 #include "functions/synthesis/SynthesisAction.h"
 #include "functions/synthesis/SynthesisManager.h"
 
@@ -69,6 +70,22 @@ TEST_F(GemBoxTest, EachColourTakesItsOwnSlotAndATakenSlotLeavesTheGemWhereItLand
     EXPECT_TRUE(IsLive(box_->Entity()));
 
     EXPECT_FALSE(DropAt(kGreen, {5, 0, 0})) << "away from the box a gem is laid down as anything else";
+}
+
+TEST_F(GemBoxTest, AGemTakenOutAgainFreesItsSlotAndTheBoxOpensOnlyWithAllThreeInside) {
+    for (const std::int64_t id : {kRed, kGreen, kBlue, kOtherRed}) Place(id, {5, 0, 0});
+    EXPECT_TRUE(DropAt(kRed, {0, 0.3f, 0}));
+    EXPECT_TRUE(DropAt(kGreen, {0, 0.3f, 0}));
+    const Ref<Unit> red = FirstLive(kRed);
+    red->Entity().SetParent(GameObjectRoot::RootScene());
+    EXPECT_FALSE(DropAt(kRed, {5, 0, 0})) << "taken out and laid down away from the box";
+
+    EXPECT_TRUE(DropAt(kBlue, {0, 0.3f, 0}));
+    EXPECT_TRUE(IsLive(box_->Entity())) << "the red slot is empty again";
+    EXPECT_TRUE(DropAt(kOtherRed, {0, 0.3f, 0})) << "another red gem takes the free slot";
+    EXPECT_FALSE(IsLive(box_->Entity()));
+    EXPECT_TRUE(IsLive(red->Entity())) << "the gem that was taken out stays in the room";
+    EXPECT_EQ(CountLive(GemBoxFunction::kFirstTreasure), 1);
 }
 
 TEST_F(GemBoxTest, TheThirdColourRemovesTheBoxAndLeavesBothTreasuresWhereItStood) {
