@@ -45,6 +45,11 @@
 #include "behaviours/props/ToothFairy.h"
 #include "behaviours/props/ToothFairyDoor.h"
 #include "behaviours/props/TrashRecycling.h"
+// The Christmas tree and the gem box
+#include "behaviours/props/ChristmasTree.h"
+#include "behaviours/props/ChristmasTreeBtn.h"
+#include "behaviours/props/GemBoxFunction.h"
+#include "behaviours/props/GemstoneFunction.h"
 // The sports hall
 #include "behaviours/props/BasketballHoop.h"
 #include "behaviours/props/BilliardsBar.h"
@@ -270,6 +275,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<TheaterCurtain, ClownBar, ClownLight, JokerPlatform>();
     // A relay of trigger zones, which props add to their children
     types.Add<Trigger2DEvent>();
+    // The home's Christmas tree and its switch, and the shop's gem box and its gems
+    types.Add<ChristmasTree, ChristmasTreeBtn, GemBoxFunction, GemstoneFunction>();
 }
 
 }  // namespace rt
