@@ -50,6 +50,7 @@
 #include "behaviours/props/BilliardsBar.h"
 #include "behaviours/props/BilliardsTable.h"
 #include "behaviours/props/ChildrenSlide.h"
+#include "behaviours/props/HaircutFunction.h"
 #include "behaviours/props/HuaHuaTi.h"
 #include "behaviours/props/ObjectPhysicsComponent.h"
 #include "behaviours/props/Podium.h"
@@ -270,6 +271,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<TheaterCurtain, ClownBar, ClownLight, JokerPlatform>();
     // A relay of trigger zones, which props add to their children
     types.Add<Trigger2DEvent>();
+    // The salon's hair machines
+    types.Add<HaircutFunction>();
 }
 
 }  // namespace rt
