@@ -90,7 +90,7 @@ rt.room('salon', [
   place('pouf', 380, 50, on=[place('notebook-with-decorative-cover', 0)]),
   place('mobile-phone', 1010, 40),
   place('basket', 2720, 40, on=[place('hibiscus', 0)]),
-  place('hat-head', 2040, 60),
+  place('hat-head', 1570, 60),
   place('salon-top-hat', 1600, 44),
   place('salon-billed-cap', 1880, 44),
   place('handbag', 180, 40),
