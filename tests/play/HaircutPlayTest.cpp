@@ -60,11 +60,20 @@ TEST_F(HaircutPlayTest, AStyleChosenWithTheArrowsIsGivenUnderTheHoodAndKeptAfter
     Lower(HaircutFunction::kSecondMachine);
     EXPECT_EQ(HairOf(kHairdresser), secondStyle);
 
+    // Back in the room, the machine works again on the same sitter, and the new style is the one kept.
     Play("leave\nenter salon\nwait 1\n");
     EXPECT_EQ(HairOf(kLibrarian), chosen);
-    EXPECT_EQ(Machine(HaircutFunction::kFirstMachine).CurrentIdx(), 0) << "the screen starts again at the first style";
+    ASSERT_EQ(HolderOf(kLibrarian), kFirstChair);
+    HaircutFunction& again = Machine(HaircutFunction::kFirstMachine);
+    Press(HaircutFunction::kFirstMachine, "boxLeft");
+    const std::int64_t rechosen = again.arrHairId[again.CurrentIdx()].order;
+    EXPECT_NE(rechosen, chosen);
+    Lower(HaircutFunction::kFirstMachine);
+    EXPECT_EQ(HairOf(kLibrarian), rechosen);
+    Play("wait 2\n");
+
     Restart();
-    EXPECT_EQ(HairOf(kLibrarian), chosen) << "her hair is saved with her";
+    EXPECT_EQ(HairOf(kLibrarian), rechosen) << "her hair is saved with her";
     EXPECT_EQ(HairOf(kHairdresser), secondStyle);
     Shot("salon-haircut-restart");
 }
