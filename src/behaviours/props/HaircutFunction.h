@@ -26,7 +26,7 @@ public:
 
     int CurrentIdx() const { return currentIdx; }
     void SetCurrentIdx(int index) { currentIdx = index; }
-    /// The style previewed now; none when the machine has no style at that place.
+    /// The style previewed now: the first when `currentIdx` lies past the machine's rows, none when it has none.
     const HairConfig* Current() const;
 
     void OnUpBoxMid(Object& button);

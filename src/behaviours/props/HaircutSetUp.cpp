@@ -9,17 +9,12 @@ namespace rt::salon {
 void SetUpMachine(Object& unit) {
     const Ref<Item> item = unit.GetComponent<Item>();
     if (!item) return;
-    int startIndex = 0;
-    if (item->assetId == HaircutFunction::kFirstMachine) {
-        startIndex = 0;
-    } else if (item->assetId == HaircutFunction::kSecondMachine) {
-        log::Debug("{}", HaircutFunction::kSecondMachine);
-        startIndex = 1;
-    } else {
-        return;
-    }
+    const bool first = item->assetId == HaircutFunction::kFirstMachine;
+    const bool second = item->assetId == HaircutFunction::kSecondMachine;
+    if (!first && !second) return;
+    if (second) log::Debug("{}", HaircutFunction::kSecondMachine);
     if (unit.GetComponent<HaircutFunction>()) return;
-    unit.AddComponent<HaircutFunction>().SetCurrentIdx(startIndex);
+    unit.AddComponent<HaircutFunction>().SetCurrentIdx(second ? 1 : 0);
 }
 
 }  // namespace rt::salon
