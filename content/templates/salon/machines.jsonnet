@@ -80,7 +80,7 @@ local hood(colour, crest) =
     '</g>',
   ], pivot=[w / 2 + 4, top + h + 6]);
 
-// The wall panel: the round screen between its two arrows, on a bracket.
+// The wall panel, which holds the round screen between its two arrows.
 local panelWidth = 240, panelHeight = 122, panelMiddle = 478;
 local panel(colour, crest) =
   local w = panelWidth, h = panelHeight;
@@ -89,11 +89,14 @@ local panel(colour, crest) =
     '<rect x="' + n(-w / 2) + '" y="' + n(-h / 2) + '" width="' + n(w) + '" height="' + n(h) + '" rx="34" fill="' + rt.shade(colour) + '"/>',
     '<rect x="' + n(-w / 2) + '" y="' + n(-h / 2) + '" width="' + n(w) + '" height="' + n(h - 8) + '" rx="34" fill="' + colour + '"/>',
     '<path d="M' + n(-w / 2 + 30) + ' ' + n(-h / 2 + 14) + 'h60" fill="none" stroke="' + light(colour) + '" stroke-width="7" stroke-linecap="round"/>',
-    '<circle cx="0" cy="-2" r="58" fill="' + c.white + '"/>',
-    '<circle cx="0" cy="-2" r="52" fill="' + c.cream + '"/>',
-    '<circle cx="0" cy="-2" r="52" fill="' + light(crest) + '" opacity="0.35"/>',
     '</g>',
   ]);
+// The round screen, which shines at night as the room's television does.
+local screen(crest) = rt.svg(120, 120, [
+  '<circle cx="60" cy="60" r="58" fill="' + c.white + '"/>',
+  '<circle cx="60" cy="60" r="52" fill="' + c.cream + '"/>',
+  '<circle cx="60" cy="60" r="52" fill="' + light(crest) + '" opacity="0.35"/>',
+]);
 local arrow(colour, side) =
   rt.svg(64, 84, [
     '<g transform="translate(32 42)' + (if side > 0 then ' scale(-1 1)' else '') + '">',
@@ -115,7 +118,8 @@ local machine(id, name, number, colour, crest) =
     ]),
     picture('panel', panel(colour, crest), at=[0, panelMiddle]),
     // Shows the first style until the machine shows the one it starts at.
-    picture('head', preview(styles[n(number)][0]), at=[0, panelMiddle + 2], scale=0.46, key=true),
+    picture('screen', screen(crest), at=[0, panelMiddle + 2]) + { layer: 'Glow' },
+    picture('head', preview(styles[n(number)][0]), at=[0, panelMiddle + 2], scale=0.46, key=true) + { layer: 'Glow' },
     picture('boxLeft', arrow(crest, -1), at=[-86, panelMiddle - 6], key=true, components=[rt.box([-30, -40, 30, 40])]),
     picture('boxRight', arrow(crest, 1), at=[86, panelMiddle - 6], key=true, components=[rt.box([-30, -40, 30, 40])]),
   ]);
