@@ -55,6 +55,7 @@
 #include "behaviours/props/BilliardsBar.h"
 #include "behaviours/props/BilliardsTable.h"
 #include "behaviours/props/ChildrenSlide.h"
+#include "behaviours/props/HaircutFunction.h"
 #include "behaviours/props/HuaHuaTi.h"
 #include "behaviours/props/ObjectPhysicsComponent.h"
 #include "behaviours/props/Podium.h"
@@ -277,6 +278,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Trigger2DEvent>();
     // The home's Christmas tree and its switch, and the shop's gem box and its gems
     types.Add<ChristmasTree, ChristmasTreeBtn, GemBoxFunction, GemstoneFunction>();
+    // The salon's hair machines
+    types.Add<HaircutFunction>();
 }
 
 }  // namespace rt
