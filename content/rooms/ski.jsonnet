@@ -12,6 +12,9 @@ rt.room('ski', [
   place('ski-sky', 0, 375),
   place('ski-slope', 0, 375),
 
+  // Far off on the mountain, another lift.
+  place('far-lift', 120, 800),
+
   // The chair lift, from its station at the slope's foot up to the summit, with a control box at either end.
   place('ski-lift', 3350, -62),
   place('lift-controls', 3760, -84),

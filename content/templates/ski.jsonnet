@@ -129,9 +129,28 @@ local controls = rt.furniture(21010, 'ski/lift-controls', name='lift-controls', 
   rt.component('SkiTurnplateEvent', { goTouchs: ['#button'], touchType: ['Up'], btns: ['#button/go', '#button/stop'] }),
 ] + tapSound('button', '#button'));
 
+// A lift far off on the mountain, whose little chairs go round and round, slowly, whatever happens on the slope.
+local loop = [[0, 0], [1000, 200], [990, 218], [-10, 18]];
+local farCables = rt.svg(1040, 260, [
+  '<path d="M20 240L1020 40M10 222L1010 22" stroke="#8fa6d6" stroke-width="3" stroke-linecap="round"/>',
+  '<path d="M6 250v-36h20v36ZM1000 250v-236h20v236Z" fill="#9fb3de"/>',
+  '<path d="M380 250v-110h10v110ZM700 250v-172h10v172Z" fill="#9fb3de"/>',
+], pivot=[20, 240], density=1);
+local farChair(i, from, to, share, heading) = rt.node('chair-' + i, [rt.component('SkiLift', {
+  startId: heading, pos: '#chair-' + i,
+})], [rt.picture('chair', rt.recolor('ski/lift-chair', { '#ff7a6b': '#9fb3de', '#e0685b': '#8fa6d6', '#ffc94d': '#c2d0ee', '#e6b23f': '#b0c1e6', '#a88ee6': '#8fa6d6', '#8c6fcb': '#8fa6d6' }), scale=0.22)],
+  at=[from[0] + (to[0] - from[0]) * share, from[1] + (to[1] - from[1]) * share]);
+local farLift = rt.furniture(21011, farCables, name='far-lift', touch=false, parts=[
+  rt.node('points', children=[rt.node('point-' + (i + 1), at=loop[i]) for i in std.range(0, 3)]),
+] + [farChair(i + 1, loop[0], loop[1], 0.1 + 0.3 * i, 2) for i in std.range(0, 2)]
+  + [farChair(i + 4, loop[2], loop[3], 0.2 + 0.3 * i, 4) for i in std.range(0, 2)], components=[
+  rt.component('SkiResortTurnplateBack', { points: ['#points/point-' + (i + 1) for i in std.range(0, 3)] }),
+]);
+
 [
   rt.background(21000, 'ski-slope', tall('ski/slope'), floor=floor, class='SkiBackgroundComponent'),
   rt.sky(21001, 'ski-sky', tall('ski/sky')),
   lift,
   controls,
+  farLift,
 ]
