@@ -50,6 +50,7 @@ protected:
         }
         FAIL() << "no control box on the screen";
     }
+    void TapPart(std::string_view path) { Play("down " + At(Middle(Part(kLift, path))) + "\nup\nwait 0.2\n"); }
     /// Pans from the summit down to the lift's station.
     void GoToStation() {
         for (int drag = 0; drag < 3; ++drag)
@@ -70,6 +71,9 @@ TEST_F(SkiPlayTest, AChildLaidOnAChairRidesUpAndComesRoundWhileTheButtonsRunTheL
     ASSERT_EQ(HolderOf(kToddler), kLift) << "the child sits on the chair";
     Shot("ski-lift-before");
     const Vec2 boarded = Where(kToddler);
+    TapPart("speeds/fast");
+    for (int chair = 1; chair <= 6; ++chair)
+        EXPECT_FLOAT_EQ(Chair(chair).Speed(), 3) << "the rabbit speeds every chair up";
     PressButton();
     EXPECT_TRUE(Registry()->isActive);
     Play("wait 3\n");
@@ -84,6 +88,8 @@ TEST_F(SkiPlayTest, AChildLaidOnAChairRidesUpAndComesRoundWhileTheButtonsRunTheL
     for (int second = 0; second < 40 && Chair(1).dir == Dir::RightDir; ++second) Play("wait 1\n");
     EXPECT_EQ(Chair(1).dir, Dir::LeftDir) << "and came round at the bottom";
     EXPECT_EQ(HolderOf(kToddler), kLift) << "with the child still on it";
+    TapPart("speeds/slow");
+    EXPECT_FLOAT_EQ(Chair(6).Speed(), 1.2f) << "and the turtle slows them down";
     PressButton();
     EXPECT_FALSE(Registry()->isActive);
     const Vec2 stopped = Where(kToddler);
