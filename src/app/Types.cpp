@@ -58,8 +58,12 @@
 #include "behaviours/props/Trigger2DEvent.h"
 #include "behaviours/props/theatre/ClownBar.h"
 #include "behaviours/props/theatre/ClownLight.h"
+// The school
 #include "behaviours/props/theatre/JokerPlatform.h"
 #include "behaviours/props/theatre/TheaterCurtain.h"
+#include "behaviours/school/BoLine.h"
+#include "behaviours/school/BoLinesDrawer.h"
+#include "behaviours/school/BoLinesDrawerErase.h"
 #include "behaviours/touch/AnimationRelation.h"
 #include "behaviours/touch/BoAddOnceSke.h"
 #include "behaviours/touch/BoAddSke.h"
@@ -136,6 +140,7 @@
 #include "functions/devices/FunctionSprite.h"
 #include "functions/devices/FunctionSuspension.h"
 #include "functions/devices/GifeBoxFunction.h"
+#include "functions/devices/MusicMultifunctionPlay.h"
 #include "functions/devices/MustonComponent.h"
 #include "functions/devices/NumberTakingFunction.h"
 #include "functions/devices/RollingFuncion.h"
@@ -270,6 +275,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<TheaterCurtain, ClownBar, ClownLight, JokerPlatform>();
     // A relay of trigger zones, which props add to their children
     types.Add<Trigger2DEvent>();
+    // The school: the blackboard, its strokes and eraser, and the music device's lamps
+    types.Add<BoLine, BoLinesDrawer, BoLinesDrawerErase, MusicMultifunctionPlay>();
 }
 
 }  // namespace rt
