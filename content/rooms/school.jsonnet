@@ -30,13 +30,13 @@ rt.room('school', [
     place('school-backpack', 40, surface='top'),
   ]),
   place('school-music-box', 3000, 196),
-  place('music-table', 3450, 200, on=[place('school-violin', -40), place('school-drum', 40)]),
+  place('music-table', 3450, 200, on=[place('school-violin', -32), place('school-drum', 40)]),
   place('plant-tall', 1650, 190),
 
   // The front of the room, from the back: what stands further up is further away.
   place('reading-rug', 3400, 70),
   place('teacher-desk', 1290, 120, on=[
-    place('school-globe', -90),
+    place('school-globe', -78),
     place(10200, 30),
     place(11110, 100),
   ]),
