@@ -25,9 +25,9 @@ rt.room('school', [
 
   // Against the back wall.
   place(11017, 3840, 200, on=[
+    place('school-backpack', 40, surface='top'),
     place(11120, 0, surface='shelf 2'),
     place('school-notebook', 30, surface='shelf 1'),
-    place('school-backpack', 40, surface='top'),
   ]),
   place('school-music-box', 3000, 196),
   place('music-table', 3450, 200, on=[place('school-violin', -32), place('school-drum', 40)]),
