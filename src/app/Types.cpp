@@ -64,8 +64,12 @@
 #include "behaviours/props/Trigger2DEvent.h"
 #include "behaviours/props/theatre/ClownBar.h"
 #include "behaviours/props/theatre/ClownLight.h"
+// The school
 #include "behaviours/props/theatre/JokerPlatform.h"
 #include "behaviours/props/theatre/TheaterCurtain.h"
+#include "behaviours/school/BoLine.h"
+#include "behaviours/school/BoLinesDrawer.h"
+#include "behaviours/school/BoLinesDrawerErase.h"
 #include "behaviours/ski/MainSkiComponent.h"
 #include "behaviours/ski/SkiBackgroundComponent.h"
 #include "behaviours/ski/SkiLift.h"
@@ -150,6 +154,7 @@
 #include "functions/devices/FunctionSprite.h"
 #include "functions/devices/FunctionSuspension.h"
 #include "functions/devices/GifeBoxFunction.h"
+#include "functions/devices/MusicMultifunctionPlay.h"
 #include "functions/devices/MustonComponent.h"
 #include "functions/devices/NumberTakingFunction.h"
 #include "functions/devices/RollingFuncion.h"
@@ -291,6 +296,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<ChristmasTree, ChristmasTreeBtn, GemBoxFunction, GemstoneFunction>();
     // The salon's hair machines
     types.Add<HaircutFunction>();
+    // The school: the blackboard, its strokes and eraser, and the music device's lamps
+    types.Add<BoLine, BoLinesDrawer, BoLinesDrawerErase, MusicMultifunctionPlay>();
 }
 
 }  // namespace rt
