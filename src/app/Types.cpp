@@ -65,6 +65,7 @@
 #include "behaviours/props/theatre/ClownLight.h"
 #include "behaviours/props/theatre/JokerPlatform.h"
 #include "behaviours/props/theatre/TheaterCurtain.h"
+#include "behaviours/ski/SkiBackgroundComponent.h"
 #include "behaviours/touch/AnimationRelation.h"
 #include "behaviours/touch/BoAddOnceSke.h"
 #include "behaviours/touch/BoAddSke.h"
@@ -267,6 +268,8 @@ void RegisterTypes(TypeRegistry& types) {
     // The sports hall: billiards, the hoop, the slides, the podium, and the stopwatches with their shared clock
     types.Add<BilliardsTable, ObjectPhysicsComponent, BilliardsBar, BasketballHoop, ChildrenSlide, HuaHuaTi, Podium>();
     types.Add<TimerEventComponent, TimerTouchEvent>();
+    // The ski room.
+    types.Add<SkiBackgroundComponent>();
     // The laboratory: test tubes, their cup and its burner, the colour dispenser, the disinfectant, and the globe
     types.Add<BoTestTube, BoTestTubeCup, BoTestTubeLamp, ChemicalAgent, Disinfectant, Tellurion>();
     // The station's fire drill and the police photo wall

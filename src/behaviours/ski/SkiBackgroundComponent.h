@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "framework/rooms/BackgroundComponent.h"
+
+namespace rt {
+
+/// The ski room's snow and sky: its panning climbs and falls with the slope, and the sun or moon sinks along it.
+class SkiBackgroundComponent final : public BackgroundComponent {
+public:
+    static constexpr float kLowest = -2.8f, kHighest = 2.8f;  ///< The room root's height, in world units.
+    static constexpr float kSlope = 0.34906587f;              ///< Height gained per unit panned.
+    static constexpr float kSummitUntil = 0.15f;              ///< Panning progress up to which the room stays high.
+    static constexpr float kFootFrom = 0.7f;                  ///< And from which it stays low.
+    static constexpr float kSunHighest = 3.5f;
+
+    /// Where the room root goes, asked for `requested` while the panning stands at `process` and has moved
+    /// `moved` (the root's position less `requested`) from `current`.
+    static Vec3 Slope(Vec3 requested, Vec3 current, Vec3 moved, float process);
+    /// The sun or moon's height as the panning moves as above.
+    static float SunHeight(float current, Vec3 moved, float process);
+
+    void OnSunMoonChanged() override;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+};
+
+}  // namespace rt
