@@ -11,4 +11,17 @@ local place = rt.place;
 rt.room('ski', [
   place('ski-sky', 0, 375),
   place('ski-slope', 0, 375),
+
+  // Far off on the mountain, another lift.
+  place('far-lift', 120, 800),
+
+  // The chair lift, from its station at the slope's foot up to the summit, with a control box at either end.
+  place('ski-lift', 3350, -62),
+  place('lift-controls', 3760, -84),
+  place('lift-controls', 960, 476),
+
+  // The ski teacher by the lift, a little one waiting for a ride, and an explorer who has made it to the top.
+  place('ski-teacher', 3100, -150),
+  place('toddler-bunny', 3520, -210),
+  place('explorer', 1290, 430),
 ] + (import 'ski-slopes.libsonnet'))

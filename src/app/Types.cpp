@@ -65,7 +65,14 @@
 #include "behaviours/props/theatre/ClownLight.h"
 #include "behaviours/props/theatre/JokerPlatform.h"
 #include "behaviours/props/theatre/TheaterCurtain.h"
+#include "behaviours/ski/MainSkiComponent.h"
 #include "behaviours/ski/SkiBackgroundComponent.h"
+#include "behaviours/ski/SkiLift.h"
+#include "behaviours/ski/SkiLiftSpecial.h"
+#include "behaviours/ski/SkiResortTurnplate.h"
+#include "behaviours/ski/SkiResortTurnplateBack.h"
+#include "behaviours/ski/SkiTurnplateEvent.h"
+#include "behaviours/ski/SkiTurnplateEventComponent.h"
 #include "behaviours/touch/AnimationRelation.h"
 #include "behaviours/touch/BoAddOnceSke.h"
 #include "behaviours/touch/BoAddSke.h"
@@ -268,8 +275,9 @@ void RegisterTypes(TypeRegistry& types) {
     // The sports hall: billiards, the hoop, the slides, the podium, and the stopwatches with their shared clock
     types.Add<BilliardsTable, ObjectPhysicsComponent, BilliardsBar, BasketballHoop, ChildrenSlide, HuaHuaTi, Podium>();
     types.Add<TimerEventComponent, TimerTouchEvent>();
-    // The ski room.
-    types.Add<SkiBackgroundComponent>();
+    // The ski room: its slope, the chair lift with its buttons, the far chairs, and the toy skier on the map
+    types.Add<SkiBackgroundComponent, SkiLift, SkiResortTurnplate, SkiResortTurnplateBack>();
+    types.Add<SkiTurnplateEvent, SkiTurnplateEventComponent, SkiLiftSpecial, MainSkiComponent>();
     // The laboratory: test tubes, their cup and its burner, the colour dispenser, the disinfectant, and the globe
     types.Add<BoTestTube, BoTestTubeCup, BoTestTubeLamp, ChemicalAgent, Disinfectant, Tellurion>();
     // The station's fire drill and the police photo wall

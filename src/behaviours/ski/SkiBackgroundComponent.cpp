@@ -21,8 +21,8 @@ Vec3 SkiBackgroundComponent::Slope(Vec3 requested, Vec3 current, Vec3 moved, flo
 
 float SkiBackgroundComponent::SunHeight(float current, Vec3 moved, float process) {
     if (process <= kSummitUntil) return kSunHighest;
-    if (process > kFootFrom) return 0;
-    return std::clamp(current - moved.x * kSlope, 0.0f, kSunHighest);
+    if (process > kFootFrom) return kSunLowest;
+    return std::clamp(current - moved.x * kSlope, kSunLowest, kSunHighest);
 }
 
 void SkiBackgroundComponent::OnStart() {

@@ -12,7 +12,9 @@ public:
     static constexpr float kSlope = 0.34906587f;              ///< Height gained per unit panned.
     static constexpr float kSummitUntil = 0.15f;              ///< Panning progress up to which the room stays high.
     static constexpr float kFootFrom = 0.7f;                  ///< And from which it stays low.
-    static constexpr float kSunHighest = 3.5f;
+    /// The sun or moon's holder, above the room's middle height. It hangs in the room, which is lifted at the slope's
+    /// foot: any higher there, and the sun would stand above the top of the screen.
+    static constexpr float kSunHighest = 3.5f, kSunLowest = -1.6f;
 
     /// Where the room root goes, asked for `requested` while the panning stands at `process` and has moved
     /// `moved` (the root's position less `requested`) from `current`.
