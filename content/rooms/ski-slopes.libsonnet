@@ -19,5 +19,6 @@ local place = rt.place;
     place('penguin', 200),
   ]),
   place('spring-button', 6010, -100),
-  place('hot-spring', 6270, -250),
+  place('skater', 5250, -120),
+  place('hot-spring', 6270, -250, on=[place('grandpa-sweater', 40)]),
 ]

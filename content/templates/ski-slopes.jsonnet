@@ -67,7 +67,7 @@ local iceThing(id, picture, name=null) = rt.item(id, picture, name=name, compone
 // A hole's look is its count of snowballs; the other hole never gets more than two from a throw.
 local holeLooks = [rt.sprite('ski-slopes/hole-' + n) for n in std.range(0, 3)];
 local throw(name, dx, height, seconds) = rt.animation(name, seconds, {
-  ball: { visible: [1, 1, 1, 1, 0], move: [[0, 20], [dx * 0.25, 20 + height * 0.75], [dx * 0.5, 20 + height], [dx * 0.75, 20 + height * 0.75], [dx, 20]], scale: [0.8, 1, 1.1, 1, 0.8] },
+  ball: { visible: [1, 1, 1, 1, 0], move: [[0, 20], [dx * 0.25, 20 + height * 0.75], [dx * 0.5, 20 + height], [dx * 0.75, 20 + height * 0.75], [dx, 20]], scale: [1, 1.3, 1.4, 1.3, 1] },
   puff: { visible: [1, 0], move: [[0, 10], [0, 40]], scale: [0.4, 1.2], alpha: [1, 0] },
 });
 local hole(side, x, dx) = rt.node(side, [
@@ -79,7 +79,7 @@ local hole(side, x, dx) = rt.node(side, [
   rt.picture('look', 'ski-slopes/hole-' + (if side == 'left' then 2 else 0)),
   rt.node('throw', [rt.skeleton(
     [rt.slot('puff', rt.centered('fx/puff'), fields={ visible: false }), rt.slot('ball', rt.centered('ski-slopes/snowball'), fields={ visible: false })],
-    [throw('1', dx, 90, 0.6), throw('2', dx, 130, 0.7), throw('3', dx, 170, 0.8)],
+    [throw('1', dx, 160, 0.7), throw('2', dx, 220, 0.8), throw('3', dx, 280, 0.9)],
   )]),
 ], at=[x, 60], layer='Drag');
 local snowHoles = rt.furniture(21502, 'ski-slopes/snow-holes', name='snow-holes', touch=false, parts=[
@@ -97,17 +97,17 @@ local steamPuff(i) = {
   ['steam ' + i]: {
     move: [[(i - 2) * 90, 40], [(i - 2) * 90 + 20, 110], [(i - 2) * 90 - 10, 190]],
     times: [0, 1.2, 2.4],
-    scale: [0.5, 1.1, 1.5],
-    alpha: [0, 0.7, 0],
+    scale: [0.6, 1, 1.3],
+    alpha: [0, 1, 0],
     visible: [1],
   },
 };
 local steam = rt.node('steam', [rt.skeleton(
-  [rt.slot('steam ' + i, rt.centered('fx/puff'), fields={ visible: false }) for i in [1, 2, 3]],
+  [rt.slot('steam ' + i, rt.centered('ski-slopes/steam'), fields={ visible: false }) for i in [1, 2, 3]],
   [rt.animation('animation', 2.4, steamPuff(1) + steamPuff(2) + steamPuff(3))],
   fields={ animation: 'animation', loop: true },
 )], at=[0, 90]);
-local drop = rt.svg(20, 26, '<path d="M10 1q9 12 9 17a9 9 0 0 1 -18 0q0 -5 9 -17Z" fill="#bff0ea"/>');
+local drop = rt.svg(20, 26, '<path d="M10 1q9 12 9 17a9 9 0 0 1 -18 0q0 -5 9 -17Z" fill="#fffdf8"/>');
 local splash = rt.node('splash', [
   rt.skeleton(
     [rt.slot('drop ' + i, drop, fields={ visible: false }) for i in [1, 2, 3, 4]],
@@ -119,10 +119,10 @@ local splash = rt.node('splash', [
   rt.component('AudioSource', { clip: sound('splash'), playOnCreate: true }),
 ], active=false);
 local hotSpring = rt.furniture(springId, 'ski-slopes/hot-spring', name='hot-spring', touch=false, surfaces=[
-  rt.surface('water', -180, 180, 60),
+  rt.surface('water', -180, 180, 30),
 ], parts=[splash, rt.node('waterline', at=[0, 96]), steam], components=[
   rt.component('BoHotSpring', { platformComponent: '#Platform/water', ske: '#splash', transPos: '#waterline', hotGas: '#steam' }),
-], front=rt.picture('mask', 'ski-slopes/hot-spring-front', at=[0, 0], fields={ sortingOrder: 2 }));
+], front='ski-slopes/hot-spring-front');
 local springButton = rt.furniture(21504, 'ski-slopes/spring-button', name='spring-button', touch=[0, 60, 100, 150], components=[
   // The steam rises from the start, so the first press turns it off.
   rt.component('BoHotSpringBtn', { targetId: springId, isOpen: true, goTouch: '#drag' }),
