@@ -131,11 +131,12 @@ local controls = rt.furniture(21010, 'ski/lift-controls', name='lift-controls', 
 
 // A lift far off on the mountain, whose little chairs go round and round, slowly, whatever happens on the slope.
 local loop = [[0, 0], [1000, 200], [990, 218], [-10, 18]];
-local farCables = rt.svg(1040, 260, [
+local farPost(x) =
+  local y = 240 - 0.2 * (x - 20);
+  '<path d="M' + (x - 5) + ' ' + (y - 22) + 'h10v' + 60 + 'h-10Z" fill="#9fb3de"/><rect x="' + (x - 12) + '" y="' + (y - 26) + '" width="24" height="10" rx="5" fill="#8fa6d6"/>';
+local farCables = rt.svg(1040, 300, [
   '<path d="M20 240L1020 40M10 222L1010 22" stroke="#8fa6d6" stroke-width="3" stroke-linecap="round"/>',
-  '<path d="M6 250v-36h20v36ZM1000 250v-236h20v236Z" fill="#9fb3de"/>',
-  '<path d="M380 250v-110h10v110ZM700 250v-172h10v172Z" fill="#9fb3de"/>',
-], pivot=[20, 240], density=1);
+] + [farPost(x) for x in [30, 360, 690, 1000]], pivot=[20, 240], density=1);
 local farChair(i, from, to, share, heading) = rt.node('chair-' + i, [rt.component('SkiLift', {
   startId: heading, pos: '#chair-' + i,
 })], [rt.picture('chair', rt.recolor('ski/lift-chair', { '#ff7a6b': '#9fb3de', '#e0685b': '#8fa6d6', '#ffc94d': '#c2d0ee', '#e6b23f': '#b0c1e6', '#a88ee6': '#8fa6d6', '#8c6fcb': '#8fa6d6' }), scale=0.22)],

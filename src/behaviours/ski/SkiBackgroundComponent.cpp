@@ -32,14 +32,17 @@ void SkiBackgroundComponent::OnStart() {
     if (!panning) return;
     panning->minY = kLowest;
     panning->maxY = kHighest;
-    // Whatever changed the position before goes first; the slope has the last word, and none once the room is gone.
-    panning->onPositionChanged = [before = std::move(panning->onPositionChanged),
-                                  slope = Ref<SkiBackgroundComponent>(this)](Vec3 requested) {
-        if (before) requested = before(requested);
-        const Ref<WolrdMoveComponent> moving = WolrdMoveComponent::Inst;
-        if (!slope || !moving) return requested;
-        return Slope(requested, moving->Pos(), moving->detalPos, moving->process);
+    // Whatever changed the position before goes first, and has the panning back when the room is gone.
+    before_ = std::move(panning->onPositionChanged);
+    panning->onPositionChanged = [slope = Ref<SkiBackgroundComponent>(this)](Vec3 requested) {
+        return slope ? slope->Climb(requested) : requested;
     };
+}
+
+Vec3 SkiBackgroundComponent::Climb(Vec3 requested) const {
+    if (before_) requested = before_(requested);
+    const Ref<WolrdMoveComponent> panning = WolrdMoveComponent::Inst;
+    return panning ? Slope(requested, panning->Pos(), panning->detalPos, panning->process) : requested;
 }
 
 void SkiBackgroundComponent::OnSunMoonChanged() {
@@ -56,6 +59,7 @@ void SkiBackgroundComponent::OnDestroy() {
     if (const Ref<WolrdMoveComponent> panning = WolrdMoveComponent::Inst) {
         panning->minY = 0;
         panning->maxY = 0;
+        panning->onPositionChanged = std::move(before_);
     }
 }
 

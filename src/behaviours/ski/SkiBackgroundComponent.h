@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Math.h"
 #include "framework/rooms/BackgroundComponent.h"
 
@@ -25,6 +27,11 @@ public:
     void OnSunMoonChanged() override;
 
 private:
+    /// What changed the panning's positions before this room did.
+    std::function<Vec3(Vec3)> before_;
+
+    Vec3 Climb(Vec3 requested) const;
+
     void OnStart() override;
     void OnDestroy() override;
 };
