@@ -121,11 +121,25 @@ local desk = rt.node('desk', [
     lampButton('btnRed', '#ff7a6b', 98),
   ]),
   rt.picture('console', 'theatre/clown-bar'),
+  // The mirror ball stays on the desk; while a light is on it glints and throws flecks of the three colours about,
+  // and when the lights go out only its sparkle goes with them.
+  rt.picture('mirror ball stand', 'theatre/mirror-ball', at=[200, 0]),
   rt.node('mirror ball', [rt.skeleton([
-    rt.slot('ball', 'theatre/mirror-ball'),
     rt.slot('glint', rt.centered('icon/sparkles@36'), at=[24, 90]),
-  ], [rt.animation('3xunhuan', 1.2, { ball: { turn: [-6, 6, -6] }, glint: { alpha: [0, 1, 0], scale: [0.6, 1.1, 0.6] } })])],
-    at=[200, 0]),
+  ] + [rt.slot('fleck ' + i, rt.centered('fx/star'), at=[0, 84], fields={ visible: false }) for i in [0, 1, 2]], [
+    rt.animation('3xunhuan', 1.2, { glint: { alpha: [0, 1, 0], scale: [0.6, 1.1, 0.6] } } + {
+      // Each fleck flies out from the middle of the ball in its turn, and is unseen before and after.
+      ['fleck ' + i]: {
+        times: [0.4 * i, 0.4 * i + 0.05, 0.4 * i + 0.6],
+        move: [[0, 84], [0, 84], [[-64, 10, 60][i], [130, 150, 124][i]]],
+        scale: [0.3, 0.3, 1],
+        alpha: [0, 1, 0],
+        color: [['#6bb8f5', '#ffc94d', '#ff7a6b'][i] for k in [0, 1, 2]],
+        visible: [1],
+      }
+      for i in [0, 1, 2]
+    }),
+  ])], at=[200, 0]),
   rt.node('notes', [notes], at=[-210, 140], active=false),
   arrow('btnOpen', 'upwards-button', true),
   arrow('btnClose', 'downwards-button', false),

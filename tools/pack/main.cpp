@@ -1,7 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "app/Types.h"
+#include "editor/EditorTypes.h"
 #include "engine/scene/TypeRegistry.h"
 #include "pack/Packer.h"
 
@@ -16,7 +16,7 @@ int main(int argc, char** argv) try {
     settings.packerVersion = rt::pack::Md5(rt::pack::ReadFile("/proc/self/exe"));
 
     rt::Engine engine;
-    rt::RegisterTypes(rt::TypeRegistry::Current());
+    rt::RegisterEditorTypes(rt::TypeRegistry::Current());
     const rt::pack::Report report = rt::pack::Pack(settings);
     for (const std::string& mistake : report.mistakes) fmt::print(stderr, "{}\n", mistake);
     if (!report.written.empty()) fmt::print("Packed {}\n", fmt::join(report.written, ", "));

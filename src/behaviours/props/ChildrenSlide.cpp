@@ -21,7 +21,8 @@ void ChildrenSlide::AddCallBack(Unit& rider, PlatformComponent&) {
     const float seconds = height != 0 ? std::max(0.0f, time * (rider.Position().y - foot) / height) : 0;
     tween::Move(rider.Entity(), pos->Position(), seconds);
     if (const Ref<PlayerComponent> player = rider.GetComponent<PlayerComponent>()) {
-        seq = tween::NewSequence(Ref<Instance>(*this))
+        // The stand-up belongs to its rider, so that taking one child off the slide leaves another's as it is.
+        seq = tween::NewSequence(Ref<Instance>(rider.Entity()))
                   .AppendInterval(seconds)
                   .AppendCallback(std::function<void()>([player] {
                       if (player) player->Reste();
@@ -29,9 +30,7 @@ void ChildrenSlide::AddCallBack(Unit& rider, PlatformComponent&) {
     }
 }
 
-void ChildrenSlide::RemoveCallBack(Unit& rider, PlatformComponent&) {
-    tween::Kill(rider.Entity());
-    seq.Kill();
-}
+// Ends the ride and the rider's own stand-up with it.
+void ChildrenSlide::RemoveCallBack(Unit& rider, PlatformComponent&) { tween::Kill(rider.Entity()); }
 
 }  // namespace rt

@@ -15,7 +15,7 @@ public:
     Ref<PlatformComponent> platform;
     Ref<Object> pos;     ///< The foot.
     Ref<Object> topPos;  ///< The top.
-    Sequence seq;        ///< Stands the rider up at the end.
+    Sequence seq;        ///< Stands the latest rider up at the end.
 
     void Fields(FieldVisitor& field) override {
         field("time", time);

@@ -1,8 +1,8 @@
 #include "behaviours/props/FireControlObject.h"
 
 #include "behaviours/props/FireHydrantComponent.h"
+#include "behaviours/props/SceneRegistry.h"
 #include "behaviours/touch/TouchTypes.h"
-#include "framework/core/Game.h"
 
 namespace rt {
 
@@ -17,17 +17,14 @@ void FireControlObject::Fields(FieldVisitor& field) {
 
 void FireControlObject::OnCreate() {
     if (goTouchs.empty()) return;
-    fireHydrantComponent = Game::Scene().GetOrAddComponent<FireHydrantComponent>();
+    fireHydrantComponent = scene_registry::Join<FireHydrantComponent>();
     fireHydrantComponent->AddFireControlObject(*this);
     source = GetComponent<AudioSource>();
     StopEffect();
     SubscribeTouchTypes(Entity(), goTouchs, touchType, [this] { OnTouch(); });
 }
 
-void FireControlObject::OnDisable() {
-    // At once, so that a prop waking in the same frame forms a new registry rather than joining the old one.
-    if (fireHydrantComponent) DestroyNow(fireHydrantComponent);
-}
+void FireControlObject::OnDisable() { scene_registry::Dissolve(fireHydrantComponent); }
 
 void FireControlObject::OnTouch() {
     if (fireHydrantComponent) fireHydrantComponent->Ergodic();

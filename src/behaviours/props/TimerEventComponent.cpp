@@ -42,11 +42,19 @@ std::string TimerEventComponent::EmptyTime() {
 }
 
 void TimerEventComponent::OnFixedUpdate() {
-    if (!isActive) return;
-    second += time::Delta();
-    if (second < 1) return;
-    time += second;
-    second = 0;
+    if (isActive) {
+        second += time::Delta();
+        if (second >= 1) {
+            time += second;
+            second = 0;
+        }
+    }
+    // The clock shows itself on every stopwatch once it has moved: a stopwatch that read it in its own step would
+    // be a step behind the others whenever its step came before the clock's.
+    const std::string shown = FormatTime(time);
+    for (const Ref<TimerTouchEvent>& stopwatch : timerTouchEventArray) {
+        if (stopwatch) stopwatch->SetText(shown);
+    }
 }
 
 }  // namespace rt

@@ -10,7 +10,8 @@ namespace rt {
 class TimerTouchEvent;
 
 /// The one clock that the stopwatches of a room share, and the list of those stopwatches; it lives on the root
-/// object (see `scene_registry`).
+/// object (see `scene_registry`). At each fixed step it counts on while running and shows its time on every
+/// stopwatch.
 class TimerEventComponent final : public BaseBehaviour {
 public:
     float time = 0;    ///< Whole seconds counted.

@@ -53,10 +53,6 @@ void TimerTouchEvent::SetText(const std::string& text) {
     if (txt) txt->text = text;
 }
 
-void TimerTouchEvent::OnFixedUpdate() {
-    if (timerComponent) SetText(timerComponent->FormatTime(timerComponent->time));
-}
-
 // Leaving the room switches every stopwatch off: the first of them ends the shared clock.
 void TimerTouchEvent::OnDisable() { scene_registry::Dissolve(timerComponent); }
 

@@ -45,7 +45,6 @@ private:
     int index_ = -1;
 
     void OnCreate() override;
-    void OnFixedUpdate() override;
     void OnDisable() override;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "behaviours/props/BasketballHoop.h"
 #include "behaviours/props/BilliardsTable.h"
 #include "behaviours/props/ObjectPhysicsComponent.h"
 #include "behaviours/props/Podium.h"
@@ -152,6 +153,36 @@ TEST_F(SportsPropsTest, ABallRollingOffTheClothBouncesBackOntoIt) {
     }
 }
 
+TEST_F(SportsPropsTest, AHoopThrowsABallThroughItsNetUnlessThePlayerTakesItOutFirst) {
+    Object& stand = Object::Create("hoop", GameObjectRoot::RootScene());
+    stand.SetActive(false);
+    BasketballHoop& hoop = stand.AddComponent<BasketballHoop>();
+    hoop.platformComponent = Surface(stand, "rim", {5, 3}, {1, 0.4f});
+    stand.SetActive(true);
+
+    Unit& ball = Thing("ball", 0, {5, 3});
+    hoop.platformComponent->Add(ball);
+    RunSeconds(0.3f);
+    EXPECT_EQ(ball.Entity().Parent(), Ref(hoop.platformComponent->Entity())) << "round the rim";
+    RunSeconds(1);
+    EXPECT_EQ(ball.Entity().Parent(), Ref(GameObjectRoot::RootScene())) << "out of the net, into the room";
+    EXPECT_NEAR(ball.Position().y, 3 - 2.77f, 1e-4f);
+    EXPECT_NEAR(ball.Position().x, 5, 1e-4f);
+    EXPECT_THAT(hoop.platformComponent->GetAll(), testing::Not(testing::Contains(Ref(ball))));
+
+    // Taken out of the hoop during the throw and laid on a shelf, it stays on the shelf.
+    PlatformComponent& shelf = Surface(GameObjectRoot::RootScene(), "shelf", {-4, 1}, {2, 0.2f});
+    ball.SetPosition({5, 3, 0});
+    hoop.platformComponent->Add(ball);
+    RunSeconds(0.3f);
+    hoop.platformComponent->Remove(ball);
+    ball.SetPosition({-4, 1, 0});
+    shelf.Add(ball);
+    RunSeconds(1.5f);
+    EXPECT_EQ(ball.Entity().Parent(), Ref(shelf.Entity()));
+    EXPECT_EQ(Vec2(ball.Position()), Vec2(-4, 1));
+}
+
 TEST_F(SportsPropsTest, APodiumStepCheersOnlyForACharacter) {
     Object& podium = Object::Create("podium", GameObjectRoot::RootScene());
     podium.SetActive(false);
@@ -242,6 +273,7 @@ TEST_F(SportsPropsTest, TwoStopwatchesShareOneClockUntilOneOfThemIsPutAway) {
     RunSeconds(2.5f);
     EXPECT_EQ(first.Shown().substr(0, 5), "00:02");
     EXPECT_EQ(second.Shown().substr(0, 5), "00:02");
+    EXPECT_EQ(second.Shown(), first.Shown()) << "to the hundredth, whichever of them refreshes first";
 
     second.Start();
     EXPECT_TRUE(first.Shows(0));

@@ -64,7 +64,8 @@ void ClownBar::OnDisable() {
 void ClownBar::JokerPlatformInit() {
     if (!unit3628 && UnitManager::Inst) unit3628 = UnitManager::Inst->GetUnitByAsset(kJokerPlatformId);
     SetPlatformsShown(false);
-    if (btnRed) OnRed(*btnRed);
+    // The red light starts on, whether or not the bar has its red button.
+    OnRed(btnRed ? *btnRed : Entity());
 }
 
 void ClownBar::SetPlatformsShown(bool shown) {

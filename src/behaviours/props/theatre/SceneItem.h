@@ -15,6 +15,7 @@ struct SceneItem {
     int parentInstanceID = 0;  ///< Likewise.
     bool isDrag = false;       ///< The player can move it about.
     Vec3 position{0};          ///< From the room root.
+    /// A line without a turn or a size stands upright at its own size, rather than flattened to nothing.
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1};
 

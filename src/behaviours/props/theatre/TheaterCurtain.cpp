@@ -61,8 +61,9 @@ void TakeOffPiece(Unit& unit) {
     unit.Entity().SetActive(true);
 }
 
-/// Down to where the piece stood. The room may be hidden by now, on its way to be saved, so nothing below can be
-/// asked for; the surfaces take up what stands on them when the room is built again.
+/// Down to where the piece stood, in the room and on no surface, as a thing on the floor is. The room may be hidden by
+/// now, on its way to be saved, so nothing below can be asked for; the thing finds a surface again the next time it
+/// is carried and let go.
 void SetDown(Unit& unit, float footY) {
     Object& object = unit.Entity();
     const Vec3 at = object.Position();
