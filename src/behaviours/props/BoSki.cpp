@@ -6,15 +6,6 @@
 #include "interaction/surfaces/UnitParts.h"
 
 namespace rt {
-namespace {
-
-void SetTriggers(const Object& unit, bool isTrigger) {
-    for (const Ref<Collider2D>& collider : unit.GetComponentsInChildren<Collider2D>(Inactive::kInclude)) {
-        collider->SetTrigger(isTrigger);
-    }
-}
-
-}  // namespace
 
 void BoSki::OnCreate() {
     log::Debug("Boski=============>>");
@@ -31,8 +22,23 @@ void BoSki::OnCreate() {
     }
 }
 
-void BoSki::AddToPlatform(Unit& laid, PlatformComponent&) { SetTriggers(laid.Entity(), true); }
+void BoSki::AddToPlatform(Unit& laid, PlatformComponent&) {
+    // Laid again without being taken off, it keeps what it was before the first time.
+    auto& before = wereTriggers_[laid.Entity().EngineId()];
+    const bool first = before.empty();
+    for (const Ref<Collider2D>& collider : laid.Entity().GetComponentsInChildren<Collider2D>(Inactive::kInclude)) {
+        if (first) before.emplace_back(collider, collider->IsTrigger());
+        collider->SetTrigger(true);
+    }
+}
 
-void BoSki::RemoveByPlatform(Unit& taken, PlatformComponent&) { SetTriggers(taken.Entity(), false); }
+void BoSki::RemoveByPlatform(Unit& taken, PlatformComponent&) {
+    const auto found = wereTriggers_.find(taken.Entity().EngineId());
+    if (found == wereTriggers_.end()) return;
+    for (const auto& [collider, wasTrigger] : found->second) {
+        if (collider) collider->SetTrigger(wasTrigger);
+    }
+    wereTriggers_.erase(found);
+}
 
 }  // namespace rt

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/Collider2D.h"
 #include "framework/core/BaseBehaviour.h"
 #include "framework/units/Unit.h"
 
@@ -12,10 +17,13 @@ class BoSki final : public BaseBehaviour {
 public:
     /// Makes every collider of the unit, switched off or not, a trigger.
     void AddToPlatform(Unit& laid, PlatformComponent& slope);
-    /// Makes them all solid again.
+    /// Gives them back what they were before, so that a unit's own triggers stay triggers.
     void RemoveByPlatform(Unit& taken, PlatformComponent& slope);
 
 private:
+    /// Each laid unit's colliders, by the unit's object id, and whether each was a trigger before it was laid.
+    std::map<int, std::vector<std::pair<Ref<Collider2D>, bool>>> wereTriggers_;
+
     void OnCreate() override;
 };
 

@@ -187,7 +187,7 @@ TEST_F(SlopesTest, TheArcRisesFourTimesItsHeightTimesTOneMinusT) {
     }
 }
 
-TEST_F(SlopesTest, ASlopeMakesWhatIsLaidOnItATriggerAndSolidAgainWhenTakenOff) {
+TEST_F(SlopesTest, ASlopeMakesWhatIsLaidOnItATriggerAndGivesItBackAsItWasWhenTakenOff) {
     Object& slope = Object::Create("slope", GameObjectRoot::RootScene());
     slope.SetActive(false);
     Object& drag = Object::Create("drag", slope);
@@ -213,8 +213,9 @@ TEST_F(SlopesTest, ASlopeMakesWhatIsLaidOnItATriggerAndSolidAgainWhenTakenOff) {
         EXPECT_TRUE(part->IsTrigger()) << part->Entity().Name();
     }
     surface.Remove(skis);
+    // What was solid is solid again; the touch area, a trigger of its own, stays one.
     for (const Ref<Collider2D>& part : skis.Entity().GetComponentsInChildren<Collider2D>(Inactive::kInclude)) {
-        EXPECT_FALSE(part->IsTrigger()) << part->Entity().Name();
+        EXPECT_EQ(part->IsTrigger(), part->Entity().Name() == "drag") << part->Entity().Name();
     }
 }
 
