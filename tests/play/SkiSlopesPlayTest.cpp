@@ -61,6 +61,8 @@ TEST_F(SkiSlopesPlayTest, EachLaneCarriesItsSkiItemDownToTheSnowdriftAndItStaysT
     Play("leave\nenter ski\nwait 1\n");
     EXPECT_NEAR(Foot(kSled).x - Foot(kRun).x, sled.x, 0.01f) << "it is saved where it stopped";
     EXPECT_FALSE(Live(kSled).GetComponent<Rigidbody2D>()) << "below the snowdrift no lane takes it again";
+    Restart();
+    EXPECT_NEAR(Foot(kSled).x - Foot(kRun).x, sled.x, 0.01f) << "and kept there through a restart";
 }
 
 TEST_F(SkiSlopesPlayTest, APuckFlungOnTheIceGlidesOnAndStaysOnTheRink) {
