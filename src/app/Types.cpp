@@ -45,11 +45,17 @@
 #include "behaviours/props/ToothFairy.h"
 #include "behaviours/props/ToothFairyDoor.h"
 #include "behaviours/props/TrashRecycling.h"
+// The Christmas tree and the gem box
+#include "behaviours/props/ChristmasTree.h"
+#include "behaviours/props/ChristmasTreeBtn.h"
+#include "behaviours/props/GemBoxFunction.h"
+#include "behaviours/props/GemstoneFunction.h"
 // The sports hall
 #include "behaviours/props/BasketballHoop.h"
 #include "behaviours/props/BilliardsBar.h"
 #include "behaviours/props/BilliardsTable.h"
 #include "behaviours/props/ChildrenSlide.h"
+#include "behaviours/props/HaircutFunction.h"
 #include "behaviours/props/HuaHuaTi.h"
 #include "behaviours/props/ObjectPhysicsComponent.h"
 #include "behaviours/props/Podium.h"
@@ -288,6 +294,10 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Trigger2DEvent>();
     // The ski room's slope, its four sliding lanes, the ice rink and the snow holes
     types.Add<BoSki, BoSlidingArea, IceRink, BoSnowHole>();
+    // The home's Christmas tree and its switch, and the shop's gem box and its gems
+    types.Add<ChristmasTree, ChristmasTreeBtn, GemBoxFunction, GemstoneFunction>();
+    // The salon's hair machines
+    types.Add<HaircutFunction>();
 }
 
 }  // namespace rt

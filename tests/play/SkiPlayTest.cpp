@@ -127,6 +127,14 @@ TEST_F(SkiPlayTest, PanningDownTheSlopeLiftsTheRoomWhileTheFarChairsGoRound) {
     EXPECT_GT(WolrdMoveComponent::Inst->process, 0.7f);
     EXPECT_FLOAT_EQ(rootY(), 2.8f) << "the foot of the slope shows at the end";
     EXPECT_NE(Vec2(Part(kFarLift, "chair-1").Position()), farChair);
+
+    // Back up the slope, the snow under the lift's station shows as it did on the way down.
+    for (int drag = 0; drag < 3; ++drag) Play("down 300 300\nmove 600 300\nmove 900 300\nmove 1200 300\nup\nwait 1\n");
+    const Vec2 foot = Camera::Main()->WorldToScreen(Live(kLift).Entity().Position());
+    ASSERT_GT(foot.x, 0);
+    ASSERT_LT(foot.x, 1334);
+    EXPECT_GT(foot.y, 100) << "the station stands on snow that is on the screen";
+    EXPECT_LT(foot.y, 650);
 }
 
 }  // namespace

@@ -13,16 +13,21 @@ constexpr float kSunLeftmost = 17.5f, kSunRightmost = 65;
 
 }  // namespace
 
-Vec3 SkiBackgroundComponent::Slope(Vec3 requested, Vec3 current, Vec3 moved, float process) {
+Vec3 SkiBackgroundComponent::Slope(Vec3 requested, float process, float summitX) {
     if (process <= kSummitUntil) return {requested.x, kLowest, requested.z};
-    if (process <= kFootFrom) return {requested.x, current.y + moved.x * kSlope, requested.z};
+    if (process <= kFootFrom) return {requested.x, kLowest + (summitX - requested.x) * kSlope, requested.z};
     return {requested.x, kHighest, requested.z};
 }
 
-float SkiBackgroundComponent::SunHeight(float current, Vec3 moved, float process) {
+float SkiBackgroundComponent::SunHeight(float rootX, float process, float summitX) {
     if (process <= kSummitUntil) return kSunHighest;
     if (process > kFootFrom) return kSunLowest;
-    return std::clamp(current - moved.x * kSlope, kSunLowest, kSunHighest);
+    return std::clamp(kSunHighest - (summitX - rootX) * kSlope, kSunLowest, kSunHighest);
+}
+
+float SkiBackgroundComponent::SummitX() {
+    const Ref<WolrdMoveComponent> panning = WolrdMoveComponent::Inst;
+    return panning ? panning->minX + (1 - kSummitUntil) * (panning->maxX - panning->minX) : 0;
 }
 
 void SkiBackgroundComponent::OnStart() {
@@ -42,7 +47,7 @@ void SkiBackgroundComponent::OnStart() {
 Vec3 SkiBackgroundComponent::Climb(Vec3 requested) const {
     if (before_) requested = before_(requested);
     const Ref<WolrdMoveComponent> panning = WolrdMoveComponent::Inst;
-    return panning ? Slope(requested, panning->Pos(), panning->detalPos, panning->process) : requested;
+    return panning ? Slope(requested, panning->process, SummitX()) : requested;
 }
 
 void SkiBackgroundComponent::OnSunMoonChanged() {
@@ -51,7 +56,8 @@ void SkiBackgroundComponent::OnSunMoonChanged() {
     if (!sun || !panning) return;
     Vec3 place = sun->Pos();
     place.x = SunMoonX(panning->process);
-    place.y = SunHeight(place.y, panning->detalPos, panning->process);
+    // Called before the room moves: it goes to where it is less the distance it is moved by.
+    place.y = SunHeight(panning->Pos().x - panning->detalPos.x, panning->process, SummitX());
     sun->SetPos(place);
 }
 

@@ -18,11 +18,12 @@ public:
     /// foot: any higher there, and the sun would stand above the top of the screen.
     static constexpr float kSunHighest = 3.5f, kSunLowest = -1.6f;
 
-    /// Where the room root goes, asked for `requested` while the panning stands at `process` and has moved
-    /// `moved` (the root's position less `requested`) from `current`.
-    static Vec3 Slope(Vec3 requested, Vec3 current, Vec3 moved, float process);
-    /// The sun or moon's height as the panning moves as above.
-    static float SunHeight(float current, Vec3 moved, float process);
+    /// Where the room root goes when `requested` is asked for at panning progress `process`; `summitX` is the
+    /// root's x at the summit's edge. On the slope the height follows the root's x alone, so that panning back up
+    /// the slope shows the same snow as panning down it.
+    static Vec3 Slope(Vec3 requested, float process, float summitX);
+    /// The sun or moon's height with the root at `rootX`, as above.
+    static float SunHeight(float rootX, float process, float summitX);
 
     void OnSunMoonChanged() override;
 
@@ -31,6 +32,8 @@ private:
     std::function<Vec3(Vec3)> before_;
 
     Vec3 Climb(Vec3 requested) const;
+    /// The root's x at the summit's edge, for the panning's bounds.
+    static float SummitX();
 
     void OnStart() override;
     void OnDestroy() override;

@@ -21,6 +21,7 @@
 #include "functions/helpers/DropPicture.h"
 #include "functions/helpers/FunctionReferenceTable.h"
 #include "functions/helpers/Planters.h"
+#include "functions/helpers/SalonMachines.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/UnitPlatformComponent.h"
 
@@ -261,6 +262,7 @@ void Bedding(SetUp& setUp) {
 
 void FunctionReferenceTable::SpecialCase(Object& target) {
     if (AssetIdOf(target) == kShutter) RollingFuncion::FollowSurfaces(target);
+    salon::SetUpMachine(target);
 }
 
 void FunctionReferenceTable::CaseWith(int caseNumber, Object& target, bool) {

@@ -189,28 +189,25 @@ TEST_F(SkiLiftTest, ButtonSetsStayInStepUntilOneIsPutAway) {
 
 TEST_F(SkiLiftTest, TheSlopeLiftsTheRoomAndLowersTheSunAsThePanningGoesDownhill) {
     using Ski = SkiBackgroundComponent;
+    constexpr float kSummitX = -10;  // where the root stands at the summit's edge
     struct Case {
-        float process;
-        float currentY, movedX;
+        float process, rootX;
         float roomY, sunY;
     };
     const Case cases[] = {
-        {0.1f, 1.0f, 0.5f, Ski::kLowest, Ski::kSunHighest},         // the summit
-        {0.15f, 0.0f, 0.5f, Ski::kLowest, Ski::kSunHighest},        // its edge still counts
-        {0.4f, 0.0f, 1.0f, Ski::kSlope, 1.0f - Ski::kSlope},        // panning downhill lifts the room
-        {0.4f, 0.0f, -1.0f, -Ski::kSlope, 1.0f + Ski::kSlope},      // and back uphill lowers it
-        {0.5f, 2.0f, 0.0f, 2.0f, 1.0f},                             // standing still on the slope
-        {0.6f, 0.0f, -20.0f, -20 * Ski::kSlope, Ski::kSunHighest},  // the sun no higher than its highest
-        {0.7001f, -1.0f, 0.0f, Ski::kHighest, Ski::kSunLowest},     // the foot
+        {0.1f, -8, Ski::kLowest, Ski::kSunHighest},                                       // the summit
+        {0.15f, -10, Ski::kLowest, Ski::kSunHighest},                                     // its edge still counts
+        {0.3f, -12, Ski::kLowest + 2 * Ski::kSlope, Ski::kSunHighest - 2 * Ski::kSlope},  // two units down the slope
+        {0.5f, -30, Ski::kLowest + 20 * Ski::kSlope, Ski::kSunLowest},  // the panning's bounds stop the room
+        {0.7001f, -40, Ski::kHighest, Ski::kSunLowest},                 // the foot
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "process " << c.process << ", moved " << c.movedX);
-        const Vec3 moved{c.movedX, 0, 0};
-        const Vec3 room = Ski::Slope({5, 9, 1}, {5.5f, c.currentY, 1}, moved, c.process);
-        EXPECT_FLOAT_EQ(room.x, 5);
+        SCOPED_TRACE(testing::Message() << "process " << c.process);
+        const Vec3 room = Ski::Slope({c.rootX, 9, 1}, c.process, kSummitX);
+        EXPECT_FLOAT_EQ(room.x, c.rootX);
         EXPECT_NEAR(room.y, c.roomY, 1e-5f);
         EXPECT_FLOAT_EQ(room.z, 1);
-        EXPECT_NEAR(Ski::SunHeight(1, moved, c.process), c.sunY, 1e-5f);
+        EXPECT_NEAR(Ski::SunHeight(c.rootX, c.process, kSummitX), c.sunY, 1e-5f);
     }
 }
 
