@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -36,13 +37,29 @@ void ShowInCell(Object& cell, const Ref<Sprite>& sprite) {
     const Ref<AspectFitter> fitter = cell.GetComponentInChildren<AspectFitter>(Inactive::kInclude);
     const Ref<Image> image =
         fitter ? fitter->GetComponent<Image>() : cell.GetComponentInChildren<Image>(Inactive::kInclude);
-    if (image) image->sprite = sprite;
+    if (image) {
+        image->sprite = sprite;
+        image->SetEnabled(static_cast<bool>(sprite));  // Rather than a blank square.
+    }
     if (fitter && sprite && sprite->PixelSize().y > 0) {
         fitter->aspectRatio = sprite->PixelSize().x / sprite->PixelSize().y;
     }
 }
 
 }  // namespace
+
+Ref<Sprite> MainUIControl::PictureOf(Object& unitTemplate) {
+    if (const Ref<Sprite> still = SpriteOfTemplate(unitTemplate)) return still;
+    Ref<Sprite> largest;
+    float largestArea = 0;
+    for (const Ref<SpriteRenderer>& part : unitTemplate.GetComponentsInChildren<SpriteRenderer>(Inactive::kInclude)) {
+        const Ref<Sprite> shown = part->sprite;
+        if (!shown) continue;
+        const float area = shown->PixelSize().x * shown->PixelSize().y;
+        if (area > largestArea) std::tie(largest, largestArea) = std::tuple(shown, area);
+    }
+    return largest;
+}
 
 void MainUIControl::Fields(FieldVisitor& field) {
     field("DoneRe", DoneRe);
@@ -77,13 +94,13 @@ void MainUIControl::OnStart() { listview->SetCount(static_cast<int>(AllGame.size
 
 void MainUIControl::RenderItem(int index, Object& cell) {
     const Ref<Object>& shown = showList.at(index);
-    ShowInCell(cell, shown ? SpriteOfTemplate(*shown) : nullptr);
+    ShowInCell(cell, shown ? PictureOf(*shown) : nullptr);
 }
 
 void MainUIControl::ClickItem(int index) {
     const Ref<Object>& pressed = showList.at(index);
     if (!pressed || !ShowGame) return;
-    const Ref<Sprite> sprite = SpriteOfTemplate(*pressed);
+    const Ref<Sprite> sprite = PictureOf(*pressed);
     if (const Ref<SpriteRenderer> renderer = ShowGame->GetComponent<SpriteRenderer>()) {
         renderer->sprite = sprite;
     } else {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/list/ListView.h"
+#include "engine/render/Sprite.h"
 
 namespace rt {
 
@@ -22,6 +23,9 @@ public:
 
     std::map<std::int64_t, Ref<Object>> AllGame;
     std::vector<Ref<Object>> showList;  ///< In the order of the groups and their tables.
+
+    /// What a cell shows of a template: its still picture, or for one put together from parts, its largest part.
+    static Ref<Sprite> PictureOf(Object& unitTemplate);
 
     void Fields(FieldVisitor& field) override;
 
