@@ -86,6 +86,9 @@ void MainUIControl::OnCreate() {
             showList.push_back(found);
         }
     }
+    if (const Ref<RectTransform> preview = ShowGame ? ShowGame->GetComponent<RectTransform>() : nullptr) {
+        previewSize_ = preview->Size();
+    }
     listview->onRenderItem = {this, &MainUIControl::RenderItem};
     listview->onClickItem = {this, &MainUIControl::ClickItem};
 }
@@ -105,12 +108,21 @@ void MainUIControl::ClickItem(int index) {
         renderer->sprite = sprite;
     } else {
         ShowInCell(*ShowGame, sprite);
+        FitPreview(sprite);
     }
     ShowGame->SetActive(true);  // It may wait hidden for the first press.
     if (caption) {
         const auto id = std::ranges::find_if(AllGame, [&](const auto& entry) { return entry.second == pressed; });
         caption->text = fmt::format("{}  {}", id == AllGame.end() ? 0 : id->first, pressed->Name());
     }
+}
+
+void MainUIControl::FitPreview(const Ref<Sprite>& sprite) {
+    const Ref<RectTransform> preview = ShowGame->GetComponent<RectTransform>();
+    if (!preview || !sprite) return;
+    const float longest = std::max(sprite->PixelSize().x, sprite->PixelSize().y) * kLargestScale;
+    const float room = std::max(previewSize_.x, previewSize_.y);
+    preview->SetSize(previewSize_ * (room > 0 ? std::min(1.0f, longest / room) : 1.0f));
 }
 
 }  // namespace rt

@@ -33,8 +33,15 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
+    /// Pictures are packed at twice their size; a small icon blown up beyond three times it turns blurred.
+    static constexpr float kLargestScale = 3;
+
     void RenderItem(int index, Object& cell);
     void ClickItem(int index);
+    /// Shrinks the large picture's frame for a small picture, so that it is not blown up into a blur.
+    void FitPreview(const Ref<Sprite>& sprite);
+
+    Vec2 previewSize_{0};  ///< The frame of the large picture, as the scene made it.
 };
 
 }  // namespace rt
