@@ -183,6 +183,8 @@ TEST_F(PackerTest, GroupsTheCatalogueByRoomAndKindForTheDeveloperScenes) {
                                                                        {"monster", {"105000"}},
                                                                        {"player", {"100000"}},
                                                                        {"shop", {"13"}}}));
+    EXPECT_THAT(table.GetAll(),
+                ElementsAre("home", "shop", "player", "Hair", "monster", "background", "common", "Main"));
     EXPECT_EQ(table.Get<NamedReferences>("home")->Get<Item>("12")->assetId, 12);
 }
 
