@@ -1,10 +1,17 @@
 #include "editor/EditorTypes.h"
 
 #include "app/Types.h"
+#include "editor/list/ListView.h"
+#include "editor/list/MainUIControl.h"
+#include "editor/list/PolygonCollider2DDraw.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace rt {
 
-void RegisterEditorTypes(TypeRegistry& types) { RegisterTypes(types); }
+void RegisterEditorTypes(TypeRegistry& types) {
+    RegisterTypes(types);
+    // The recycling lists and the item-picture browser.
+    types.Add<ListView, GameListView, MainUIControl, PolygonCollider2DDraw>();
+}
 
 }  // namespace rt
