@@ -122,7 +122,11 @@ void EditorItemSetUp::Connect(const std::vector<Ref<MoveItem>>& handles, Object&
             showOutline();
         });
         handle->onChangedState = Callback<bool>(handle, [setUp = *this, selected, item, picture, showOutline](bool on) {
-            if (!on || !selected || !item) return;
+            if (!on) {
+                setUp.onFreeCamera();
+                return;
+            }
+            if (!selected || !item) return;
             setUp.onSelect(*selected);
             const Ref<ItemEditor> inspector = setUp.itemEditor;
             if (inspector) {

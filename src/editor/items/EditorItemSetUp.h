@@ -26,6 +26,8 @@ public:
     Callback<MoveItem&> onSelect;
     /// When a drag starts: the camera must hold still under it.
     Callback<> onHoldCamera;
+    /// A frame after the drag ends, when the item has settled: the camera may move again.
+    Callback<> onFreeCamera;
 
     /// A new item from the palette. Gives its last handle, or nothing when it has no "sprite" child.
     Ref<MoveItem> CreateItem(Object& gam) const;

@@ -29,6 +29,7 @@ protected:
         camera.Entity().SetPosition({0, 0, -10});
         setUp.onSelect = Callback<MoveItem&>(shell, [this](MoveItem& handle) { selected = handle; });
         setUp.onHoldCamera = Callback<>(shell, [this] { ++cameraHolds; });
+        setUp.onFreeCamera = Callback<>(shell, [this] { --cameraHolds; });
     }
 
     static BoxCollider2D& AddBox(Object& object, Bounds area) {
@@ -137,7 +138,7 @@ protected:
     Object& shell = Object::Create("shell");
     EditorItemSetUp setUp;
     Ref<MoveItem> selected;
-    int cameraHolds = 0;
+    int cameraHolds = 0;  ///< Up at the start of a drag, down a frame after its end.
 };
 
 }  // namespace rt

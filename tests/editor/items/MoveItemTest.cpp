@@ -54,7 +54,11 @@ TEST_F(MoveItemTest, LettingGoOverAnotherItemsSurfacePutsTheItemOnItAndNotesWhat
     EXPECT_EQ(inspector.id_Text->text, "1200");
     EXPECT_TRUE(Near(inspector.Pos(), cup.Position()));
 
-    Lift();
+    input::feed::MouseUp();
+    RunFrames();
+    EXPECT_EQ(cameraHolds, 1) << "the end of the drag is told a frame later";
+    RunFrames();
+    EXPECT_EQ(cameraHolds, 0);
     EXPECT_EQ(cup.Parent(), Ref(TableTop()));
     EXPECT_TRUE(Near(cup.Position(), {0, -0.85f, 0}));
     EXPECT_EQ(ItemOf(cup).StoreparentInstanceID, ItemOf(table).StoreInstanID);
@@ -92,7 +96,7 @@ TEST_F(MoveItemTest, ADragStartedOnAnyHandleSelectsTheItemsLastAndShowsItInTheIn
     EXPECT_FLOAT_EQ(inspector.Angle(), 30);
     EXPECT_EQ(inspector.Alpha(), 0.25f);
     EXPECT_FALSE(inspector.IsDrag());
-    EXPECT_EQ(cameraHolds, 2);
+    EXPECT_EQ(cameraHolds, 1);
     const std::vector<Vec3>& outline = inspector.lineRenderer->points;
     ASSERT_EQ(outline.size(), 4u);
     const Bounds around = cup.Find("drag")->GetComponent<BoxCollider2D>()->WorldBounds();
