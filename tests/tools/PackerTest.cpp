@@ -145,8 +145,10 @@ TEST_F(PackerTest, RepacksWhatChangedAndOnlyThat) {
     PackWell();
     EXPECT_FALSE(fs::exists(settings.output / "shop.vbundle"));
     const Json versions = Json::parse(ReadFile(settings.output / "Version.txt"));
-    EXPECT_EQ(versions["FileInfoDict"].size(), ListFiles(settings.output).size() - 2)
-        << "all but itself and the built-ins";
+    std::vector<std::string> downloadable = ListFiles(settings.output);
+    std::erase_if(downloadable, [](const std::string& name) { return name.starts_with("rooms/"); });
+    EXPECT_EQ(versions["FileInfoDict"].size(), downloadable.size() - 2)
+        << "all but itself, the built-ins and the rooms' layouts";
     for (const auto& [name, entry] : versions["FileInfoDict"].items()) {
         EXPECT_EQ(entry["MD5"], Md5(ReadFile(settings.output / name)));
     }

@@ -82,6 +82,8 @@ public:
     std::map<std::string, std::map<std::string, Link>> tables;
     std::vector<Declaration> layouts;  ///< Rooms, map sections and stage sets.
     std::vector<Declaration> rows;     ///< Of the config tables.
+    /// Each room again as a layout file of the editor, by room name, so that the editor opens the shipped rooms.
+    std::map<std::string, std::string> roomLayouts;
 
 private:
     void DeclareOne(Json declaration, const Origin& origin);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "editor/layout/SceneData.h"
 #include "pack/Surfaces.h"
 
 namespace rt::pack {
@@ -95,6 +96,12 @@ public:
 
     /// No newline ends it: the game reads the empty piece after one as a faulty line.
     std::string Text() const { return fmt::format("{}", fmt::join(lines_, "\n")); }
+    /// The same lines as the editor writes them, each ended by a newline.
+    std::string LayoutText() const {
+        std::string text;
+        for (const std::string& line : lines_) text += GameEditor::SceneData::Parse(line)->ToLine() + '\n';
+        return text;
+    }
     const std::set<int64_t>& Units() const { return units_; }
 
 private:
@@ -165,6 +172,7 @@ void BuildLayout(Content& content, Mistakes& mistakes, const Json& declaration, 
     const std::string text = content.AddAsset("text", kind + "/" + key, {{"text", layout.Text()}}, origin);
     content.AddEntry(isSection ? Content::kSectionTable : Content::kRoomTable, key, {text, origin});
     if (kind == "set") return;
+    if (!isSection) content.roomLayouts[key] = layout.LayoutText();
 
     const std::string bundle = isSection ? fmt::format("Main_{}", index) : key;
     for (const auto& [other, entries] : content.tables) {

@@ -1,5 +1,6 @@
 #include "pack/Output.h"
 
+#include "editor/layout/SceneHelper.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/Resources.h"
@@ -8,6 +9,18 @@ namespace rt::pack {
 namespace {
 
 constexpr const char* kBundleExtension = ".vbundle";
+constexpr const char* kLayoutExtension = ".txt";
+
+std::string LayoutFileOf(const std::string& room) {
+    return std::string(GameEditor::SceneHelper::kShippedFolder) + '/' + room + kLayoutExtension;
+}
+
+/// Whether the packer made the file and may remove it when it is no longer made.
+bool IsOurs(const std::string& name) {
+    const std::string layouts = std::string(GameEditor::SceneHelper::kShippedFolder) + '/';
+    if (name.starts_with(layouts)) return name.ends_with(kLayoutExtension);
+    return name.ends_with(kBundleExtension) && name.find('/') == std::string::npos;
+}
 
 std::string VersionList(const OutputFiles& bundles) {
     Json entries = Json::object();
@@ -44,6 +57,8 @@ OutputFiles ComposeOutput(Content content) {
     writer.Add("text:Version", {{"text", versions}}).List("Version", "text:Version");
     for (const auto& [path, link] : content.resources) writer.List(path, link.id);
     files[resources::kFileName] = writer.Bytes();
+    // Beside the bundles, and not in the version list: the game never downloads them.
+    for (auto& [room, text] : content.roomLayouts) files[LayoutFileOf(room)] = std::move(text);
     return files;
 }
 
@@ -55,8 +70,7 @@ std::vector<std::string> WriteOutput(const fs::path& folder, const OutputFiles& 
         written.push_back(name);
     }
     for (const std::string& name : ListFiles(folder)) {
-        const bool isOurs = name.ends_with(kBundleExtension) && name.find('/') == std::string::npos;
-        if (isOurs && !files.contains(name)) fs::remove(folder / name);
+        if (IsOurs(name) && !files.contains(name)) fs::remove(folder / name);
     }
     return written;
 }

@@ -14,6 +14,8 @@
 namespace rt::pack {
 namespace {
 
+constexpr const char* kRoomsFolder = "rooms";
+
 /// The size and time of a file that comes from a package.
 std::string Stamp(const fs::path& path) {
     if (!fs::exists(path)) return "absent";
@@ -27,14 +29,31 @@ std::string FolderDigest(const fs::path& folder) {
     return Md5(fmt::format("{}", fmt::join(lines, "\n")));
 }
 
+/// A layout that the editor saved, "rooms/NAME.txt", is the room NAME. It stands in for a room of that name that a
+/// Jsonnet file declares, so that a shipped room can be laid out again in the editor.
+void DeclareLayoutFiles(const fs::path& folder, const std::vector<std::string>& files, Content& content) {
+    for (const std::string& file : files) {
+        const fs::path path(file);
+        if (path.parent_path() != kRoomsFolder || path.extension() != ".txt") continue;
+        const std::string name = path.stem().string();
+        std::erase_if(content.layouts, [&](const Declaration& room) {
+            return room.value.at("kind") == "room" && room.value.at("name") == name;
+        });
+        content.layouts.push_back(
+            {{{"kind", "room"}, {"name", name}, {"placements", ReadFile(folder / file)}}, {file, "room " + name}});
+    }
+}
+
 void ReadDeclarations(const fs::path& folder, const Evaluator& evaluator, Content& content, Mistakes& mistakes) {
-    std::vector<std::string> files = ListFiles(folder);
+    const std::vector<std::string> all = ListFiles(folder);
+    std::vector<std::string> files = all;
     std::erase_if(files, [](const std::string& file) { return !file.ends_with(".jsonnet"); });
     std::vector<Json> values(files.size());
     ParallelFor(files.size(), [&](size_t i) {
         mistakes.Guard({files[i], ""}, [&] { values[i] = evaluator.Evaluate(files[i]); });
     });
     for (size_t i = 0; i < files.size(); ++i) content.Declare(files[i], std::move(values[i]));
+    DeclareLayoutFiles(folder, all, content);
 }
 
 /// Loads every asset as the game will.
