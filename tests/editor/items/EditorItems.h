@@ -17,6 +17,7 @@
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/Item.h"
 #include "interaction/surfaces/PlatformComponent.h"
+#include "interaction/surfaces/UnitPlatformComponent.h"
 #include "support/EngineTest.h"
 
 namespace rt {
@@ -63,6 +64,7 @@ protected:
                 surface.AddComponent<PlatformComponent>();
             }
             parts.data.push_back({"Platform", platform});
+            root.AddComponent<UnitPlatformComponent>();
         }
         return root;
     }

@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
 
 #include "editor/items/EditorItems.h"
+#include "editor/layout/SceneHelper.h"
+#include "engine/core/Json.h"
 #include "engine/core/Text.h"
+#include "engine/os/Files.h"
 #include "engine/scene/Scene.h"
 #include "framework/rooms/EditorForPlat.h"
 
@@ -77,6 +83,27 @@ TEST_F(MoveItemTest, LettingGoOverAnotherItemsSurfacePutsTheItemOnItAndNotesWhat
     EXPECT_EQ(cup.Parent(), Ref(Room()));
     EXPECT_EQ(ItemOf(cup).StoreparentInstanceID, "");
     EXPECT_EQ(ItemOf(cup).StoreparentplatInstanceID, "");
+}
+
+TEST_F(MoveItemTest, TheNextSaveNamesWhatCarriesAnItemAsTheCarriersLineListsIt) {
+    DragTo({-3, 1.2f}, {0, -0.65f});
+    Lift();
+    // A mug that was never in the room is put there by the release of its handle.
+    Object& mug = MakeItem("mug", 1202, {3, 1}, {{-0.3f, 0}, {0.3f, 0.5f}});
+    setUp.CreateItem(mug);
+    DragTo({3, 1.2f}, {4, 1.2f});
+    Lift();
+
+    std::map<std::int64_t, Json> lines;
+    for (const std::string& line : files::ReadLines(GameEditor::SceneHelper::Save("items"))) {
+        const Json read = Json::parse(line);
+        lines[read["assetID"].get<std::int64_t>()] = read;
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1200]["parentInstanceID"], lines[1300]["instanceID"]);
+    EXPECT_EQ(lines[1200]["parentPlatInstanceID"], lines[1300]["AllPlat"][0]["plat"]);
+    EXPECT_EQ(lines[1202]["parentInstanceID"], "");
+    EXPECT_TRUE(lines[1202]["parentPlatInstanceID"].is_null());
 }
 
 TEST_F(MoveItemTest, ADragStartedOnAnyHandleSelectsTheItemsLastAndShowsItInTheInspector) {
