@@ -62,6 +62,11 @@
 #include "behaviours/props/TimerEventComponent.h"
 #include "behaviours/props/TimerTouchEvent.h"
 #include "behaviours/props/Trigger2DEvent.h"
+// The ski room's slopes
+#include "behaviours/props/BoSki.h"
+#include "behaviours/props/BoSlidingArea.h"
+#include "behaviours/props/BoSnowHole.h"
+#include "behaviours/props/IceRink.h"
 #include "behaviours/props/theatre/ClownBar.h"
 #include "behaviours/props/theatre/ClownLight.h"
 // The school
@@ -295,6 +300,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<TheaterCurtain, ClownBar, ClownLight, JokerPlatform>();
     // A relay of trigger zones, which props add to their children
     types.Add<Trigger2DEvent>();
+    // The ski room's slope, its four sliding lanes, the ice rink and the snow holes
+    types.Add<BoSki, BoSlidingArea, IceRink, BoSnowHole>();
     // The home's Christmas tree and its switch, and the shop's gem box and its gems
     types.Add<ChristmasTree, ChristmasTreeBtn, GemBoxFunction, GemstoneFunction>();
     // The salon's hair machines
