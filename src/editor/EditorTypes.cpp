@@ -4,6 +4,10 @@
 #include "editor/list/ListView.h"
 #include "editor/list/MainUIControl.h"
 #include "editor/list/PolygonCollider2DDraw.h"
+#include "editor/items/DragItem.h"
+#include "editor/items/ItemEditor.h"
+#include "editor/items/MoveItem.h"
+#include "editor/items/PlatFormUI.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace rt {
@@ -12,6 +16,9 @@ void RegisterEditorTypes(TypeRegistry& types) {
     RegisterTypes(types);
     // The recycling lists and the item-picture browser.
     types.Add<ListView, GameListView, MainUIControl, PolygonCollider2DDraw>();
+
+    // Placing and editing items
+    types.Add<PlatFormUI, DragItem, MoveItem, ItemEditor>();
 }
 
 }  // namespace rt
