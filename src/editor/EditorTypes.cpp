@@ -1,13 +1,13 @@
 #include "editor/EditorTypes.h"
 
 #include "app/Types.h"
-#include "editor/list/ListView.h"
-#include "editor/list/MainUIControl.h"
-#include "editor/list/PolygonCollider2DDraw.h"
 #include "editor/items/DragItem.h"
 #include "editor/items/ItemEditor.h"
 #include "editor/items/MoveItem.h"
 #include "editor/items/PlatFormUI.h"
+#include "editor/list/ListView.h"
+#include "editor/list/MainUIControl.h"
+#include "editor/list/PolygonCollider2DDraw.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace rt {
