@@ -76,7 +76,9 @@ local hole(side, x, dx) = rt.node(side, [
   rt.component('AudioSource'),
   rt.component('BoOnceAudio', { ado: '#' + side, goTouch: '#' + side, clip: sound('poof'), touchType: 'Up' }),
 ], [
-  rt.picture('look', 'ski-slopes/hole-' + (if side == 'left' then 2 else 0)),
+  // The hole stays in the snow when its look is taken away, as it is once the hole has thrown its last.
+  rt.picture('hole', 'ski-slopes/hole-0'),
+  rt.picture('look', 'ski-slopes/hole-' + (if side == 'left' then 2 else 0), fields={ sortingOrder: 1 }),
   rt.node('throw', [rt.skeleton(
     [rt.slot('puff', rt.centered('fx/puff'), fields={ visible: false }), rt.slot('ball', rt.centered('ski-slopes/snowball'), fields={ visible: false })],
     [throw('1', dx, 160, 0.7), throw('2', dx, 220, 0.8), throw('3', dx, 280, 0.9)],

@@ -33,11 +33,12 @@ void BoSnowHole::Tap(int& count, const Ref<SpriteRenderer>& look, const Ref<Skel
                      int& otherCount, const Ref<SpriteRenderer>& otherLook) {
     if (count < 0) return;
     if (look) look->sprite = LookOf(count);
-    // A count that the hole has no animation for, which only a template can give, plays none.
-    if (const std::string animation = std::to_string(count + 1); skeleton && skeleton->HasAnimation(animation)) {
+    if (skeleton) {
         skeleton->SetToSetupPose();
         skeleton->ClearTracks();
-        skeleton->SetAnimation(0, animation, false);
+        // A count that the hole has no animation for, which only a template can give, plays none.
+        if (const std::string animation = std::to_string(count + 1); skeleton->HasAnimation(animation))
+            skeleton->SetAnimation(0, animation, false);
     }
     --count;
     if (otherCount < kMostGiven) ++otherCount;

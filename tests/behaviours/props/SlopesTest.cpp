@@ -369,8 +369,10 @@ TEST_F(SlopesTest, ACountBeyondTheLooksShowsNothing) {
     SnowHoles::Tap(*snow.holes->leftTouch);
     EXPECT_EQ(snow.holes->rightCount, 5) << "taps raise the other hole to 2 at most";
     EXPECT_EQ(snow.LookOf(snow.holes->rightSpr), -1);
+    snow.holes->RightSke->SetAnimation(0, "1", true);
     SnowHoles::Tap(*snow.holes->rightTouch);
-    EXPECT_EQ(snow.Played(snow.holes->RightSke), "nothing") << "a count with no animation of its name plays none";
+    EXPECT_EQ(snow.Played(snow.holes->RightSke), "nothing")
+        << "a count with no animation of its name plays none, and stops the one that played";
     EXPECT_EQ(snow.holes->rightCount, 4);
 }
 
