@@ -27,10 +27,11 @@ local sills = [
 ];
 
 // The blackboard. A finger dragged over the green draws in chalk, which keeps twice its width from the frame; the
-// eraser rubs it out by drawing in the board's own green. The board's area takes the touch by itself, so that the
-// strokes, its children, are drawn over the board's picture and under the eraser on the ledge.
+// eraser rubs it out by drawing in the board's own green, keeping the same distance from the frame: so its stroke is
+// no wider than four chalk widths, and its round ends never spill onto the frame. The board's area takes the touch
+// by itself, so that the strokes, its children, are drawn over the board's picture and under the eraser on the ledge.
 local boardColor = '#3f8f74';
-local chalkWidth = 0.06;
+local chalkWidth = 0.1;
 local solid(color) = { keys: [{ time: 0, color: color }] };
 local stroke = rt.node('stroke', [
   rt.component('LineRenderer', { startWidth: chalkWidth, endWidth: chalkWidth, gradient: solid(c.white) }),
@@ -59,7 +60,7 @@ local eraser = rt.item(22100, art('eraser'), name='board-eraser', parts=[rt.node
     goTouch: '#drag',
     blackboardId: 22010,
     blackboardColor: solid(boardColor),
-    eraseWidth: 0.44,
+    eraseWidth: 4 * chalkWidth,
   }),
 ]);
 

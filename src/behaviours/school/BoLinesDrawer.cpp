@@ -1,7 +1,5 @@
 #include "behaviours/school/BoLinesDrawer.h"
 
-#include <algorithm>
-
 #include "behaviours/touch/TouchSubscription.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -62,10 +60,8 @@ void BoLinesDrawer::Draw(Vec3 point) {
     if (!board || !currentLine) return;
     const Bounds bounds = board->WorldBounds();
     log::Debug("{} {}", point.x, point.y);
-    // Chalk keeps twice its width from the edge; a wider stroke, the eraser's, keeps at least half its own width, so
-    // that its round ends never spill onto the frame.
-    const float margin = std::max(2 * lineWidth, currentWidth / 2);
-    const Vec2 pushed = PushedOut(Vec2(point), bounds, margin);
+    // Every stroke, the eraser's too, keeps twice the chalk's width from the edge.
+    const Vec2 pushed = PushedOut(Vec2(point), bounds, 2 * lineWidth);
     log::Debug("{} {}", pushed.x, pushed.y);
     if (!board->OverlapPoint(pushed) || !bounds.Contains(pushed)) return;
     currentLine->AddPoint(currentLine->Entity().InverseTransformPoint(point));

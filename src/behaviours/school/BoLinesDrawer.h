@@ -29,8 +29,7 @@ public:
 
     /// A new stroke on the board, in the current colour and width.
     void BeginDraw();
-    /// Adds a point of the world to the stroke, unless it lies within twice the line width of the board's edge, or
-    /// within half the stroke's own width when that is more.
+    /// Adds a point of the world to the stroke, unless it lies within twice the chalk's width of the board's edge.
     void Draw(Vec3 point);
     /// The stroke stays when it has two points or more; a mere touch leaves nothing.
     void EndDraw();

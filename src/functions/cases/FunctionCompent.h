@@ -123,7 +123,8 @@ public:
     void PlayATMMusic();
     void StopMusic();
     /// The music device's tune `index` of the case's clips, looping, with the particle object shown at its place; from
-    /// the number of clips on, silence and the particles hidden. Nothing without clips or presentation data.
+    /// the number of clips on, silence and the particles hidden. Nothing without clips or an audio source; without
+    /// presentation data, the tune alone.
     void PlayDeviceMusic(int caseNumber, int index);
 
     // The cash machine

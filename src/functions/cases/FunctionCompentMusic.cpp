@@ -243,10 +243,11 @@ Routine FunctionCompent::AnimatorWait() {
 
 void FunctionCompent::PlayDeviceMusic(int caseNumber, int index) {
     const Clips& clips = ClipsOf(caseNumber);
-    const Ref<FunctionSprite> sprites = Sprites();
     const Ref<AudioSource> source = SourceIfAny();
-    if (clips.empty() || !sprites || !source) return;
-    const Ref<Object>& particles = sprites->ParticalGame;
+    if (clips.empty() || !source) return;
+    // Without its sprites the device still plays; only the notes are left out.
+    const Ref<FunctionSprite> sprites = Sprites();
+    const Ref<Object> particles = sprites ? sprites->ParticalGame : nullptr;
     if (particles && !particles->IsActiveInHierarchy()) {
         particles->SetActive(true);
         if (sprites->ParticalPosition) particles->SetPosition(sprites->ParticalPosition->Position());

@@ -82,6 +82,7 @@ void MusicDevice(const Touch& touch) {
     const Ref<MusicMultifunctionPlay> device = touch.target.GetComponent<MusicMultifunctionPlay>();
     if (!device) return;
     device->SwitchNext();
+    if (!touch.target.GetComponent<FunctionSprite>()) return;
     touch.State().PlayDeviceMusic(Case::kMusicDevice, device->Index());
 }
 

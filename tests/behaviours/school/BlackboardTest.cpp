@@ -13,7 +13,7 @@ namespace rt {
 namespace {
 
 constexpr Color kChalk{1, 1, 1, 1}, kGreen{0.2f, 0.6f, 0.4f, 1};
-constexpr float kChalkWidth = 0.05f, kEraserWidth = 0.4f;
+constexpr float kChalkWidth = 0.05f, kEraserWidth = 0.2f;
 
 /// A board 6 wide and 3 high round the point (10, 0), in a room that has moved: whatever is drawn must stay where it
 /// was drawn on the board.
@@ -103,7 +103,7 @@ TEST_F(BlackboardTest, ATouchLeavesNothingAndPointsNearTheEdgeAreLeftOut) {
     }
 }
 
-TEST_F(BlackboardTest, TheEraserDrawsWideInTheBoardsColourWithoutSpillingOverTheEdgeAndGivesTheChalkBack) {
+TEST_F(BlackboardTest, TheEraserDrawsWideInTheBoardsColourKeepingTheChalksMarginAndGivesTheChalkBack) {
     Object& eraserObject = Object::Create("eraser");
     eraserObject.SetActive(false);
     ObjectStateComponent& grip = Object::Create("drag", eraserObject).AddComponent<ObjectStateComponent>();
@@ -118,7 +118,7 @@ TEST_F(BlackboardTest, TheEraserDrawsWideInTheBoardsColourWithoutSpillingOverThe
 
     Stroke({{9, 0}, {11, 0}});
     grip.DragBegin();
-    for (const Vec2 at : {Vec2(9, 0), Vec2(10, 0), Vec2(11, 0), Vec2(12.9f, 0), Vec2(12.75f, 0.2f)}) {
+    for (const Vec2 at : {Vec2(9, 0), Vec2(10, 0), Vec2(11, 0), Vec2(12.95f, 0), Vec2(12.85f, 0.2f)}) {
         eraserObject.SetPosition({at, 0});
         grip.UpdateDrag();
     }
@@ -127,7 +127,7 @@ TEST_F(BlackboardTest, TheEraserDrawsWideInTheBoardsColourWithoutSpillingOverThe
     const BoLine& rubbed = *Strokes().back();
     EXPECT_EQ(rubbed.lineRenderer->gradient, Gradient::Solid(kGreen));
     EXPECT_FLOAT_EQ(rubbed.lineRenderer->startWidth, kEraserWidth);
-    // Its half width, 0.2, keeps it off the frame: 12.9 is too near the edge at 13, 12.75 is not.
+    // It keeps the chalk's margin of 0.1, not one of its own width: 12.95 is too near the edge at 13, 12.85 is not.
     EXPECT_EQ(rubbed.pointCount, 4);
     EXPECT_EQ(drawer->currentColor, Gradient::Solid(kChalk));
     EXPECT_FLOAT_EQ(drawer->currentWidth, kChalkWidth);

@@ -113,5 +113,17 @@ TEST_F(MusicDeviceTest, SetUpLightsTheLampOfItsStateAndPlaysItsTuneAMomentLaterA
     }
 }
 
+TEST_F(MusicDeviceTest, WithoutItsSpritesSetUpStillPlaysTheTuneButATapOnlyMovesTheLamp) {
+    DestroyNow(sprites);
+    FunctionReferenceTable::ChackCase(Case::kMusicDevice, "0&2", Device(), false);
+    RunSeconds(0.1f);
+    EXPECT_EQ(Lit(), 1);
+    EXPECT_EQ(Tune(), 1);
+    FunctionRule::FunctionScriptPut(Device(), Case::kMusicDevice, TriggerType::kUp);
+    RunFrames();
+    EXPECT_EQ(Lit(), 2);
+    EXPECT_EQ(Tune(), 1) << "a tap plays only on a device with its sprites";
+}
+
 }  // namespace
 }  // namespace rt
