@@ -1,10 +1,19 @@
 #include "editor/EditorTypes.h"
 
 #include "app/Types.h"
+#include "editor/shell/EditorBackground.h"
+#include "editor/shell/EditorRuntimeBackground.h"
+#include "editor/shell/SceneSerialization.h"
+#include "editor/shell/SlideCamera.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace rt {
 
-void RegisterEditorTypes(TypeRegistry& types) { RegisterTypes(types); }
+void RegisterEditorTypes(TypeRegistry& types) {
+    RegisterTypes(types);
+
+    // The editor's shell, its panel and its camera.
+    types.Add<EditorRuntimeBackground, EditorBackground, SceneSerialization, SlideCamera, CameraSlideComponent>();
+}
 
 }  // namespace rt
