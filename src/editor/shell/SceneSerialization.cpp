@@ -83,9 +83,8 @@ void SceneSerialization::ReadTables() {
         _backgrounds.push_back(name);
         log::Debug("{}", name);
         if (const auto [other, isNew] = sceneDict.emplace(item->assetId, name); !isNew) {
-            throw std::runtime_error(
-                fmt::format("the background sets {} and {} share the background item {}", other->second, name,
-                            item->assetId));
+            throw std::runtime_error(fmt::format("the background sets {} and {} share the background item {}",
+                                                 other->second, name, item->assetId));
         }
     }
 
@@ -115,7 +114,8 @@ void SceneSerialization::ChangedUnits(const std::string& index) {
 void SceneSerialization::ChangedBackground(const std::string& key, bool isDelete) {
     runtimeBackground = ObjectIn(TableOf(backgrounds, "background sets"), key).GetComponent<EditorRuntimeBackground>();
     if (isDelete) {
-        if (backrgoundItem) Destroy(backrgoundItem);
+        // At once, so that a save in this frame does not write the old one too.
+        if (backrgoundItem) DestroyNow(backrgoundItem);
         Object& item = Instantiate(*runtimeBackground->backgroundItem);
         // In the room, unlike the items of the palette, so that the layout holds the background it was made on.
         item.SetParent(&GameObjectRoot::RootScene());

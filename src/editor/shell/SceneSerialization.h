@@ -37,8 +37,8 @@ public:
     /// After every change of background.
     Event<> onBackgroundChanged;
 
-    std::vector<Ref<Object>> gameObjects;           ///< The templates of the current group, in table order.
-    std::map<std::int64_t, Ref<Object>> dict;       ///< Every template of every group, by template id; the first wins.
+    std::vector<Ref<Object>> gameObjects;      ///< The templates of the current group, in table order.
+    std::map<std::int64_t, Ref<Object>> dict;  ///< Every template of every group, by template id; the first wins.
     std::map<std::int64_t, Ref<Object>> backgroundDict;  ///< The background items, by template id.
     std::map<std::int64_t, std::string> sceneDict;  ///< Background set names, by their background item's template id.
     Ref<Object> backrgoundItem;                     ///< The background item in the room, if any.

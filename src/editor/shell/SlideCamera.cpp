@@ -36,7 +36,9 @@ void SlideCamera::Reset() {
     SetIsRun(true);
 }
 
-float SlideCamera::LimitX(float x) const { return isLimit ? std::clamp(x, minLength, std::max(minLength, maxLength)) : x; }
+float SlideCamera::LimitX(float x) const {
+    return isLimit ? std::clamp(x, minLength, std::max(minLength, maxLength)) : x;
+}
 
 void SlideCamera::OnUpdate() {
     // The wheel over the panels scrolls them, not the room.
@@ -50,31 +52,31 @@ void SlideCamera::OnLateUpdate() {
     if (!camera || !_isRun) return;
     Object& self = Entity();
     switch (InputHelper::GetEvent()) {
-    case InputEvent::kDown:
-        worldPos = InputHelper::GetWorldPoint();
-        gripped_ = true;
-        break;
-    case InputEvent::kStay: {
-        if (!gripped_) break;
-        const Vec3 pointer = InputHelper::GetWorldPoint(), at = self.Position();
-        self.SetPosition({LimitX(worldPos.x - pointer.x + at.x), worldPos.y - pointer.y + at.y, z});
-        worldPos = InputHelper::GetWorldPoint();
-        break;
-    }
-    case InputEvent::kUp:
-        if (gripped_) speed = {(worldPos.x - InputHelper::GetWorldPoint().x) / time::Delta(), 0, 0};
-        gripped_ = false;
-        break;
-    case InputEvent::kNone: {
-        if (speed == Vec3(0)) break;
-        const float seconds = time::Delta();
-        Vec3 at = self.Position() + speed * seconds;
-        at.x = LimitX(at.x);
-        self.SetPosition(at);
-        speed *= std::pow(kSpeedKeptPerSecond, seconds);
-        if (glm::length(speed) < kSlowestGlide) speed = Vec3(0);
-        break;
-    }
+        case InputEvent::kDown:
+            worldPos = InputHelper::GetWorldPoint();
+            gripped_ = true;
+            break;
+        case InputEvent::kStay: {
+            if (!gripped_) break;
+            const Vec3 pointer = InputHelper::GetWorldPoint(), at = self.Position();
+            self.SetPosition({LimitX(worldPos.x - pointer.x + at.x), worldPos.y - pointer.y + at.y, z});
+            worldPos = InputHelper::GetWorldPoint();
+            break;
+        }
+        case InputEvent::kUp:
+            if (gripped_) speed = {(worldPos.x - InputHelper::GetWorldPoint().x) / time::Delta(), 0, 0};
+            gripped_ = false;
+            break;
+        case InputEvent::kNone: {
+            if (speed == Vec3(0)) break;
+            const float seconds = time::Delta();
+            Vec3 at = self.Position() + speed * seconds;
+            at.x = LimitX(at.x);
+            self.SetPosition(at);
+            speed *= std::pow(kSpeedKeptPerSecond, seconds);
+            if (glm::length(speed) < kSlowestGlide) speed = Vec3(0);
+            break;
+        }
     }
 }
 

@@ -15,10 +15,11 @@ class CameraSlideComponent final : public Component {};
 class SlideCamera final : public Component {
 public:
     static constexpr float kZoomStep = 0.2f;
-    static constexpr float kSmallestSize = 0.2f;  ///< Half the height shown, in world units, when zoomed in all the way.
+    static constexpr float kSmallestSize =
+        0.2f;  ///< Half the height shown, in world units, when zoomed in all the way.
 
-    Vec3 worldPos{0};  ///< The pointer's world point at the last pan step.
-    Vec3 speed{0};     ///< Of the glide, in world units a second.
+    Vec3 worldPos{0};                    ///< The pointer's world point at the last pan step.
+    Vec3 speed{0};                       ///< Of the glide, in world units a second.
     float minLength = 0, maxLength = 0;  ///< The camera's x range.
     float height = 0, totalWidth = 0;    ///< The background strip, in pixels.
     bool isLimit = false;                ///< Keep the camera's x within its range.
