@@ -1,6 +1,9 @@
 #include "editor/EditorTypes.h"
 
 #include "app/Types.h"
+#include "editor/list/ListView.h"
+#include "editor/list/MainUIControl.h"
+#include "editor/list/PolygonCollider2DDraw.h"
 #include "editor/shell/EditorBackground.h"
 #include "editor/shell/EditorRuntimeBackground.h"
 #include "editor/shell/SceneSerialization.h"
@@ -14,6 +17,8 @@ void RegisterEditorTypes(TypeRegistry& types) {
 
     // The editor's shell, its panel and its camera.
     types.Add<EditorRuntimeBackground, EditorBackground, SceneSerialization, SlideCamera, CameraSlideComponent>();
+    // The recycling lists and the item-picture browser.
+    types.Add<ListView, GameListView, MainUIControl, PolygonCollider2DDraw>();
 }
 
 }  // namespace rt

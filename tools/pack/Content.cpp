@@ -10,6 +10,7 @@ namespace rt::pack {
 namespace {
 
 constexpr int64_t kLargestUnitId = 300000;
+constexpr int kCharacterKind = 1000;  ///< The `ItemStateComponent` type of a character.
 constexpr std::string_view kAssetKinds[] = {"sprite", "sound",    "video",    "font",
                                             "text",   "skeleton", "animator", "template"};
 
@@ -234,10 +235,39 @@ std::string Content::AddTable(const std::string& path, const std::string& name,
                     {"(the packer)", path});
 }
 
+std::string Content::CatalogueGroupOf(int64_t id, const UnitSource& unit) const {
+    const Json& node = assets.at(TemplateOf(id)).fields;
+    if (node.contains("components")) {
+        for (const Json& component : node["components"]) {
+            const std::string className = component.value("class", "");
+            if (className.ends_with("BackgroundComponent") || className == "BackgroundSkyComponent")
+                return "background";
+        }
+    }
+    const std::string group = GroupOf(unit.origin.file);
+    if (group == "templates/characters") {
+        const Json* state = FindComponent(node, "ItemStateComponent");
+        return state && state->value("type", 0) == kCharacterKind ? "player" : "Hair";
+    }
+    if (group == "templates/monsters") return "monster";
+    if (group.starts_with("map")) return "Main";
+    if (group == "templates/room" || group == "templates/room-camera" || group == "templates/drawer") return "common";
+    const std::string_view folder = "templates/";
+    return group.starts_with(folder) ? group.substr(folder.size()) : group;
+}
+
 void Content::AddCatalogue() {
     std::map<std::string, Link> all;
-    for (const auto& [id, unit] : units) all[std::to_string(id)] = {TemplateOf(id), unit.origin};
+    std::map<std::string, std::map<std::string, Link>> groups;
+    for (const auto& [id, unit] : units) {
+        const Link link{TemplateOf(id), unit.origin};
+        all[std::to_string(id)] = link;
+        groups[CatalogueGroupOf(id, unit)][std::to_string(id)] = link;
+    }
     AddTable("catalogue", "Units", {{"All", {AddTable("catalogue/all", "All", all), {}}}});
+    std::map<std::string, Link> grouped;
+    for (const auto& [name, members] : groups) grouped[name] = {AddTable("catalogue/group/" + name, name, members), {}};
+    AddTable("catalogue/grouped", "Units", grouped);
 }
 
 void Content::Close() {

@@ -94,7 +94,10 @@ private:
     void HoistInlineAssets(Json& value, const Origin& origin);
     std::string ResolveMark(std::string_view kind, const std::string& name, const Origin& origin);
     std::string AddTable(const std::string& path, const std::string& name, const std::map<std::string, Link>& entries);
+    /// The catalogue groups: one for each room or kind of template file, and the names that the browsers skip
+    /// ("player", "Hair", "monster", "background", "common" for the room's shared pieces, "Main" for the map's).
     void AddCatalogue();
+    std::string CatalogueGroupOf(int64_t id, const UnitSource& unit) const;
 
     Mistakes& mistakes_;
     std::multimap<std::string, int64_t> unitsByName_;
