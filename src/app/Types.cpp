@@ -107,6 +107,7 @@
 #include "framework/rooms/AddPlayerViewComponent.h"
 #include "framework/rooms/BackgroundComponent.h"
 #include "framework/rooms/CameraComponent.h"
+#include "framework/rooms/EditorForPlat.h"
 #include "framework/rooms/JumpSceneComponent.h"
 #include "framework/ui/BackLoginComponent.h"
 #include "framework/ui/BeginPlay.h"
@@ -210,6 +211,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<BackgroundComponent, BackgroundSkyComponent, CameraComponent, JumpSceneComponent, UIRoomComponent>();
     types.AddAs<Model::BackgroundComponent>("Model.BackgroundComponent");
     types.Add<AddPlayerViewComponent>();
+    // The ids by which room layouts name surfaces
+    types.Add<EditorForPlat>();
 
     // Effects and sounds
     types.Add<EffectsManager>();

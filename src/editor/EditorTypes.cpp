@@ -1,6 +1,10 @@
 #include "editor/EditorTypes.h"
 
 #include "app/Types.h"
+#include "editor/items/DragItem.h"
+#include "editor/items/ItemEditor.h"
+#include "editor/items/MoveItem.h"
+#include "editor/items/PlatFormUI.h"
 #include "editor/list/ListView.h"
 #include "editor/list/MainUIControl.h"
 #include "editor/list/PolygonCollider2DDraw.h"
@@ -19,6 +23,8 @@ void RegisterEditorTypes(TypeRegistry& types) {
     types.Add<EditorRuntimeBackground, EditorBackground, SceneSerialization, SlideCamera, CameraSlideComponent>();
     // The recycling lists and the item-picture browser.
     types.Add<ListView, GameListView, MainUIControl, PolygonCollider2DDraw>();
+    // Placing and editing items
+    types.Add<PlatFormUI, DragItem, MoveItem, ItemEditor>();
 }
 
 }  // namespace rt

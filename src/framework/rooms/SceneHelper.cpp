@@ -9,6 +9,7 @@
 #include "framework/assets/NamedReferences.h"
 #include "framework/core/SaveFolder.h"
 #include "framework/rooms/AssetIds.h"
+#include "framework/rooms/EditorForPlat.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
 
@@ -170,11 +171,11 @@ Ref<Object> SceneHelper::Create(std::int64_t assetId, const SceneData& line) {
     if (NamesASurface(line)) {
         const std::vector<Ref<Object>> own = OwnSurfaces(unit->Entity());
         for (std::size_t i = 0; i < own.size(); ++i) {
-            if (i >= line.AllPlat->size()) {
-                item->Plat.push_back(ToText(own[i]->EngineId()));
-            } else if (const std::optional<std::string>& id = (*line.AllPlat)[i].plat) {
-                item->Plat.push_back(*id);
-            }
+            // Beyond the listed entries a surface is named by its own new id; an entry without an id names none.
+            std::optional<std::string> id = ToText(own[i]->EngineId());
+            if (i < line.AllPlat->size()) id = (*line.AllPlat)[i].plat;
+            own[i]->GetOrAddComponent<EditorForPlat>().InstanID = id.value_or("");
+            if (id) item->Plat.push_back(*id);
         }
     }
     return unit->Entity();

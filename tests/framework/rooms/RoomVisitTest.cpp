@@ -10,6 +10,7 @@
 #include "framework/core/SaveFolder.h"
 #include "framework/mainmap/SunMoonComponent.h"
 #include "framework/rooms/CameraComponent.h"
+#include "framework/rooms/EditorForPlat.h"
 #include "framework/rooms/JumpSceneComponent.h"
 #include "framework/rooms/LoadScene.h"
 #include "framework/rooms/RoomTest.h"
@@ -264,6 +265,11 @@ TEST_F(RoomVisitTest, WhatLiesOnASurfaceComesBackOnItInTheSameOrderAfterARestart
     EXPECT_EQ(SurfaceOf(kShelf).Count(), 0);
     EXPECT_TRUE(Near(InRoom(kMug), {5, -1.75f, -1}));
     EXPECT_TRUE(Near(UnitOf(kMug).Entity().WorldScale(), {1, 1, 1})) << "no longer under the mirrored shelf";
+    // The editor knows the surface by the same id.
+    const Ref<EditorForPlat> marker = TopOf(kTable)->GetComponent<EditorForPlat>();
+    ASSERT_TRUE(marker);
+    EXPECT_THAT(UnitOf(kTable).GetItem()->Plat, testing::ElementsAre(marker->InstanID));
+    EXPECT_EQ(marker->InstanID, TopOf(kTable)->Name());
     Leave();
     EXPECT_EQ(WithoutIds(Saved("home")), WithoutIds(left));
 }
