@@ -104,7 +104,9 @@ void EditorItemSetUp::Connect(const std::vector<Ref<MoveItem>>& handles, Object&
     const Ref<MoveItem> selected = handles.back();
     const Ref<Object> item = gam;
     const Ref<Object> picture = PictureOf(gam);
-    const Ref<Collider2D> outline = picture->GetComponentInChildren<Collider2D>();
+    // The outline follows a box on the picture; templates that have none there are outlined by their drag box.
+    Ref<Collider2D> outline = picture->GetComponentInChildren<Collider2D>();
+    if (const Ref<Object> drag = Part(gam, "drag"); !outline && drag) outline = drag->GetComponent<Collider2D>();
     for (const Ref<MoveItem>& handle : handles) {
         // The hooks end with their handle, and hold what they need by value.
         const Ref<Collider2D> edge = outline ? outline : handle->Entity().GetComponent<Collider2D>();

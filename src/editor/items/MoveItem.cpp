@@ -4,6 +4,7 @@
 
 #include "editor/items/PlatFormUI.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/ColliderPointer.h"
 #include "engine/ui/Pointer.h"
@@ -127,7 +128,11 @@ void MoveItem::ShowProbeLine() {
         probeLine_->gradient = Gradient::Solid(kProbeLineColor);
         probeLine_->sortingOrder = kProbeLineOrder;
     }
-    probeLine_->points = {Entity().Position(), pos};
+    // From the middle of the box that was taken, which is where the pointer is, rather than from the handle's origin,
+    // which templates put at the item's foot together with the probe.
+    const Ref<Collider2D> box = GetComponent<Collider2D>();
+    const Vec3 from = box ? Vec3(box->WorldBounds().Center(), Entity().Position().z) : Entity().Position();
+    probeLine_->points = {from, pos};
 }
 
 void MoveItem::HideProbeLine() {

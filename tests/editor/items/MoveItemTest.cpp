@@ -41,13 +41,14 @@ TEST_F(MoveItemTest, LettingGoOverAnotherItemsSurfacePutsTheItemOnItAndNotesWhat
     EXPECT_EQ(PictureOf(table).color.a, 0.5f);
     EXPECT_EQ(HandleOf(cup).currentPlatform, Ref(TableTop()));
     EXPECT_EQ(cameraHolds, 1);
-    // A red line runs from the handle to where the probe found the table.
+    // A red line runs from the box that was taken to where the probe found the table.
     const Ref<Object> probe = Scene::Current().Root().Find("probe line");
     ASSERT_TRUE(probe);
     const LineRenderer& line = *probe->GetComponent<LineRenderer>();
     EXPECT_EQ(line.gradient.Evaluate(0.5f).g, 0);
     ASSERT_EQ(line.points.size(), 2u);
-    EXPECT_TRUE(Near(line.points[0], cup.Find("drag")->Position()));
+    const Vec2 taken = cup.Find("drag")->GetComponent<BoxCollider2D>()->WorldBounds().Center();
+    EXPECT_TRUE(Near(line.points[0], Vec3(taken, 0)));
     EXPECT_TRUE(Near(line.points[1], {0, -0.85f, 0}));
     EXPECT_TRUE(inspector.IsEditor());
     EXPECT_EQ(inspector.id_Text->text, "1200");
@@ -81,6 +82,9 @@ TEST_F(MoveItemTest, ADragStartedOnAnyHandleSelectsTheItemsLastAndShowsItInTheIn
     // The table's top is a handle of the table too.
     Press({0, -0.85f});
     EXPECT_EQ(selected, Ref(TableTop().GetComponent<MoveItem>())) << "the surface is the table's last handle";
+    const Bounds tableBox = table.Find("drag")->GetComponent<BoxCollider2D>()->WorldBounds();
+    EXPECT_TRUE(Near(inspector.lineRenderer->points.at(0), {tableBox.min.x, tableBox.min.y, -499}))
+        << "outlined by its drag box, whichever handle was pressed";
     Lift();
 
     Press({-3, 1.1f});
