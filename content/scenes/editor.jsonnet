@@ -21,6 +21,11 @@ local board = rt.svg(64, 68, [
   '<rect y="4" width="64" height="64" rx="20" fill="' + rt.shade(c.cream) + '"/>',
   '<rect width="64" height="64" rx="20" fill="' + c.white + '"/>',
 ], border=[22, 22, 22, 26]);
+// The palette's board is cream, so that its white cells stand out.
+local recolored(fill) = rt.svg(64, 68, [
+  '<rect y="4" width="64" height="64" rx="20" fill="' + rt.shade(fill) + '"/>',
+  '<rect width="64" height="64" rx="20" fill="' + fill + '"/>',
+], border=[22, 22, 22, 26]);
 local tick = rt.svg(36, 36, [
   '<path d="M8 19 L15 26 L28 10" fill="none" stroke="' + c.white + '" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>',
 ]);
@@ -102,9 +107,9 @@ local cell = box('paletteCell', [cellSize, cellSize], [0, 0], [image(rounded(40,
   box('frame', [cellSize - 20, cellSize - 38], [10, -8], [], [
     rt.node('picture', [rt.component('Image', { raycastTarget: false, preserveAspect: true }), rt.component('AspectFitter')], layer='UI'),
   ]),
-  box('name', [cellSize - 8, 26], [4, -cellSize + 30], [], [text('label', '', [0, 0], 16)]),
+  box('name', [cellSize - 8, 26], [4, -cellSize + 30], [], [text('label', '', [0, 0], 14)]),
 ], key=true, active=false);
-local palette = box('paletteBoard', [paletteWidth, boardHeight], [2 * margin + 190, top], [image(board)], [
+local palette = box('paletteBoard', [paletteWidth, boardHeight], [2 * margin + 190, top], [image(recolored(c.cream))], [
   field('search', paletteWidth - 24, [12, -12], '搜索物品'),
   box('palette', [paletteWidth - 24, boardHeight - 72], [12, -64], [
     rt.component('Image', { color: '#ffffff00' }),  // Catches presses between the cells.
@@ -146,12 +151,12 @@ local bar = rt.node('bar', [
   box('title', [150, barHeight], [16, 0], [], [text('words', '房间编辑器', [0, 0], 28, rt.shade(c.grape), 'middleLeft')]),
   button('leftScrollControl', '隐藏左边列表', 164, [170, -8], c.grape),
   button('ShowReference', '参考图', 100, [344, -8], c.teal),
-  toggle('referenceMove', '移动参考图', 134, [454, -8]),
-  slider('referenceAlpha', 100, [594, -8]),
-  toggle('backgroundMove', '移动背景', 116, [710, -8]),
-  button('resetCamera', '重置镜头', 112, [836, -8], c.teal),
-  button('saveButton', '保存 / 读取', 128, [958, -8], c.leaf),
-  box('pointer', [170, barHeight], [-12, 0], [], [text('mouseText', '', [0, 0], 20, rt.shade(c.cream), 'middleRight', key=true)],
+  toggle('referenceMove', '移动参考图', 160, [456, -8]),
+  slider('referenceAlpha', 96, [626, -8]),
+  toggle('backgroundMove', '移动背景', 136, [740, -8]),
+  button('resetCamera', '重置镜头', 112, [878, -8], c.teal),
+  button('saveButton', '保存 / 读取', 128, [1000, -8], c.leaf),
+  box('pointer', [150, barHeight], [-12, 0], [], [text('mouseText', '', [0, 0], 20, rt.shade(c.cream), 'middleRight', key=true)],
       pivot=[1, 1], anchor=[1, 1]),
 ], layer='UI');
 
