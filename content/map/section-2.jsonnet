@@ -20,6 +20,8 @@ sections.section(2, cars=['police', 'fire'], rows=[
   ['hill-snow', 1.22, 23.27, 76, -3],
   ['hill-snow', 5.24, 22.7, 77, -13],
   ['house-ski', -1.98, 23.08, 5.64, 4.9],
+  // The toy skier who comes down the hill beside the ski lodge.
+  ['toy-skier', -3.25, 22.97, 5.5, 8.1],
   ['house-laboratory', 4.5, 22.72, 5.64, -11.2],
   ['house-sports', -4.4, 19.7, -3, 12.59],
   ['house-station', 0.25, 19.95, -3, -0.72],

@@ -42,6 +42,11 @@ rt.room('home', [
   place('towel-rail', 3570, 470),
   place('front-door', 2280, 198),
 
+  // The Christmas tree stands in the corner by the living room's window, behind the bookcase and the sofa, and its
+  // switch is on the wall under the window, above the sofa's back (templates/home/christmas.jsonnet).
+  place('christmas-tree', 1462, 176),
+  place('tree-switch', 1640, 392),
+
   place('wardrobe', 160, 170, on=[
     place('luggage', 0, surface='top'),
     place('hat-party', 78, surface='top'),

@@ -2,10 +2,8 @@
 // boutique -4000. Back to front; x and y in pixels from the room's bottom left. Its units are in
 // templates/room.jsonnet (10000-10399), templates/salon.jsonnet (14000-14099), templates/salon/things.jsonnet
 // (14100-14199) and templates/salon/dyes.jsonnet (14200-14219), with hats, garments and visitors of the whole game and
-// a few things from the other rooms.
-//
-// Kept clear for the machines that come later, against the back wall:
-//   salon machines         1020-1200 (template 2031) and 1620-1800 (template 3573), each beside a chair and mirror
+// a few things from the other rooms. The hair machines and their chairs are in templates/salon/machines.jsonnet
+// (2031, 3573, 14400-14401): each hangs on the wall at 1010-1250 and 1620-1860, over a chair of its own.
 local rt = import 'lib/rt.libsonnet';
 local place = rt.place;
 
@@ -35,7 +33,7 @@ rt.room('salon', [
     place('sponge', 70),
     place('roll-of-paper', 140),
   ]),
-  place('pendant-yellow', 1630, 598),
+  place('pendant-yellow', 1480, 598),
   place('hat-rack', 3680, 560),
   place('salon-door', 120, 198),
 
@@ -51,6 +49,11 @@ rt.room('salon', [
   place('salon-trolley', 1510, 168, on=[place('hair-pick', -50), place('rose', 0), place('hand-mirror', 50)]),
   place('styling-chair', 1930, 160),
   place('salon-trolley', 2110, 168, on=[place('ribbon', -44), place('lipstick', 0), place('glasses', 46)]),
+  // Each hair machine after its chair, so that its hood comes down in front of whoever sits there.
+  place('hair-machine-chair', 1130, 160),
+  place('hair-machine', 1130, 160),
+  place('curl-machine-chair', 1740, 160),
+  place('curl-machine', 1740, 160),
   place('wash-chair', 2290, 166),
   place('wash-basin', 2470, 166),
   place('colour-counter', 2925, 166, on=[
@@ -87,7 +90,7 @@ rt.room('salon', [
   place('pouf', 380, 50, on=[place('notebook-with-decorative-cover', 0)]),
   place('mobile-phone', 1010, 40),
   place('basket', 2720, 40, on=[place('hibiscus', 0)]),
-  place('hat-head', 1770, 60),
+  place('hat-head', 1570, 60),
   place('salon-top-hat', 1600, 44),
   place('salon-billed-cap', 1880, 44),
   place('handbag', 180, 40),
@@ -120,7 +123,7 @@ rt.room('salon', [
 
   // Magic and make-believe: a television between the mirrors, the magician's hat and wand, and a perfume bottle in
   // the waiting room.
-  place('wall-tv', 1630, 500),
+  place('wall-tv', 1540, 500, scale=[0.9, 0.9]),
   place('magic-hat', 1640, 110),
   place('salon-magic-wand', 1490, 90),
   place('perfume', 790, 40),

@@ -143,6 +143,12 @@ rt.room('shop', [
   place('monster-fuzzy', 1700, 30),
   // A piggy bank for the coins, by the checkout.
   place('piggy-bank', 2900, 100),
+  // A jewel box on the floor between the umbrella and the shopping bags, and its three gems lying about the aisle
+  // (templates/shop/gems.jsonnet).
+  place('gem-box', 2475, 40),
+  place('green-gem', 2140, 28),
+  place('blue-gem', 2212, 32),
+  place('red-gem', 2692, 30),
 
   // The gift belt, against the back wall at the end of the gifts, with its screen on the wall above.
   place('gift-belt', 3865, 166),

@@ -45,21 +45,44 @@
 #include "behaviours/props/ToothFairy.h"
 #include "behaviours/props/ToothFairyDoor.h"
 #include "behaviours/props/TrashRecycling.h"
+// The Christmas tree and the gem box
+#include "behaviours/props/ChristmasTree.h"
+#include "behaviours/props/ChristmasTreeBtn.h"
+#include "behaviours/props/GemBoxFunction.h"
+#include "behaviours/props/GemstoneFunction.h"
 // The sports hall
 #include "behaviours/props/BasketballHoop.h"
 #include "behaviours/props/BilliardsBar.h"
 #include "behaviours/props/BilliardsTable.h"
 #include "behaviours/props/ChildrenSlide.h"
+#include "behaviours/props/HaircutFunction.h"
 #include "behaviours/props/HuaHuaTi.h"
 #include "behaviours/props/ObjectPhysicsComponent.h"
 #include "behaviours/props/Podium.h"
 #include "behaviours/props/TimerEventComponent.h"
 #include "behaviours/props/TimerTouchEvent.h"
 #include "behaviours/props/Trigger2DEvent.h"
+// The ski room's slopes
+#include "behaviours/props/BoSki.h"
+#include "behaviours/props/BoSlidingArea.h"
+#include "behaviours/props/BoSnowHole.h"
+#include "behaviours/props/IceRink.h"
 #include "behaviours/props/theatre/ClownBar.h"
 #include "behaviours/props/theatre/ClownLight.h"
+// The school
 #include "behaviours/props/theatre/JokerPlatform.h"
 #include "behaviours/props/theatre/TheaterCurtain.h"
+#include "behaviours/school/BoLine.h"
+#include "behaviours/school/BoLinesDrawer.h"
+#include "behaviours/school/BoLinesDrawerErase.h"
+#include "behaviours/ski/MainSkiComponent.h"
+#include "behaviours/ski/SkiBackgroundComponent.h"
+#include "behaviours/ski/SkiLift.h"
+#include "behaviours/ski/SkiLiftSpecial.h"
+#include "behaviours/ski/SkiResortTurnplate.h"
+#include "behaviours/ski/SkiResortTurnplateBack.h"
+#include "behaviours/ski/SkiTurnplateEvent.h"
+#include "behaviours/ski/SkiTurnplateEventComponent.h"
 #include "behaviours/touch/AnimationRelation.h"
 #include "behaviours/touch/BoAddOnceSke.h"
 #include "behaviours/touch/BoAddSke.h"
@@ -137,6 +160,7 @@
 #include "functions/devices/FunctionSprite.h"
 #include "functions/devices/FunctionSuspension.h"
 #include "functions/devices/GifeBoxFunction.h"
+#include "functions/devices/MusicMultifunctionPlay.h"
 #include "functions/devices/MustonComponent.h"
 #include "functions/devices/NumberTakingFunction.h"
 #include "functions/devices/RollingFuncion.h"
@@ -265,6 +289,9 @@ void RegisterTypes(TypeRegistry& types) {
     // The sports hall: billiards, the hoop, the slides, the podium, and the stopwatches with their shared clock
     types.Add<BilliardsTable, ObjectPhysicsComponent, BilliardsBar, BasketballHoop, ChildrenSlide, HuaHuaTi, Podium>();
     types.Add<TimerEventComponent, TimerTouchEvent>();
+    // The ski room: its slope, the chair lift with its buttons, the far chairs, and the toy skier on the map
+    types.Add<SkiBackgroundComponent, SkiLift, SkiResortTurnplate, SkiResortTurnplateBack>();
+    types.Add<SkiTurnplateEvent, SkiTurnplateEventComponent, SkiLiftSpecial, MainSkiComponent>();
     // The laboratory: test tubes, their cup and its burner, the colour dispenser, the disinfectant, and the globe
     types.Add<BoTestTube, BoTestTubeCup, BoTestTubeLamp, ChemicalAgent, Disinfectant, Tellurion>();
     // The station's fire drill and the police photo wall
@@ -273,6 +300,14 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<TheaterCurtain, ClownBar, ClownLight, JokerPlatform>();
     // A relay of trigger zones, which props add to their children
     types.Add<Trigger2DEvent>();
+    // The ski room's slope, its four sliding lanes, the ice rink and the snow holes
+    types.Add<BoSki, BoSlidingArea, IceRink, BoSnowHole>();
+    // The home's Christmas tree and its switch, and the shop's gem box and its gems
+    types.Add<ChristmasTree, ChristmasTreeBtn, GemBoxFunction, GemstoneFunction>();
+    // The salon's hair machines
+    types.Add<HaircutFunction>();
+    // The school: the blackboard, its strokes and eraser, and the music device's lamps
+    types.Add<BoLine, BoLinesDrawer, BoLinesDrawerErase, MusicMultifunctionPlay>();
 }
 
 }  // namespace rt

@@ -274,7 +274,7 @@ TEST_P(MonkeyTest, TheMonkeyPlaysInTheRoomWithoutAFailureAndLeavesNothingHanging
 
 INSTANTIATE_TEST_SUITE_P(Rooms, MonkeyTest,
                          testing::Values("home", "restaurant", "garden", "dentist", "laboratory", "station", "theatre",
-                                         "sports"));
+                                         "sports", "ski", "school"));
 
 /// A room and the monster that lives there.
 struct Haunt {

@@ -179,6 +179,7 @@ TEST_F(RoomLookTest, Garden) { Look("garden"); }
 TEST_F(RoomLookTest, Station) { Look("station"); }
 TEST_F(RoomLookTest, Theatre) { Look("theatre"); }
 TEST_F(RoomLookTest, Sports) { Look("sports"); }
+TEST_F(RoomLookTest, School) { Look("school"); }
 
 }  // namespace
 }  // namespace rt

@@ -8,6 +8,7 @@
 
 #include "app/playtest/Player.h"
 #include "behaviours/props/theatre/TheaterCurtain.h"
+#include "behaviours/ski/SkiBackgroundComponent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Json.h"
 #include "engine/input/Feed.h"
@@ -140,14 +141,18 @@ TEST_F(RoomPlayTest, EveryShippedRoomOpensAndItsBackButtonLeavesAndSavesIt) {
         EXPECT_NEAR(back.Size().x, kButtonPixels * Canvas::Scale(), 1) << "a child's finger finds it";
         EXPECT_TRUE(IsShown("back"));
         const int units = UnitsInTheRoom();
-        // The sun or moon travels along the room more slowly than the room pans, at the height the walls give it.
+        // The sun or moon travels along the room more slowly than the room pans, at the height the walls give it; on
+        // a slope it sinks towards the foot.
         const BackgroundComponent& walls = *BackgroundComponent::Inst;
         const SunMoonComponent& sun = *SceneManager::Inst->unitSunMoon->GetComponent<SunMoonComponent>();
-        EXPECT_TRUE(Near(sun.Pos(), {walls.sunMinX, walls.sunY, 0})) << room;
+        const bool slope = dynamic_cast<const SkiBackgroundComponent*>(&walls) != nullptr;
+        const float leftHeight = slope ? SkiBackgroundComponent::kSunHighest : walls.sunY;
+        const float rightHeight = slope ? SkiBackgroundComponent::kSunLowest : walls.sunY;
+        EXPECT_TRUE(Near(sun.Pos(), {walls.sunMinX, leftHeight, 0})) << room;
         Shot("room-" + room + "-left");
         WolrdMoveComponent::Inst->SetPos({WolrdMoveComponent::Inst->minX, 0, 0});
         RunFrames();
-        EXPECT_TRUE(Near(sun.Pos(), {walls.sunMaxX, walls.sunY, 0})) << room;
+        EXPECT_TRUE(Near(sun.Pos(), {walls.sunMaxX, rightHeight, 0})) << room;
         Shot("room-" + room + "-right");
 
         Leave();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "behaviours/props/Gliding.h"
 #include "behaviours/props/ObjectPhysicsComponent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -59,16 +60,7 @@ bool BilliardsTable::StopRolling(Unit& ball) {
 void BilliardsTable::Roll(Unit& ball) {
     const Ref<ObjectPhysicsComponent> physics = ball.GetComponent<ObjectPhysicsComponent>();
     if (!physics) return;
-    Vec2& speed = physics->speed;
-    speed = glm::clamp(speed, Vec2(-kTopSpeed), Vec2(kTopSpeed));
-    const float delta = time::Delta();
-    const Vec3 at = ball.Position();
-    ball.SetPosition({at.x + speed.x * delta, at.y + speed.y * delta, 0});
-    speed *= std::pow(kDragPerSecond, delta);
-    if (glm::length(speed) < kStopSpeed) {
-        speed = Vec2(0);
-        return;
-    }
+    if (!GlideOneFrame(ball, physics->speed, {kTopSpeed, kDragPerSecond, kStopSpeed})) return;
     if (Knock(ball, *physics)) return;
     Bounce(ball, *physics);
 }
@@ -105,22 +97,7 @@ bool BilliardsTable::Knock(Unit& ball, ObjectPhysicsComponent& physics) {
 
 void BilliardsTable::Bounce(Unit& ball, ObjectPhysicsComponent& physics) {
     const Ref<Collider2D> cloth = platformComponent ? platformComponent->Entity().GetComponent<Collider2D>() : nullptr;
-    if (!cloth) return;
-    if (physics.speed.y > 0) {
-        if (!physics.colid) return;
-        const ColliderDistance gap = cloth->Distance(*physics.colid);
-        if (gap.distance <= 0) return;
-        const Vec2 back = gap.pointA - gap.pointB;
-        ball.SetPosition({gap.pointA + back, 0});
-        physics.speed = back * kBounce;
-        return;
-    }
-    const Vec2 at(ball.Position());
-    if (cloth->OverlapPoint(at)) return;
-    const Vec2 edge = cloth->ClosestPoint(at);
-    const Vec2 back = edge - at;
-    ball.SetPosition({edge + back, 0});
-    physics.speed = back * kBounce;
+    if (cloth) BounceBackInside(ball, physics.speed, *cloth, physics.colid.Get(), kBounce);
 }
 
 }  // namespace rt

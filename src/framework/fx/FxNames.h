@@ -9,7 +9,7 @@ struct Effect {
     static constexpr const char* kSplash = "1016";         ///< A drop lands; a camera flashes.
     static constexpr const char* kSleep = "1019";          ///< Drifting z's over a sleeper's head, kept and looped.
     static constexpr const char* kChangeClothes = "1021";  ///< A character's outfit is swapped.
-    static constexpr const char* kGiftOpens = "1023";      ///< A gift box bursts open.
+    static constexpr const char* kGiftOpens = "1023";      ///< A gift box bursts open; a new hair style is revealed.
     static constexpr const char* kCombine = "1024";        ///< Two foods meet, or make a third.
     static constexpr const char* kTransform = "1054";      ///< A thing turns into its other form.
 };

@@ -35,15 +35,10 @@ float BackgroundComponent::SunMoonX(float process) const {
     return std::clamp(sunMaxX - (1 - process) * (sunMaxX - sunMinX), sunMinX, sunMaxX);
 }
 
-namespace {
-
-/// The room's own sun or moon, while the room is shown.
-Ref<SunMoonComponent> RoomSunMoon() {
+Ref<SunMoonComponent> BackgroundComponent::RoomSunMoon() {
     const Ref<SceneManager> rooms = SceneManager::Inst;
     return rooms && rooms->unitSunMoon ? rooms->unitSunMoon->GetComponent<SunMoonComponent>() : nullptr;
 }
-
-}  // namespace
 
 void BackgroundComponent::OnSunMoonChanged() {
     const Ref<SunMoonComponent> sun = RoomSunMoon();

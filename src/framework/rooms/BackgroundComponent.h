@@ -11,6 +11,7 @@
 
 namespace rt {
 
+class SunMoonComponent;
 class Unit;
 
 /// A room's walls and floor: how wide the room is, where its floor lies and where its sun or moon travels.
@@ -52,6 +53,9 @@ public:
     virtual void RemoveByFloor(Unit&) {}
 
 protected:
+    /// The room's own sun or moon, while the room is shown.
+    static Ref<SunMoonComponent> RoomSunMoon();
+
     void OnCreate() override;
 };
 

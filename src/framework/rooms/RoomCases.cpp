@@ -9,6 +9,7 @@
 #include "functions/cases/FunctionManager.h"
 #include "functions/cases/FunctionRule.h"
 #include "functions/devices/GifeBoxFunction.h"
+#include "functions/devices/MusicMultifunctionPlay.h"
 #include "functions/helpers/ActionCase.h"
 
 namespace rt {
@@ -22,6 +23,9 @@ void GameDataControl::SaveCaseState(Object& object, Morvel::SceneData& line) {
     line.isCaseChange = state->IsSaveChange;
     line.changeCase = state->ChangeCase;
     if (state->ChangeGame) line.changeGameID = ToText(state->ChangeGame->EngineId());
+    if (const Ref<MusicMultifunctionPlay> device = object.GetComponent<MusicMultifunctionPlay>()) {
+        line.musicState = device->Index() + 1;
+    }
 }
 
 void SceneManager::InstanFunctionGame(bool isReload) {

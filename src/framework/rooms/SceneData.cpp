@@ -72,6 +72,7 @@ std::string SceneData::ToLine() const {
         {"AllPlat", nullptr},
     };
     if (targetGameID) line["targetGameID"] = *targetGameID;
+    if (musicState) line["musicState"] = *musicState;
     if (AllPlat) {
         line["AllPlat"] = Json::array();
         for (const Platform& surface : *AllPlat) line["AllPlat"].push_back({{"plat", TextOrNull(surface.plat)}});
@@ -89,6 +90,7 @@ std::optional<SceneData> SceneData::Parse(std::string_view text) {
     data.parentPlatInstanceID = ReadText(*line, "parentPlatInstanceID");
     data.changeGameID = ReadText(*line, "changeGameID");
     data.targetGameID = ReadText(*line, "targetGameID");
+    if (IsGiven(*line, "musicState")) data.musicState = Read<int>(*line, "musicState");
     data.changeCase = Read<int>(*line, "changeCase");
     data.isCaseChange = Read<bool>(*line, "isCaseChange");
     data.isDrag = Read<bool>(*line, "isDrag");

@@ -34,6 +34,8 @@ struct SceneData {
     std::optional<std::string> changeGameID;          ///< Its alternative form.
     /// What it wraps, when it is a gift box or an ice block. The key is left out of the line when there is none.
     std::optional<std::string> targetGameID;
+    /// A music device's state: its lit lamp + 1. The key is left out of the line for any other unit.
+    std::optional<int> musicState;
     int changeCase = 0;         ///< The case whose effect it carries.
     bool isCaseChange = false;  ///< That effect is played again when the room is built.
     bool isDrag = false;        ///< The player can move it about the room.

@@ -114,6 +114,7 @@ SceneHelper::UnitsById SceneHelper::Build(const Lines& lines, const std::functio
         item.IsActive = line->isActive;
         item.data_IsSave = line->isCaseChange;
         item.data_Changecase = line->changeCase;
+        item.data_MusicState = line->musicState.value_or(0);
 
         unit->GetComponent<Unit>()->Init(line->isDrag);
         unit->SetActive(true);

@@ -33,6 +33,7 @@ public:
     bool IsActive = false;
     bool data_IsSave = false;       ///< A saved case change waits to be replayed.
     int data_Changecase = 0;        ///< The saved case number.
+    int data_MusicState = 0;        ///< A music device's saved state; 0 when none was saved.
     std::vector<std::string> Plat;  ///< The saved ids of the unit's surfaces.
 
     void Fields(FieldVisitor& field) override {
@@ -46,6 +47,7 @@ public:
         field("IsActive", IsActive);
         field("data_IsSave", data_IsSave);
         field("data_Changecase", data_Changecase);
+        field("data_MusicState", data_MusicState);
         field("Plat", Plat);
     }
 };

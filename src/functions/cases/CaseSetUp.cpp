@@ -17,10 +17,12 @@
 #include "functions/cases/FunctionRule.h"
 #include "functions/devices/FunctionSprite.h"
 #include "functions/devices/GifeBoxFunction.h"
+#include "functions/devices/MusicMultifunctionPlay.h"
 #include "functions/devices/RollingFuncion.h"
 #include "functions/helpers/DropPicture.h"
 #include "functions/helpers/FunctionReferenceTable.h"
 #include "functions/helpers/Planters.h"
+#include "functions/helpers/SalonMachines.h"
 #include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/UnitPlatformComponent.h"
 
@@ -43,6 +45,10 @@ constexpr const char* kCampfireOn = "1";
 constexpr const char* kCampfireOff = "0";
 /// Where a machine that money goes back into names its cash machine: the case after its first, second field.
 constexpr std::size_t kMachineCaseAt = 1, kCashMachineField = 1;
+/// A music device's parameter: its state, the lit lamp + 1, in the second field.
+constexpr std::size_t kMusicStateField = 1;
+/// How long a music device waits before it takes up its tune again.
+constexpr float kMusicDeviceDelay = 0.04f;
 
 /// What one case's preparation works with.
 struct SetUp {
@@ -239,6 +245,23 @@ void Campfire(SetUp& setUp) {
     if (setUp.parameter == kCampfireOff) setUp.state.SetIsPlayingOwn(false);
 }
 
+/// A music device lights the lamp of its state, and after a moment plays that lamp's tune. A restored room gives it
+/// the state it was saved in; a fresh one that of its parameter.
+void MusicDevice(SetUp& setUp) {
+    if (setUp.fields.size() <= kMusicStateField) return;
+    std::optional<int> state = ParseInt(setUp.fields[kMusicStateField]);
+    if (!state) return;
+    const Ref<Item> item = setUp.target.GetComponent<Item>();
+    if (setUp.isReload && item && item->data_MusicState > 0) state = item->data_MusicState;
+    const Ref<MusicMultifunctionPlay> device = setUp.target.GetComponent<MusicMultifunctionPlay>();
+    if (device) device->SetIndex(*state - 1);
+    if (!device || !setUp.state.GetMusic(Case::kMusicDevice)) return;
+    const Ref<FunctionCompent> music = setUp.state;
+    setUp.state.WaitTimeCase(kMusicDeviceDelay, [music, device] {
+        if (music && device) music->PlayDeviceMusic(Case::kMusicDevice, device->Index());
+    });
+}
+
 /// The bedding that spreads out: the room's own when it has one, else a new form of the owner.
 void Bedding(SetUp& setUp) {
     log::Debug("铺盖展开！！！{}", Case::kBedding);
@@ -261,6 +284,7 @@ void Bedding(SetUp& setUp) {
 
 void FunctionReferenceTable::SpecialCase(Object& target) {
     if (AssetIdOf(target) == kShutter) RollingFuncion::FollowSurfaces(target);
+    salon::SetUpMachine(target);
 }
 
 void FunctionReferenceTable::CaseWith(int caseNumber, Object& target, bool) {
@@ -303,6 +327,7 @@ void FunctionReferenceTable::ChackCase(int caseNumber, const std::string& casety
         case Case::kShowPictureBriefly: return NameTheCashMachineLive(setUp);
         case Case::kLoggedSetUp: log::Debug("======96{}", AssetIdOf(target)); return;
         case Case::kBedding: return Bedding(setUp);
+        case Case::kMusicDevice: return MusicDevice(setUp);
         default: return;
     }
 }

@@ -122,6 +122,9 @@ public:
     /// The cash machine's sound: its first clip while money is left, else its second.
     void PlayATMMusic();
     void StopMusic();
+    /// The music device's tune `index` of the case's clips, looping, with the particle object shown at its place; from
+    /// the number of clips on, silence and the particles hidden. Nothing without clips or presentation data.
+    void PlayDeviceMusic(int caseNumber, int index);
 
     // The cash machine
 

@@ -241,4 +241,24 @@ Routine FunctionCompent::AnimatorWait() {
     SetIsPlayingOwn(false);
 }
 
+void FunctionCompent::PlayDeviceMusic(int caseNumber, int index) {
+    const Clips& clips = ClipsOf(caseNumber);
+    const Ref<FunctionSprite> sprites = Sprites();
+    const Ref<AudioSource> source = SourceIfAny();
+    if (clips.empty() || !sprites || !source) return;
+    const Ref<Object>& particles = sprites->ParticalGame;
+    if (particles && !particles->IsActiveInHierarchy()) {
+        particles->SetActive(true);
+        if (sprites->ParticalPosition) particles->SetPosition(sprites->ParticalPosition->Position());
+    }
+    if (index >= 0 && index < static_cast<int>(clips.size())) {
+        source->Play(clips[index], true);
+        return;
+    }
+    source->Stop();
+    source->SetClip(nullptr);
+    source->SetLoop(false);
+    if (particles) particles->SetActive(false);
+}
+
 }  // namespace rt

@@ -74,6 +74,8 @@ void HotWaterDispenser(const Touch& touch);
 void SoundOnce(const Touch& touch);
 void BinSound(const Touch& touch);
 void SteppingMusic(const Touch& touch);
+/// The next lamp of the music device, and its tune.
+void MusicDevice(const Touch& touch);
 void Performance(const Touch& touch);
 void LongPerformance(const Touch& touch);
 void CameraFlash(const Touch& touch);

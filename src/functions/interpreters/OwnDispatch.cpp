@@ -33,6 +33,7 @@ constexpr OwnCase kCases[] = {
     {Case::kSoundOnce, &own::SoundOnce},
     {Case::kBin, &own::BinSound},
     {Case::kSteppingMusic, &own::SteppingMusic},
+    {Case::kMusicDevice, &own::MusicDevice},
     {Case::kPerformance, &own::Performance},
     {Case::kCameraFlash, &own::CameraFlash},
     {Case::kInstantCamera, &own::InstantCamera},

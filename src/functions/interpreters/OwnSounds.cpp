@@ -3,6 +3,7 @@
 #include "framework/fx/EffectsManager.h"
 #include "functions/cases/Case.h"
 #include "functions/devices/FunctionSprite.h"
+#include "functions/devices/MusicMultifunctionPlay.h"
 #include "functions/helpers/FunctionReferenceTable.h"
 #include "functions/interpreters/OwnCases.h"
 
@@ -75,6 +76,13 @@ void SteppingMusic(const Touch& touch) {
     if (!sprites) return;
     if (sprites->planID == kStationsInTurn) touch.State().PlayMusic(Case::kSteppingMusic);
     if (sprites->planID == kFirstStationAgain) touch.State().PlayMusicSecond(Case::kSteppingMusic);
+}
+
+void MusicDevice(const Touch& touch) {
+    const Ref<MusicMultifunctionPlay> device = touch.target.GetComponent<MusicMultifunctionPlay>();
+    if (!device) return;
+    device->SwitchNext();
+    touch.State().PlayDeviceMusic(Case::kMusicDevice, device->Index());
 }
 
 void Performance(const Touch& touch) {

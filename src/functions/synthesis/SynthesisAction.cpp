@@ -53,6 +53,7 @@ bool SynthesisAction::OnExecute(Unit& unit, InputState inputState) {
     } else if (const Ref<MonsterComponent> monster = unit.GetComponent<MonsterComponent>()) {
         monster->DragEnd();
     }
+    if (PutGemInBox(unit)) return true;
     if (PlaySpecialRule(unit)) return true;
     if (Combine(unit)) return true;
     PlayDragCases(unit);

@@ -14,8 +14,8 @@ namespace rt {
 class FunctionSprite;
 
 /// The function system's handler of an ordinary drop, on the root object: it runs what a drop can set off, in a
-/// fixed order (the tilt's end, special drop rules, synthesis, the unit's drag cases, the pair under the unit), and
-/// says whether the drop is consumed, so that the unit is not laid down.
+/// fixed order (the tilt's end, a gem let go over its box, special drop rules, synthesis, the unit's drag cases, the
+/// pair under the unit), and says whether the drop is consumed, so that the unit is not laid down.
 class SynthesisAction final : public BaseBehaviour {
 public:
     static inline Ref<SynthesisAction> Inst;
@@ -34,6 +34,8 @@ private:
     static std::vector<RaycastHit> CastBelow(Unit& unit, float distance);
     static std::vector<RaycastHit> Cast(Unit& unit, Vec2 direction, float distance);
 
+    /// A gem let go over a gem box goes into it. In a job file of its own: gems and their box are props.
+    static bool PutGemInBox(Unit& unit);
     static bool PlaySpecialRule(Unit& unit);
     static bool Combine(Unit& unit);
     /// Whether the drop onto the hit unit combined the two.

@@ -46,7 +46,7 @@ TEST(RoomLineTest, ALineReadsBackAsItWasWrittenWithEveryKey) {
     EXPECT_THAT(text, testing::HasSubstr(R"("position":{"x":0.1,"y":-1.75,"z":0.0})"));
     const Json keys = Json::parse(text);
     for (const char* key : {"parentInstanceID", "changeGameID"}) EXPECT_TRUE(keys[key].is_null()) << key;
-    EXPECT_EQ(keys.size(), 13u) << "what a box wraps is written only for a box";
+    EXPECT_EQ(keys.size(), 13u) << "what a box wraps is written only for a box, a music box's tune only for that";
 
     const SceneData read = *SceneData::Parse(text);
     EXPECT_EQ(read.ToLine(), text);
@@ -54,6 +54,8 @@ TEST(RoomLineTest, ALineReadsBackAsItWasWrittenWithEveryKey) {
 
     line.targetGameID = "15";
     EXPECT_EQ(SceneData::Parse(line.ToLine())->targetGameID, "15");
+    line.musicState = 2;
+    EXPECT_EQ(SceneData::Parse(line.ToLine())->musicState, 2);
 }
 
 TEST(RoomLineTest, ACharacterLineKeepsItsKeysInOrder) {

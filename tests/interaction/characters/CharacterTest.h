@@ -37,6 +37,8 @@ inline constexpr std::int64_t kAdult = 100000;  ///< Round eyes; arms 1.2 up, 0.
 inline constexpr std::int64_t kChild = 100001;  ///< Other eyes; its right arm's pivot is mirrored.
 inline constexpr std::int64_t kMonster = 3001;
 inline constexpr std::int64_t kHairStyle = 100100;
+/// Pictures below "Hair/" among the built-in resources.
+inline constexpr const char* kHairPreviews[] = {"preview-a", "preview-b", "preview-c"};
 inline constexpr std::int64_t kCup = 1200;
 inline constexpr std::int64_t kApple = 1201;  ///< Food.
 inline constexpr Vec3 kLeftShoulder{-0.3f, 1.2f, 0};
@@ -46,14 +48,15 @@ inline constexpr int kHeadgear = 30, kFaceMask = 31, kBlinder = 32;
 }  // namespace cast
 
 /// A room with a catalogue of an adult, a child, a monster, a hair style and two things, the unit manager and the
-/// effects, and the shared pictures of the rig and the sounds of a drag among the built-in resources. The adult
-/// starts in the outfit at place 0 of the dress table, the child in the one at place 1.
+/// effects, and the shared pictures of the rig, a few hair previews and the sounds of a drag among the built-in
+/// resources. The adult starts in the outfit at place 0 of the dress table, the child in the one at place 1.
 class CharacterTest : public BundleTest {
 protected:
     CharacterTest() {
         using namespace cast;
         InstallPictures();
-        Install("effectsmanager.vbundle", EffectsBundle({Effect::kSparkle, Effect::kSleep, Effect::kChangeClothes}));
+        Install("effectsmanager.vbundle",
+                EffectsBundle({Effect::kSparkle, Effect::kSleep, Effect::kChangeClothes, Effect::kGiftOpens}));
         StartUp();
         Await(Game::Scene().AddComponent<EffectsManager>().OnAwake());
 
@@ -128,6 +131,11 @@ protected:
               RigPicture::kSleepingMouth}) {
             const std::string id = "sprite:" + std::string(path.substr(path.rfind('/') + 1));
             writer.Add(id, {{"texture", "texture:blank"}, {"size", {50, 50}}}).List(std::string(path), id);
+        }
+        // The previews of a salon machine's hair styles.
+        for (const char* name : cast::kHairPreviews) {
+            const std::string id = std::string("sprite:") + name;
+            writer.Add(id, {{"texture", "texture:blank"}, {"size", {50, 50}}}).List(std::string("Hair/") + name, id);
         }
         for (const char* name : {Sound::kPickUp, Sound::kPutDown}) {
             const std::string id = std::string("sound:") + name;
