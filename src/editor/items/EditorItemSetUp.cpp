@@ -63,10 +63,10 @@ Ref<MoveItem> EditorItemSetUp::CreateItem(Object& gam) const {
     return handles.empty() ? nullptr : handles.back();
 }
 
-Ref<MoveItem> EditorItemSetUp::CreateItem(Object& gam, const LoadedItemIds& data) const {
+Ref<MoveItem> EditorItemSetUp::CreateItem(Object& gam, const GameEditor::SceneData& data) const {
     if (!Prepare(gam)) return nullptr;
     const Ref<Item> item = gam.GetComponent<Item>();
-    if (item) item->StoreInstanID = data.instanceId;
+    if (item) item->StoreInstanID = data.InstanceID;
 
     // Only the drag collider, the root's own and the surfaces take the pointer; the others would only be in the way.
     std::vector<Ref<MoveItem>> handles;
@@ -91,7 +91,7 @@ Ref<MoveItem> EditorItemSetUp::CreateItem(Object& gam, const LoadedItemIds& data
         for (std::size_t k = 0; k < surfaces.size(); ++k) {
             // A surface that the line does not name keeps its own id, so that what is put on it can be saved.
             std::string id = ToText(surfaces[k]->EngineId());
-            if (k < data.surfaceIds.size() && data.surfaceIds[k]) id = *data.surfaceIds[k];
+            if (k < data.plat.size() && data.plat[k].InstanceID) id = *data.plat[k].InstanceID;
             surfaces[k]->GetOrAddComponent<EditorForPlat>().InstanID = id;
             if (item) item->Plat.push_back(id);
         }
@@ -122,7 +122,11 @@ void EditorItemSetUp::Connect(const std::vector<Ref<MoveItem>>& handles, Object&
             showOutline();
         });
         handle->onChangedState = Callback<bool>(handle, [setUp = *this, selected, item, picture, showOutline](bool on) {
-            if (!on || !selected || !item) return;
+            if (!on) {
+                setUp.onFreeCamera();
+                return;
+            }
+            if (!selected || !item) return;
             setUp.onSelect(*selected);
             const Ref<ItemEditor> inspector = setUp.itemEditor;
             if (inspector) {

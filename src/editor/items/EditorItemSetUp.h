@@ -1,21 +1,13 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "editor/items/ItemEditor.h"
 #include "editor/items/MoveItem.h"
+#include "editor/layout/SceneData.h"
 #include "engine/core/Event.h"
 
 namespace rt {
-
-/// What a layout line says of an item that the editor is building from it.
-struct LoadedItemIds {
-    std::string instanceId;  ///< The item's stored id.
-    /// The stored ids of its surfaces in hierarchy order; an entry may name none.
-    std::vector<std::optional<std::string>> surfaceIds;
-};
 
 /// Makes an item template's instance editable: names it, marks its surfaces with their ids, and gives its colliders
 /// the handles that drag it. A handle that starts a drag selects the item and shows it in the inspector.
@@ -26,12 +18,14 @@ public:
     Callback<MoveItem&> onSelect;
     /// When a drag starts: the camera must hold still under it.
     Callback<> onHoldCamera;
+    /// A frame after the drag ends, when the item has settled: the camera may move again.
+    Callback<> onFreeCamera;
 
     /// A new item from the palette. Gives its last handle, or nothing when it has no "sprite" child.
     Ref<MoveItem> CreateItem(Object& gam) const;
-    /// An item that a layout is loading; the layout's own values are applied after this. Gives its last handle, or
-    /// nothing when it has none.
-    Ref<MoveItem> CreateItem(Object& gam, const LoadedItemIds& data) const;
+    /// An item that a layout is loading from `data`, whose own values are applied after this. Gives its last handle,
+    /// or nothing when it has none.
+    Ref<MoveItem> CreateItem(Object& gam, const GameEditor::SceneData& data) const;
 
 private:
     /// The name and the "mask" in front, common to both; false when the template has no "sprite" child.

@@ -17,6 +17,7 @@
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/Item.h"
 #include "interaction/surfaces/PlatformComponent.h"
+#include "interaction/surfaces/UnitPlatformComponent.h"
 #include "support/EngineTest.h"
 
 namespace rt {
@@ -29,6 +30,7 @@ protected:
         camera.Entity().SetPosition({0, 0, -10});
         setUp.onSelect = Callback<MoveItem&>(shell, [this](MoveItem& handle) { selected = handle; });
         setUp.onHoldCamera = Callback<>(shell, [this] { ++cameraHolds; });
+        setUp.onFreeCamera = Callback<>(shell, [this] { --cameraHolds; });
     }
 
     static BoxCollider2D& AddBox(Object& object, Bounds area) {
@@ -62,6 +64,7 @@ protected:
                 surface.AddComponent<PlatformComponent>();
             }
             parts.data.push_back({"Platform", platform});
+            root.AddComponent<UnitPlatformComponent>();
         }
         return root;
     }
@@ -137,7 +140,7 @@ protected:
     Object& shell = Object::Create("shell");
     EditorItemSetUp setUp;
     Ref<MoveItem> selected;
-    int cameraHolds = 0;
+    int cameraHolds = 0;  ///< Up at the start of a drag, down a frame after its end.
 };
 
 }  // namespace rt

@@ -12,6 +12,14 @@ using testing::ElementsAre;
 
 const Bounds kTouch{{-1, 0}, {1, 1}};
 
+/// A layout line with the item's id and its surfaces' ids.
+GameEditor::SceneData Line(std::string id, std::vector<std::optional<std::string>> surfaces) {
+    GameEditor::SceneData line;
+    line.InstanceID = std::move(id);
+    for (std::optional<std::string>& surface : surfaces) line.plat.push_back({std::move(surface)});
+    return line;
+}
+
 std::vector<std::string> SurfaceMarks(Object& item) {
     std::vector<std::string> marks;
     for (const Ref<Object>& surface : item.Find("Platform")->Children()) {
@@ -53,7 +61,7 @@ TEST_F(ItemSetUpTest, ATemplateWithoutAPictureGetsNoHandles) {
     bare.Find("sprite")->SetName("picture");
     EXPECT_FALSE(setUp.CreateItem(bare));
     EXPECT_FALSE(bare.GetComponentInChildren<MoveItem>());
-    EXPECT_FALSE(setUp.CreateItem(bare, {"5", {}}));
+    EXPECT_FALSE(setUp.CreateItem(bare, Line("5", {})));
     EXPECT_FALSE(bare.GetComponentInChildren<MoveItem>());
 }
 
@@ -66,7 +74,7 @@ TEST_F(ItemSetUpTest, ALoadedItemKeepsItsIdsAndNamesTheSurfacesItsLineLeftOutByT
     stand.SetActive(false);
     shelf.AddComponent<BoxCollider2D>();
 
-    const Ref<MoveItem> last = setUp.CreateItem(shelf, {"77", {"10", std::nullopt}});
+    const Ref<MoveItem> last = setUp.CreateItem(shelf, Line("77", {"10", std::nullopt}));
 
     EXPECT_EQ(ItemOf(shelf).StoreInstanID, "77");
     const std::string third = ToText(SurfaceOf(shelf, 2).EngineId());
@@ -87,14 +95,14 @@ TEST_F(ItemSetUpTest, ALoadedItemKeepsItsIdsAndNamesTheSurfacesItsLineLeftOutByT
 TEST_F(ItemSetUpTest, ALoadedItemKeepsItsSurfaceListUnlessItHasAPlatformPart) {
     Object& cup = MakeItem("cup", 1200, {0, 0}, kTouch);
     ItemOf(cup).Plat = {"kept"};
-    setUp.CreateItem(cup, {"3", {"9"}});
+    setUp.CreateItem(cup, Line("3", {"9"}));
     EXPECT_THAT(ItemOf(cup).Plat, ElementsAre("kept"));
 
     Object& tray = MakeItem("tray", 1201, {0, 0}, kTouch);
     Object& platform = Object::Create("Platform", tray);
     tray.GetComponent<NamedReferences>()->data.push_back({"Platform", platform});
     ItemOf(tray).Plat = {"stale"};
-    setUp.CreateItem(tray, {"4", {"9"}});
+    setUp.CreateItem(tray, Line("4", {"9"}));
     EXPECT_TRUE(ItemOf(tray).Plat.empty());
 }
 

@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
 
 #include "editor/items/EditorItems.h"
+#include "editor/layout/SceneHelper.h"
+#include "engine/core/Json.h"
 #include "engine/core/Text.h"
+#include "engine/os/Files.h"
 #include "engine/scene/Scene.h"
 #include "framework/rooms/EditorForPlat.h"
 
@@ -27,9 +33,14 @@ protected:
     Object& TableTop() { return SurfaceOf(table); }
     static MoveItem& HandleOf(Object& item) { return *item.Find("drag")->GetComponent<MoveItem>(); }
 
+    static Object& MakeTable() {
+        return MakeItem("table", 1300, {0, -2}, {{-1.5f, 0}, {1.5f, 1}}, {{{-1.5f, 1}, {1.5f, 1.3f}}});
+    }
+    static Object& MakeCup() { return MakeItem("cup", 1200, {-3, 1}, {{-0.3f, 0}, {0.3f, 0.5f}}); }
+
     ItemEditor& inspector = AddInspector();
-    Object& table = MakeItem("table", 1300, {0, -2}, {{-1.5f, 0}, {1.5f, 1}}, {{{-1.5f, 1}, {1.5f, 1.3f}}});
-    Object& cup = MakeItem("cup", 1200, {-3, 1}, {{-0.3f, 0}, {0.3f, 0.5f}});
+    Object& table = MakeTable();
+    Object& cup = MakeCup();
 };
 
 TEST_F(MoveItemTest, LettingGoOverAnotherItemsSurfacePutsTheItemOnItAndNotesWhatCarriesIt) {
@@ -54,7 +65,11 @@ TEST_F(MoveItemTest, LettingGoOverAnotherItemsSurfacePutsTheItemOnItAndNotesWhat
     EXPECT_EQ(inspector.id_Text->text, "1200");
     EXPECT_TRUE(Near(inspector.Pos(), cup.Position()));
 
-    Lift();
+    input::feed::MouseUp();
+    RunFrames();
+    EXPECT_EQ(cameraHolds, 1) << "the end of the drag is told a frame later";
+    RunFrames();
+    EXPECT_EQ(cameraHolds, 0);
     EXPECT_EQ(cup.Parent(), Ref(TableTop()));
     EXPECT_TRUE(Near(cup.Position(), {0, -0.85f, 0}));
     EXPECT_EQ(ItemOf(cup).StoreparentInstanceID, ItemOf(table).StoreInstanID);
@@ -75,6 +90,71 @@ TEST_F(MoveItemTest, LettingGoOverAnotherItemsSurfacePutsTheItemOnItAndNotesWhat
     EXPECT_EQ(ItemOf(cup).StoreparentplatInstanceID, "");
 }
 
+TEST_F(MoveItemTest, TheNextSaveNamesWhatCarriesAnItemAsTheCarriersLineListsIt) {
+    DragTo({-3, 1.2f}, {0, -0.65f});
+    Lift();
+    // A mug that was never in the room is put there by the release of its handle.
+    Object& mug = MakeItem("mug", 1202, {3, 1}, {{-0.3f, 0}, {0.3f, 0.5f}});
+    setUp.CreateItem(mug);
+    DragTo({3, 1.2f}, {4, 1.2f});
+    Lift();
+
+    std::map<std::int64_t, Json> lines;
+    for (const std::string& line : files::ReadLines(GameEditor::SceneHelper::Save("items"))) {
+        const Json read = Json::parse(line);
+        lines[read["assetID"].get<std::int64_t>()] = read;
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1200]["parentInstanceID"], lines[1300]["instanceID"]);
+    EXPECT_EQ(lines[1200]["parentPlatInstanceID"], lines[1300]["AllPlat"][0]["plat"]);
+    EXPECT_EQ(lines[1202]["parentInstanceID"], "");
+    EXPECT_TRUE(lines[1202]["parentPlatInstanceID"].is_null());
+}
+
+TEST_F(MoveItemTest, ALoadedLayoutPutsItemsBackOnTheirSurfacesAndTheirHandlesWorkAsBefore) {
+    DragTo({-3, 1.2f}, {0, -0.65f});
+    Lift();
+    const std::string cupId = ItemOf(cup).StoreInstanID, tableId = ItemOf(table).StoreInstanID;
+    const std::vector<std::string> saved = files::ReadLines(GameEditor::SceneHelper::Save("round"));
+
+    // What the editor's factory does with a line: a copy of the template, given the loaded item's set-up.
+    std::map<std::int64_t, Ref<Object>> templates;
+    for (Object* made : {&MakeTable(), &MakeCup()}) {
+        made->SetActive(false);
+        templates[ItemOf(*made).assetId] = *made;
+    }
+    const auto factory = [&](std::int64_t assetId, const GameEditor::SceneData& line) -> Ref<Object> {
+        Object& made = Instantiate(*templates.at(assetId));
+        made.SetActive(true);
+        setUp.CreateItem(made, line);
+        return made;
+    };
+    ASSERT_EQ(GameEditor::SceneHelper::Load(
+                  "round", factory, nullptr, [&] { return saved; }, nullptr),
+              "");
+    RunFrames();
+
+    ASSERT_EQ(Room().ChildCount(), 1);
+    Object& newTable = Room().Child(0);
+    ASSERT_EQ(SurfaceOf(newTable).ChildCount(), 1);
+    Object& newCup = SurfaceOf(newTable).Child(0);
+    EXPECT_EQ(ItemOf(newCup).StoreInstanID, cupId);
+    EXPECT_EQ(ItemOf(newTable).StoreInstanID, tableId);
+    const std::string surfaceId = Json::parse(saved.at(0))["AllPlat"][0]["plat"];
+    EXPECT_THAT(ItemOf(newTable).Plat, testing::ElementsAre(surfaceId));
+
+    // Taken off and put back, the cup names the table's surface by the id that the layout gave it.
+    const Vec2 onCup = Vec2(newCup.Position()) + Vec2(0, 0.2f);
+    DragTo(onCup, {3, 1});
+    Lift();
+    EXPECT_EQ(newCup.Parent(), Ref(Room()));
+    DragTo({3, 1}, onCup);
+    Lift();
+    EXPECT_EQ(newCup.Parent(), Ref(SurfaceOf(newTable)));
+    EXPECT_EQ(ItemOf(newCup).StoreparentInstanceID, tableId);
+    EXPECT_EQ(ItemOf(newCup).StoreparentplatInstanceID, surfaceId);
+}
+
 TEST_F(MoveItemTest, ADragStartedOnAnyHandleSelectsTheItemsLastAndShowsItInTheInspector) {
     cup.GetComponent<ItemStateComponent>()->isSceneDrag = false;
     cup.SetLocalEulerAngles({0, 0, 30});
@@ -92,7 +172,7 @@ TEST_F(MoveItemTest, ADragStartedOnAnyHandleSelectsTheItemsLastAndShowsItInTheIn
     EXPECT_FLOAT_EQ(inspector.Angle(), 30);
     EXPECT_EQ(inspector.Alpha(), 0.25f);
     EXPECT_FALSE(inspector.IsDrag());
-    EXPECT_EQ(cameraHolds, 2);
+    EXPECT_EQ(cameraHolds, 1);
     const std::vector<Vec3>& outline = inspector.lineRenderer->points;
     ASSERT_EQ(outline.size(), 4u);
     const Bounds around = cup.Find("drag")->GetComponent<BoxCollider2D>()->WorldBounds();
