@@ -28,6 +28,6 @@ local entry(table, key, value) = { declare: 'entry', table: table, key: key, val
   catalogue:: 'template:catalogue',
   // The same units in groups: one for each room or kind of template file (its folder's name under templates/), and
   // "player" (characters), "Hair" (hair styles), "monster", "background" (room walls and skies), "common" (the room's
-  // camera, sky and drawer) and "Main" (the map's). For the developer scenes' palettes.
+  // camera and the character drawer) and "Main" (the map's). For the developer scenes' palettes.
   groupedCatalogue:: 'template:catalogue/grouped',
 }

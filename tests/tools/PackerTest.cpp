@@ -2,6 +2,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "framework/assets/NamedReferences.h"
+#include "framework/rooms/BackgroundComponent.h"
 #include "tools/PackTest.h"
 
 namespace rt::pack {
@@ -154,6 +155,39 @@ TEST_F(PackerTest, RepacksWhatChangedAndOnlyThat) {
     }
     Bundle manifest(settings.output / BundleManifest::kBundleName);
     EXPECT_TRUE(manifest.LoadAll().at(0).asset.As<BundleManifest>()->dependencies.contains("home.vbundle"));
+}
+
+TEST_F(PackerTest, GroupsTheCatalogueByRoomAndKindForTheDeveloperScenes) {
+    TypeRegistry::Current().Add<BackgroundComponent, BackgroundSkyComponent>();
+    Declare("templates/home.jsonnet",
+            "rt.item(11, 'table'), rt.unit(10, 'walls', [rt.component('BackgroundComponent')])");
+    Declare("templates/home/things.jsonnet", "rt.item(12, 'table', name='stool')");
+    Declare("templates/shop.jsonnet", "rt.item(13, 'table', name='counter')");
+    Declare("templates/characters.jsonnet",
+            "rt.unit(100000, 'baker', kind='character'), rt.unit(100100, 'hair-curls')");
+    Declare("templates/monsters.jsonnet", "rt.unit(105000, 'blob', kind='pet')");
+    Declare("templates/room.jsonnet", "rt.unit(9, 'sky', [rt.component('BackgroundSkyComponent')])");
+    Declare("templates/drawer.jsonnet", "rt.unit(20, 'drawer')");
+    Declare("map/fixed.jsonnet", "rt.unit(91, 'far-sky')");
+    Declare("scenes/look.jsonnet", "rt.resource('Grouped', rt.groupedCatalogue)");
+    PackWell();
+
+    const Ref<Object> catalogue = resources::Load<Object>("Grouped");
+    ASSERT_TRUE(catalogue);
+    std::map<std::string, std::vector<std::string>> groups;
+    const NamedReferences& table = *catalogue->GetComponent<NamedReferences>();
+    for (const std::string& group : table.GetAll()) groups[group] = table.Get<NamedReferences>(group)->GetAll();
+    EXPECT_EQ(groups, (std::map<std::string, std::vector<std::string>>{{"Hair", {"100100"}},
+                                                                       {"Main", {"91"}},
+                                                                       {"background", {"9", "10"}},
+                                                                       {"common", {"20"}},
+                                                                       {"home", {"11", "12"}},
+                                                                       {"monster", {"105000"}},
+                                                                       {"player", {"100000"}},
+                                                                       {"shop", {"13"}}}));
+    EXPECT_THAT(table.GetAll(),
+                ElementsAre("home", "shop", "player", "Hair", "monster", "background", "common", "Main"));
+    EXPECT_EQ(table.Get<NamedReferences>("home")->Get<Item>("12")->assetId, 12);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace rt::pack {
 namespace {
 
 constexpr int64_t kLargestUnitId = 300000;
+constexpr const char* kKindGroups[] = {"player", "Hair", "monster", "background", "common", "Main"};
 constexpr int kCharacterKind = 1000;  ///< The `ItemStateComponent` type of a character.
 constexpr std::string_view kAssetKinds[] = {"sprite", "sound",    "video",    "font",
                                             "text",   "skeleton", "animator", "template"};
@@ -228,8 +229,15 @@ std::string Content::AddTable(const std::string& path, const std::string& name,
     std::vector<std::string> keys;
     for (const auto& entry : entries) keys.push_back(entry.first);
     std::ranges::stable_sort(keys, {}, &std::string::size);  // Numbers in the order of their values.
+    std::vector<std::pair<std::string, std::string>> ordered;
+    for (const std::string& key : keys) ordered.emplace_back(key, entries.at(key).id);
+    return AddOrderedTable(path, name, ordered);
+}
+
+std::string Content::AddOrderedTable(const std::string& path, const std::string& name,
+                                     const std::vector<std::pair<std::string, std::string>>& entries) {
     Json data = Json::array();
-    for (const std::string& key : keys) data.push_back({{"key", key}, {"value", entries.at(key).id}});
+    for (const auto& [key, id] : entries) data.push_back({{"key", key}, {"value", id}});
     const Json references = {{"class", "NamedReferences"}, {"data", data}};
     return AddAsset("template", path, {{"name", name}, {"components", Json::array({references})}},
                     {"(the packer)", path});
@@ -265,9 +273,18 @@ void Content::AddCatalogue() {
         groups[CatalogueGroupOf(id, unit)][std::to_string(id)] = link;
     }
     AddTable("catalogue", "Units", {{"All", {AddTable("catalogue/all", "All", all), {}}}});
-    std::map<std::string, Link> grouped;
-    for (const auto& [name, members] : groups) grouped[name] = {AddTable("catalogue/group/" + name, name, members), {}};
-    AddTable("catalogue/grouped", "Units", grouped);
+    // The rooms' and other files' groups by name, then the kinds that the browsers leave out.
+    std::vector<std::string> order;
+    for (const auto& entry : groups) {
+        if (std::ranges::find(kKindGroups, entry.first) == std::end(kKindGroups)) order.push_back(entry.first);
+    }
+    for (const char* kind : kKindGroups) {
+        if (groups.contains(kind)) order.emplace_back(kind);
+    }
+    std::vector<std::pair<std::string, std::string>> grouped;
+    for (const std::string& name : order)
+        grouped.emplace_back(name, AddTable("catalogue/group/" + name, name, groups[name]));
+    AddOrderedTable("catalogue/grouped", "Units", grouped);
 }
 
 void Content::Close() {

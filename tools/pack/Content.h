@@ -94,6 +94,9 @@ private:
     void HoistInlineAssets(Json& value, const Origin& origin);
     std::string ResolveMark(std::string_view kind, const std::string& name, const Origin& origin);
     std::string AddTable(const std::string& path, const std::string& name, const std::map<std::string, Link>& entries);
+    /// Keys in the order given, each with the id of an asset.
+    std::string AddOrderedTable(const std::string& path, const std::string& name,
+                                const std::vector<std::pair<std::string, std::string>>& entries);
     /// The catalogue groups: one for each room or kind of template file, and the names that the browsers skip
     /// ("player", "Hair", "monster", "background", "common" for the room's shared pieces, "Main" for the map's).
     void AddCatalogue();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/list/ListView.h"
+#include "engine/render/Sprite.h"
 
 namespace rt {
 
@@ -23,14 +24,24 @@ public:
     std::map<std::int64_t, Ref<Object>> AllGame;
     std::vector<Ref<Object>> showList;  ///< In the order of the groups and their tables.
 
+    /// What a cell shows of a template: its still picture, or for one put together from parts, its largest part.
+    static Ref<Sprite> PictureOf(Object& unitTemplate);
+
     void Fields(FieldVisitor& field) override;
 
 private:
     void OnCreate() override;
     void OnStart() override;
 
+    /// Pictures are packed at twice their size; a small icon blown up beyond three times it turns blurred.
+    static constexpr float kLargestScale = 3;
+
     void RenderItem(int index, Object& cell);
     void ClickItem(int index);
+    /// Shrinks the large picture's frame for a small picture, so that it is not blown up into a blur.
+    void FitPreview(const Ref<Sprite>& sprite);
+
+    Vec2 previewSize_{0};  ///< The frame of the large picture, as the scene made it.
 };
 
 }  // namespace rt

@@ -19,6 +19,8 @@ public:
     /// Whether the scene that is loaded is one of the developer scenes, where such outlines show.
     static bool InDeveloperScene();
 
+    void Fields(FieldVisitor& field) override { field("polygonCollider", polygonCollider); }
+
 private:
     static constexpr float kLineWidth = 0.02f;  ///< World units.
 

@@ -53,7 +53,7 @@ protected:
         return list;
     }
 
-    static ScrollView& Scroll(RecyclingList& list) { return *list.Entity().GetComponent<ScrollView>(); }
+    static ScrollView& Scroll(const RecyclingList& list) { return *list.GetComponent<ScrollView>(); }
     static Vec2& ContentAt(RecyclingList& list) { return Scroll(list).content->anchoredPosition; }
 
     /// The cell object that shows the entry, if one does.
@@ -67,7 +67,7 @@ protected:
     /// The entries whose rectangles show in the view, worked out from the screen.
     std::set<int> EntriesInView(const RecyclingList& list) const {
         const Bounds view = Placement::Of(list.Entity()).ScreenBounds();
-        const Bounds content = Placement::Of(Scroll(const_cast<RecyclingList&>(list)).content->Entity()).ScreenBounds();
+        const Bounds content = Placement::Of(Scroll(list).content->Entity()).ScreenBounds();
         std::set<int> shown;
         const std::vector<Bounds>& rects = list.EntryRects();
         for (int i = 0; i < static_cast<int>(rects.size()); ++i) {
