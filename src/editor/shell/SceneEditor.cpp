@@ -55,13 +55,6 @@ void SceneEditor::OnUpdate() {
             log::Error("{}", log::Describe(std::current_exception()));
         }
     }
-    // An item's drag held the camera still; it pans again once the item is let go.
-    if (holdingHandle_ && !holdingHandle_->isRun) {
-        holdingHandle_ = nullptr;
-        if (slideCamera) slideCamera->SetIsRun(true);
-    } else if (!holdingHandle_ && selectItem && selectItem->isRun) {
-        holdingHandle_ = selectItem;
-    }
 }
 
 void SceneEditor::StartUp() {
@@ -107,6 +100,8 @@ void SceneEditor::StartUp() {
     setUp_.itemEditor = itemEditor;
     setUp_.onSelect = {this, [this](MoveItem& handle) { selectItem = &handle; }};
     setUp_.onHoldCamera = {this, [this] { slideCamera->SetIsRun(false); }};
+    // The camera pans again once the dragged item has settled.
+    setUp_.onFreeCamera = {this, [this] { slideCamera->SetIsRun(true); }};
     if (itemEditor) {
         itemEditor->onPosChanged = {this, [this](Vec3 at) {
                                         if (selectItem) selectItem->SetPos(at);
@@ -228,14 +223,11 @@ void SceneEditor::SetSlideCamera() {
 }
 
 void SceneEditor::ListenAction(Object& g, const GameEditor::SceneData& Sdata) {
-    LoadedItemIds ids{Sdata.InstanceID, {}};
-    for (const GameEditor::Platform& surface : Sdata.plat) ids.surfaceIds.push_back(surface.InstanceID);
-    setUp_.CreateItem(g, ids);
+    setUp_.CreateItem(g, Sdata);
 }
 
 void SceneEditor::Deselect() {
     selectItem = nullptr;
-    holdingHandle_ = nullptr;
     if (!itemEditor) return;
     itemEditor->SetIsEditor(false);
     itemEditor->SetRect(0, 0, 0, 0);

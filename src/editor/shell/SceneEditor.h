@@ -86,8 +86,6 @@ private:
 
     EditorItemSetUp setUp_;
     bool started_ = false;
-    /// The handle whose drag holds the camera still, until it lets go.
-    Ref<MoveItem> holdingHandle_;
 };
 
 }  // namespace rt
