@@ -29,7 +29,9 @@ const Json* SpriteOf(const Json& node) {
 }  // namespace
 
 void Content::AddEditorTables() {
-    std::map<std::string, Link> sets, previews;
+    // The sets in the order of their rooms' ids, the home's first.
+    Json sets = Json::array();
+    std::map<std::string, Link> previews;
     for (const auto& [id, unit] : units) {
         const Json& node = assets.at(TemplateOf(id)).fields;
         if (const Json* walls = WallsOf(node)) {
@@ -37,15 +39,18 @@ void Content::AddEditorTables() {
                               {"backgroundItem", TemplateOf(id)},
                               {"spriteRenderers", (*walls)["sprites"]}};
             const std::string path = "editor/background/" + unit.name;
-            sets[unit.name] = {AddAsset("template", path, {{"name", unit.name}, {"components", Json::array({set})}},
-                                        {"(the packer)", path}),
-                               unit.origin};
+            sets.push_back(
+                {{"key", unit.name},
+                 {"value", AddAsset("template", path, {{"name", unit.name}, {"components", Json::array({set})}},
+                                    {"(the packer)", path})}});
         }
         if (const Json* sprite = SpriteOf(node); sprite && sprite->is_string()) {
             previews.emplace(unit.name, Link{*sprite, unit.origin});
         }
     }
-    AddTable("editor/backgrounds", "backgrounds", sets);
+    const Json table = {{"class", "NamedReferences"}, {"data", sets}};
+    AddAsset("template", "editor/backgrounds", {{"name", "backgrounds"}, {"components", Json::array({table})}},
+             {"(the packer)", "editor/backgrounds"});
     AddTable("editor/previews", "preview", previews);
 }
 

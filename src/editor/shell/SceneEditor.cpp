@@ -6,6 +6,7 @@
 #include "editor/items/ItemEditor.h"
 #include "editor/items/MoveItem.h"
 #include "editor/list/ListView.h"
+#include "editor/list/MainUIControl.h"
 #include "editor/shell/BackgroundMoveEditor.h"
 #include "editor/shell/EditorBackground.h"
 #include "editor/shell/EditorRuntimeBackground.h"
@@ -154,9 +155,12 @@ Ref<Button> SceneEditor::AddRow(ScrollView& list, const std::string& label, std:
     return button;
 }
 
-Ref<Sprite> SceneEditor::PreviewOf(const Object& prefab) const {
-    if (!previewNamedReferences || !previewNamedReferences->ContainsKey(prefab.Name())) return nullptr;
-    return previewNamedReferences->GetObject(prefab.Name()).As<Sprite>();
+Ref<Sprite> SceneEditor::PreviewOf(Object& prefab) const {
+    if (previewNamedReferences && previewNamedReferences->ContainsKey(prefab.Name())) {
+        return previewNamedReferences->GetObject(prefab.Name()).As<Sprite>();
+    }
+    // A template drawn in parts, such as a character, shows its largest part, as in the picture browser.
+    return MainUIControl::PictureOf(prefab);
 }
 
 void SceneEditor::UpdateCount() {
@@ -222,9 +226,7 @@ void SceneEditor::SetSlideCamera() {
     slideCamera->Reset();
 }
 
-void SceneEditor::ListenAction(Object& g, const GameEditor::SceneData& Sdata) {
-    setUp_.CreateItem(g, Sdata);
-}
+void SceneEditor::ListenAction(Object& g, const GameEditor::SceneData& Sdata) { setUp_.CreateItem(g, Sdata); }
 
 void SceneEditor::Deselect() {
     selectItem = nullptr;

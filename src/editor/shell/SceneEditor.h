@@ -82,7 +82,7 @@ private:
     Ref<Button> AddRow(ScrollView& list, const std::string& label, std::function<void()> click);
     /// Lets the selection go and makes the inspector idle.
     void Deselect();
-    Ref<Sprite> PreviewOf(const Object& prefab) const;
+    Ref<Sprite> PreviewOf(Object& prefab) const;
 
     EditorItemSetUp setUp_;
     bool started_ = false;
