@@ -13,6 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/assets/NamedReferences.h"
+#include "framework/rooms/BackgroundComponent.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/Item.h"
 
@@ -133,7 +134,7 @@ Ref<Object> SceneSerialization::CreateItem(std::int64_t assetId, const GameEdito
     }
     Object& instance = Instantiate(*found->second);
     if (onCreateItem) onCreateItem(instance, data);
-    if (backgroundDict.contains(assetId) && !backrgoundItem) {
+    if (IsBackgroundItem(assetId) && !backrgoundItem) {
         backrgoundItem = &instance;
         const auto set = sceneDict.find(assetId);
         if (set == sceneDict.end()) {
@@ -142,6 +143,11 @@ Ref<Object> SceneSerialization::CreateItem(std::int64_t assetId, const GameEdito
         ChangedBackground(set->second, false);
     }
     return &instance;
+}
+
+bool SceneSerialization::IsBackgroundItem(std::int64_t assetId) const {
+    const auto found = backgroundDict.find(assetId);
+    return found != backgroundDict.end() && found->second && found->second->GetComponent<BackgroundComponent>();
 }
 
 void SceneSerialization::Save() {

@@ -58,6 +58,8 @@ public:
     /// A new item of that template at the top level of the scene, or nothing for an unknown id. The first
     /// background item of a load also chooses its background set.
     Ref<Object> CreateItem(std::int64_t assetId, const GameEditor::SceneData& data);
+    /// A room's walls: a template of the group "background" with a background component. Its skies are not.
+    bool IsBackgroundItem(std::int64_t assetId) const;
     /// True for the items that a load leaves out and a clear keeps.
     static bool FilterItem(std::int64_t assetId) { return assetId == 0; }
 

@@ -9,6 +9,7 @@
 #include "editor/shell/SceneSerialization.h"
 #include "engine/os/Files.h"
 #include "engine/os/Prefs.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/assets/NamedReferences.h"
+#include "framework/rooms/BackgroundComponent.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/Item.h"
 #include "support/EngineTest.h"
@@ -34,7 +36,8 @@ using testing::HasSubstr;
 /// the panel itself.
 class SceneSerializationTest : public EngineTest {
 public:
-    static constexpr std::int64_t kCup = 1200, kTable = 1300, kLamp = 1400, kHomeWalls = 11000, kShopWalls = 12000;
+    static constexpr std::int64_t kCup = 1200, kTable = 1300, kLamp = 1400, kSky = 10000, kHomeWalls = 11000,
+                                  kShopWalls = 12000;
 
     SceneSerializationTest() { RegisterEditorTypes(TypeRegistry::Current()); }
 
@@ -42,6 +45,7 @@ public:
         Object& root = Scene::Current().NewTemplate(name);
         root.AddComponent<Item>().assetId = assetId;
         root.AddComponent<ItemStateComponent>();
+        root.AddComponent<NamedReferences>();
         Object::Create("sprite", &root).AddComponent<SpriteRenderer>();
         return root;
     }
@@ -67,11 +71,19 @@ public:
         Object& cup = Template("cup", kCup);
         Object& homeWalls = Template("home-walls", kHomeWalls);
         Object& shopWalls = Template("shop-walls", kShopWalls);
+        for (Object* walls : {&homeWalls, &shopWalls}) {
+            walls->AddComponent<BackgroundComponent>();
+            Object& floor = Object::Create("Floor", walls);
+            floor.AddComponent<PolygonCollider2D>().SetPoints({{0, -3.75f}, {40, -3.75f}, {40, -1.75f}, {0, -1.75f}});
+            walls->GetComponent<NamedReferences>()->data.push_back({"Floor", &floor});
+        }
         homeGroup = {{"1200", &cup}, {"1300", &Template("table", kTable)}};
-        groups = {{"Main", &Table("Main", {{"1400", &Template("lamp", kLamp)}})},
-                  {"home", nullptr},
-                  {"background", &Table("background", {{"11000", &homeWalls}, {"12000", &shopWalls}})},
-                  {"shop", &Table("shop", {{"1200", &Template("shop-cup", kCup)}})}};
+        groups = {
+            {"Main", &Table("Main", {{"1400", &Template("lamp", kLamp)}})},
+            {"home", nullptr},
+            {"background",
+             &Table("background", {{"10000", &Template("sky", kSky)}, {"11000", &homeWalls}, {"12000", &shopWalls}})},
+            {"shop", &Table("shop", {{"1200", &Template("shop-cup", kCup)}})}};
         sets = {{"home-walls", &Set("home set", homeWalls)}, {"shop-walls", &Set("shop set", shopWalls)}};
     }
 
@@ -203,6 +215,8 @@ TEST_F(SceneSerializationTest, ASaveKeepsItsNameForNextTimeAndAFailedOneSaysWhy)
 TEST_F(SceneSerializationTest, ALoadBuildsTheRoomAgainWithItsBackgroundAndATypingSlipLosesNothing) {
     MakeTables();
     SceneSerialization& panel = MakePanel();
+    // A sky first, as the shipped rooms have it: it is in the group of backgrounds, but it is no room's walls.
+    Place(panel, kSky, {0, 0, 0}).SetAsFirstSibling();
     panel.ChangedBackground("shop-walls", true);
     Place(panel, kCup, {3, -1, 0});
     Place(panel, kTable, {5, -2, 0});
@@ -218,19 +232,19 @@ TEST_F(SceneSerializationTest, ALoadBuildsTheRoomAgainWithItsBackgroundAndATypin
     EXPECT_EQ(panel.error_Text->text, "load error: File kitchn could not be found");
     EXPECT_TRUE(panel.Entity().IsActiveSelf());
     RunFrames();
-    EXPECT_THAT(RoomItems(), ElementsAre(kCup, kTable, kHomeWalls, kCup));
+    EXPECT_THAT(RoomItems(), ElementsAre(kSky, kCup, kTable, kHomeWalls, kCup));
 
     backgroundChanges = 0;
     panel.name_Input->SetValue("kitchen");
     panel.load_Button->onClick();
     RunFrames();
     EXPECT_FALSE(panel.Entity().IsActiveSelf());
-    EXPECT_THAT(created, ElementsAre(kShopWalls, kCup, kTable));
-    EXPECT_THAT(RoomItems(), ElementsAre(kShopWalls, kCup, kTable));
+    EXPECT_THAT(created, ElementsAre(kSky, kShopWalls, kCup, kTable));
+    EXPECT_THAT(RoomItems(), ElementsAre(kSky, kShopWalls, kCup, kTable));
     EXPECT_EQ(panel.backrgoundItem->GetComponent<Item>()->assetId, kShopWalls);
     EXPECT_EQ(panel.runtimeBackground->backgroundItem->GetComponent<Item>()->assetId, kShopWalls);
     EXPECT_EQ(backgroundChanges, 1);
-    EXPECT_TRUE(Near(GameObjectRoot::RootScene().Child(1).Position(), {3, -1, 0}));
+    EXPECT_TRUE(Near(GameObjectRoot::RootScene().Child(2).Position(), {3, -1, 0}));
 }
 
 TEST_F(SceneSerializationTest, AnUnknownTemplateIsNamedAndTheRestOfTheLoadGoesOn) {
