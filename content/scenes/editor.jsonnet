@@ -49,7 +49,7 @@ local text(name, words, size, fontSize=24, color=c.ink, alignment='middleCenter'
 // A button with words on it.
 local button(key, words, width, at, fill=c.sky, height=44, active=true, labelKey=null) =
   box(key, [width, height], at, [image(pill(88, height, fill)), rt.component('Button', { pressedScale: 0.95 })], [
-    text('label', words, [-16, 0], 22, c.white, key=labelKey),
+    text('label', words, [-16, 0], 20, c.white, key=labelKey),
   ], key=key, active=active);
 
 // A tick box with words after it.
