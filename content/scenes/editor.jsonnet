@@ -103,7 +103,7 @@ local list(key, caption, at, height, fill) =
 // The palette: a grid of two columns of the current group's templates, each with its picture and name.
 local cellSize = 104, gap = 8, columns = 2;
 local paletteWidth = columns * (cellSize + gap) - gap + 2 * 12;
-local cell = box('paletteCell', [cellSize, cellSize], [0, 0], [image(rounded(40, 40, c.white, 16), { raycastTarget: true })], [
+local cell = box('paletteCell', [cellSize, cellSize], [0, 0], [image(rounded(40, 40, rt.mix(c.white, c.sky, 0.16), 16), { raycastTarget: true })], [
   box('frame', [cellSize - 20, cellSize - 38], [10, -8], [], [
     rt.node('picture', [rt.component('Image', { raycastTarget: false, preserveAspect: true }), rt.component('AspectFitter')], layer='UI'),
   ]),
