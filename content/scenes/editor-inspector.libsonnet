@@ -14,7 +14,6 @@ local c = rt.color;
 local width = 340, rowHeight = 56, inset = 30;
 local inner = width - 2 * inset;
 local labelWidth = 84;
-local valueWidth = 56;  // The alpha's value, at the end of its row.
 local fieldWidth = inner - labelWidth;
 
 // Flat rounded pieces in the game's palette.
@@ -70,8 +69,9 @@ local slider(key, y, most, whole, value, room) =
     ui.panel('fillArea', size=[w, 16], children=[
       stretched(key + 'Fill', [rt.component('Image', { sprite: rt.sprite(filled), sliced: true, raycastTarget: false })], anchorMax=[0, 1], key=true),
     ]),
+    // The knob catches the pointer too, for its half that stands past the track's ends.
     ui.panel(key + 'Handle', size=[36, 36], key=true, components=[
-      rt.component('Image', { sprite: rt.sprite(knob(36)), raycastTarget: false }),
+      rt.component('Image', { sprite: rt.sprite(knob(36)) }),
     ]),
   ]);
 
@@ -123,9 +123,11 @@ local height = rows.drag + 28 + 28 + 56 + inset;
     + row(-rows.y, 'Y', input(k('Y'), -rows.y, true))
     + row(-rows.z, 'Z', input(k('Z'), -rows.z, true))
     + row(-rows.angle, '角度', slider(k('Angle'), -rows.angle, 360, true, 0, fieldWidth))
-    + row(-rows.alpha, '透明', slider(k('Alpha'), -rows.alpha, 1, false, 1, fieldWidth - valueWidth))
     + [
-      caption(k('AlphaText'), '1', [width - inset - valueWidth / 2, -rows.alpha], valueWidth, 22, 'middleRight', key=true),
+      // The alpha's value stands small below its caption, so that its slider has the whole width.
+      caption('alphaCaption', '透明', [inset + labelWidth / 2, -rows.alpha + 10]),
+      caption(k('AlphaText'), '1', [inset + labelWidth / 2, -rows.alpha - 16], size=16, key=true),
+      slider(k('Alpha'), -rows.alpha, 1, false, 1, fieldWidth),
       caption('dragCaption', '可拖动', [inset + labelWidth / 2, -rows.drag]),
       ui.image(k('Drag'), box(44, rt.shade(c.cream), 12), [inset + labelWidth + 22, -rows.drag], [44, 44], 'topLeft',
         components=[rt.component('Toggle', { checkmark: '#@' + k('DragTick') })], key=true, children=[

@@ -1,13 +1,13 @@
 #include "editor/EditorTypes.h"
 
 #include "app/Types.h"
+#include "editor/list/ListView.h"
+#include "editor/list/MainUIControl.h"
+#include "editor/list/PolygonCollider2DDraw.h"
 #include "editor/items/DragItem.h"
 #include "editor/items/ItemEditor.h"
 #include "editor/items/MoveItem.h"
 #include "editor/items/PlatFormUI.h"
-#include "editor/list/ListView.h"
-#include "editor/list/MainUIControl.h"
-#include "editor/list/PolygonCollider2DDraw.h"
 #include "editor/shell/BackgroundMoveEditor.h"
 #include "editor/shell/EditorBackground.h"
 #include "editor/shell/EditorRuntimeBackground.h"
@@ -23,14 +23,15 @@ namespace rt {
 
 void RegisterEditorTypes(TypeRegistry& types) {
     RegisterTypes(types);
+    // The recycling lists and the item-picture browser.
+    types.Add<ListView, GameListView, MainUIControl, PolygonCollider2DDraw>();
+
+    // Placing and editing items
+    types.Add<PlatFormUI, DragItem, MoveItem, ItemEditor>();
 
     // The editor's shell, its panel and its camera.
     types.Add<EditorRuntimeBackground, EditorBackground, SceneSerialization, SlideCamera, CameraSlideComponent>();
     types.Add<SceneEditor, ReferenceMoveEditor, BackgroundMoveEditor, ErrorLayer, MousePos>();
-    // The recycling lists and the item-picture browser.
-    types.Add<ListView, GameListView, MainUIControl, PolygonCollider2DDraw>();
-    // Placing and editing items
-    types.Add<PlatFormUI, DragItem, MoveItem, ItemEditor>();
 }
 
 }  // namespace rt

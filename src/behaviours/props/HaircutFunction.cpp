@@ -47,28 +47,33 @@ MouseEvent& RelayOn(Object& button) {
 }  // namespace
 
 void HaircutFunction::OnCreate() {
-    const Ref<NamedReferences> parts = GetComponent<NamedReferences>();
-    if (!parts) return;
+    if (const Ref<NamedReferences> parts = GetComponent<NamedReferences>()) TakeParts(*parts);
+    CollectRows();
+}
+
+void HaircutFunction::TakeParts(NamedReferences& parts) {
     // The machine stands where the room put it.
-    if (const Ref<Object> drag = PartOf(*parts, "drag")) drag->SetActive(false);
+    if (const Ref<Object> drag = PartOf(parts, "drag")) drag->SetActive(false);
     const std::pair<const char*, void (HaircutFunction::*)(Object&)> buttons[] = {
         {"boxMid", &HaircutFunction::OnUpBoxMid},
         {"boxLeft", &HaircutFunction::OnUpBoxLeft},
         {"boxRight", &HaircutFunction::OnUpBoxRight},
     };
     for (const auto& [key, onUp] : buttons) {
-        if (const Ref<Object> button = PartOf(*parts, key)) RelayOn(*button).onUpEvent = {this, onUp};
+        if (const Ref<Object> button = PartOf(parts, key)) RelayOn(*button).onUpEvent = {this, onUp};
     }
-    if (const Ref<Object> middle = PartOf(*parts, "boxMid")) {
+    if (const Ref<Object> middle = PartOf(parts, "boxMid")) {
         const Ref<Trigger2DEvent> existing = middle->GetComponent<Trigger2DEvent>();
         Trigger2DEvent& zone = existing ? *existing : middle->AddComponent<Trigger2DEvent>();
         zone.onEnterEvent = [self = Ref<HaircutFunction>(*this)](Object& button, Collider2D& other) {
             if (self) self->OnEnterEvent(button, other);
         };
     }
-    if (const Ref<Object> head = PartOf(*parts, "head")) spHead = head->GetComponent<SpriteRenderer>();
-    if (const Ref<Object> machine = PartOf(*parts, "sprite")) spMachine = machine->GetComponent<SpriteRenderer>();
+    if (const Ref<Object> head = PartOf(parts, "head")) spHead = head->GetComponent<SpriteRenderer>();
+    if (const Ref<Object> machine = PartOf(parts, "sprite")) spMachine = machine->GetComponent<SpriteRenderer>();
+}
 
+void HaircutFunction::CollectRows() {
     const Ref<Item> item = GetComponent<Item>();
     const int number = item ? MachineNumber(item->assetId) : 0;
     const Ref<ConfigComponent> config = Game::Manager<ConfigComponent>();

@@ -9,6 +9,7 @@
 namespace rt {
 
 class Collider2D;
+class NamedReferences;
 class SpriteRenderer;
 
 /// A salon machine: its arrows step a preview head through the machine's hair styles, and its middle button lowers
@@ -41,6 +42,8 @@ private:
     static constexpr float kSparkleScale = 2;
 
     void OnCreate() override;
+    void TakeParts(NamedReferences& parts);
+    void CollectRows();
     void OnStart() override { ShowPreview(); }
     void ShowPreview();
 

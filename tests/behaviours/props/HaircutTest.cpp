@@ -161,6 +161,20 @@ TEST_F(HaircutTest, TheLoweredHoodGivesTheSitterThePreviewedStyleWithASparkle) {
     EXPECT_NEAR(HoodY(machine), 0.77f, 1e-3f);
 }
 
+// A press while the hood is on its way starts its trip again from where it is, so that two moves never pull it at
+// once: pressed again while it waits over the chair, it stays down for a whole wait from that press.
+TEST_F(HaircutTest, ASecondPressRestartsTheHoodFromWhereItIs) {
+    HaircutFunction& machine = Machine(HaircutFunction::kFirstMachine);
+    Release(machine, "boxMid");
+    RunSeconds(1);
+    ASSERT_NEAR(HoodY(machine), 0.33f, 1e-3f);
+    Release(machine, "boxMid");
+    RunSeconds(0.8f);
+    EXPECT_NEAR(HoodY(machine), 0.33f, 1e-3f) << "the first press's rise is called off";
+    RunSeconds(1.4f);
+    EXPECT_NEAR(HoodY(machine), 0.77f, 1e-3f);
+}
+
 TEST_F(HaircutTest, AnEmptyChairOrAThingInItGetsNoHaircut) {
     HaircutFunction& machine = Machine(HaircutFunction::kFirstMachine);
     Release(machine, "boxMid");
