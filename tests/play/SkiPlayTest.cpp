@@ -8,6 +8,8 @@
 #include "behaviours/ski/SkiTurnplateEventComponent.h"
 #include "engine/render/Camera.h"
 #include "framework/core/Game.h"
+#include "framework/mainmap/SunMoonComponent.h"
+#include "framework/rooms/SceneManager.h"
 #include "framework/rooms/WolrdMoveComponent.h"
 #include "framework/units/GameObjectRoot.h"
 #include "interaction/surfaces/PlatformComponent.h"
@@ -103,6 +105,8 @@ TEST_F(SkiPlayTest, AChildLaidOnAChairRidesUpAndComesRoundWhileTheButtonsRunTheL
     EXPECT_TRUE(Registry()->isInit);
     EXPECT_FALSE(Registry()->isActive);
     EXPECT_EQ(HolderOf(kToddler), kLift) << "the child is kept on the chair";
+    for (const Ref<SkiTurnplateEvent>& box : Registry()->skiTurnplateEventArray)
+        EXPECT_EQ(box->Index(), 0) << "every box offers to start the stopped lift again";
     GoToStation();
     PressButton();
     EXPECT_TRUE(Chair(1).isOpen);
@@ -126,6 +130,8 @@ TEST_F(SkiPlayTest, PanningDownTheSlopeLiftsTheRoomWhileTheFarChairsGoRound) {
     Shot("ski-foot");
     EXPECT_GT(WolrdMoveComponent::Inst->process, 0.7f);
     EXPECT_FLOAT_EQ(rootY(), 2.8f) << "the foot of the slope shows at the end";
+    const SunMoonComponent& sun = *SceneManager::Inst->unitSunMoon->GetComponent<SunMoonComponent>();
+    EXPECT_TRUE(OnScreen(Vec2(sun.Entity().Position()))) << "the sun, which a tap turns to night, is still in the sky";
     EXPECT_NE(Vec2(Part(kFarLift, "chair-1").Position()), farChair);
 
     // Back up the slope, the snow under the lift's station shows as it did on the way down.

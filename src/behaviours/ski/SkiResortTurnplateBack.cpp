@@ -14,8 +14,8 @@ void SkiResortTurnplateBack::OnStart() {
 
 void SkiResortTurnplateBack::Next(SkiLift& chair) {
     if (chair.startId > static_cast<int>(points.size())) chair.startId = 1;
-    // A chair set to head for no waypoint at all stays where it is.
-    if (chair.startId < 1 || !points[chair.startId - 1]) return;
+    // A chair set to head for no waypoint at all, or a loop without points, leaves the chair where it is.
+    if (chair.startId < 1 || chair.startId > static_cast<int>(points.size()) || !points[chair.startId - 1]) return;
     chair.speed = kSpeed;
     chair.SetDirection(points[chair.startId - 1]->Position());
     chair.isOpen = true;

@@ -22,7 +22,6 @@ public:
         field("goTouchs", goTouchs);
         field("touchType", touchType);
         field("btns", btns);
-        field("Index", index_);
     }
 
     int Index() const { return index_; }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <vector>
 
 #include "behaviours/ski/SkiBackgroundComponent.h"
 #include "behaviours/ski/SkiLift.h"
@@ -8,9 +9,12 @@
 #include "behaviours/ski/SkiResortTurnplateBack.h"
 #include "behaviours/ski/SkiTurnplateEvent.h"
 #include "behaviours/ski/SkiTurnplateEventComponent.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/scene/Scene.h"
+#include "framework/assets/NamedReferences.h"
 #include "framework/core/Game.h"
 #include "framework/core/Init.h"
+#include "framework/rooms/WolrdMoveComponent.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/Item.h"
 #include "interaction/touch/ObjectStateComponent.h"
@@ -125,6 +129,15 @@ TEST_F(SkiLiftTest, FarChairsGoRoundTheirLoopSlowlyForEver) {
     RunUntil([&] { return chair.startId == 2; }, 2000);
     EXPECT_NEAR(Grip(chair).x, 0, 0.02f) << "back at its first point, and on round again";
     EXPECT_TRUE(chair.isOpen);
+
+    Object& bare = Object::Create("bare", GameObjectRoot::RootScene());
+    bare.SetActive(false);
+    bare.AddComponent<SkiResortTurnplateBack>();
+    SkiLift& idle = Chair(bare, "idle", {1, 1}, Dir::LeftDir, 1);
+    bare.SetActive(true);
+    RunSeconds(1);
+    EXPECT_FALSE(idle.isOpen) << "a loop without points leaves its chairs be";
+    EXPECT_EQ(Grip(idle), Vec2(1, 2));
 }
 
 /// A button set of the lift, pressed as a finger presses.
@@ -199,7 +212,7 @@ TEST_F(SkiLiftTest, TheSlopeLiftsTheRoomAndLowersTheSunAsThePanningGoesDownhill)
         {0.15f, -10, Ski::kLowest, Ski::kSunHighest},                                     // its edge still counts
         {0.3f, -12, Ski::kLowest + 2 * Ski::kSlope, Ski::kSunHighest - 2 * Ski::kSlope},  // two units down the slope
         {0.5f, -30, Ski::kLowest + 20 * Ski::kSlope, Ski::kSunLowest},  // the panning's bounds stop the room
-        {0.7001f, -40, Ski::kHighest, Ski::kSunLowest},                 // the foot
+        {0.7001f, -40, 2.8f, Ski::kSunLowest},                          // the foot
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "process " << c.process);
@@ -208,6 +221,31 @@ TEST_F(SkiLiftTest, TheSlopeLiftsTheRoomAndLowersTheSunAsThePanningGoesDownhill)
         EXPECT_NEAR(room.y, c.roomY, 1e-5f);
         EXPECT_FLOAT_EQ(room.z, 1);
         EXPECT_NEAR(Ski::SunHeight(c.rootX, c.process, kSummitX), c.sunY, 1e-5f);
+    }
+}
+
+TEST_F(SkiLiftTest, PanningBackUpTheSlopeShowsTheRoomAtTheHeightsItHadOnTheWayDown) {
+    // 40 units of panning: its slope is longer than the room's rise, so the room reaches its top before the foot.
+    WolrdMoveComponent& panning = Game::Scene().AddComponent<WolrdMoveComponent>();
+    panning.minX = -40;
+    panning.maxX = 0;
+    Object& slope = Object::Create("slope", GameObjectRoot::RootScene());
+    Object& floor = Object::Create("floor", slope);
+    floor.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {40, 0}, {40, 1}});
+    slope.AddComponent<NamedReferences>().data = {{"Floor", floor}};
+    slope.AddComponent<SkiBackgroundComponent>();
+    RunFrames(1);
+    const auto step = [&panning](float x) {
+        panning.SetPos({x, panning.Pos().y, 0});
+        return panning.Pos().y;
+    };
+    std::vector<float> down;
+    for (int i = 0; i <= 80; ++i) down.push_back(step(-0.5f * i));
+    EXPECT_FLOAT_EQ(down.front(), -2.8f);
+    EXPECT_FLOAT_EQ(down.back(), 2.8f);
+    for (int i = 80; i >= 0; --i) {
+        SCOPED_TRACE(testing::Message() << "x " << -0.5f * i);
+        EXPECT_NEAR(step(-0.5f * i), down[i], 1e-4f);
     }
 }
 
