@@ -290,6 +290,7 @@ void Content::AddCatalogue() {
 void Content::Close() {
     for (auto& [id, asset] : assets) mistakes_.Guard(asset.origin, [&] { ResolveMarks(asset.fields, asset.origin); });
     AddCatalogue();
+    AddEditorTables();
     for (const auto& [name, entries] : tables) {
         const Origin origin = entries.empty() ? Origin{"(the packer)", name} : entries.begin()->second.origin;
         mistakes_.Guard(origin, [&] {

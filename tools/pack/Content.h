@@ -100,6 +100,8 @@ private:
     /// The catalogue groups: one for each room or kind of template file, and the names that the browsers skip
     /// ("player", "Hair", "monster", "background", "common" for the room's shared pieces, "Main" for the map's).
     void AddCatalogue();
+    /// The room editor's background sets and previews, as "template:editor/backgrounds" and "…/previews".
+    void AddEditorTables();
     std::string CatalogueGroupOf(int64_t id, const UnitSource& unit) const;
 
     Mistakes& mistakes_;
