@@ -145,7 +145,7 @@ rt.room('shop', [
   place('piggy-bank', 2900, 100),
   // A jewel box on the floor between the umbrella and the shopping bags, and its three gems lying about the aisle
   // (templates/shop/gems.jsonnet).
-  place('gem-box', 2475, 40),
+  place('gem-box', 2440, 130),
   place('green-gem', 2140, 28),
   place('blue-gem', 2212, 32),
   place('red-gem', 2692, 30),
