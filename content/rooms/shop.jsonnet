@@ -143,9 +143,10 @@ rt.room('shop', [
   place('monster-fuzzy', 1700, 30),
   // A piggy bank for the coins, by the checkout.
   place('piggy-bank', 2900, 100),
-  // A jewel box on the floor between the umbrella and the shopping bags, and its three gems lying about the aisle
-  // (templates/shop/gems.jsonnet).
-  place('gem-box', 2475, 40),
+  // A jewel box at the back of the toy aisle, in front of the ball basket, and its three gems lying about the aisle
+  // (templates/shop/gems.jsonnet). It stands far enough back that the crown and the necklace it turns into stand above
+  // the drawer's button at every pan, and clear of the shopping bags.
+  place('gem-box', 2170, 130),
   place('green-gem', 2140, 28),
   place('blue-gem', 2212, 32),
   place('red-gem', 2692, 30),

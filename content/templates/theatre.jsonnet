@@ -35,16 +35,30 @@ local brace(i) = rt.picture(std.toString(i), signPicture(i), at=[-360 + 180 * i,
 
 local opening = rt.svg(1200, 380, ['<rect width="1200" height="380" fill="#ffffff"/>'], pivot=[600, 380], density=0.25);
 
+// A golden pull-cord that hangs from the curtain's hem by the right of the stage. It shows below the frame while the
+// curtain is up, so that a finger can take the curtain down by its tassel.
+local cordX = 540, cordLength = 160;
+local cord = rt.svg(72, cordLength, [
+  '<rect x="30" y="0" width="12" height="100" rx="6" fill="#ffc94d"/>',
+  '<path d="M30 14l12 8M30 34l12 8M30 54l12 8M30 74l12 8" stroke="#e0a52e" stroke-width="4"/>',
+  '<path d="M18 112Q36 102 54 112L66 148Q36 164 6 148Z" fill="#ffc94d"/>',
+  '<path d="M20 124L14 148M30 122L28 154M42 122L44 154M52 124L58 148" stroke="#e0a52e" stroke-width="4" stroke-linecap="round"/>',
+  '<circle cx="36" cy="102" r="13" fill="#ffb429"/>',
+  '<rect x="14" y="110" width="44" height="11" rx="5.5" fill="#ff6f61"/>',
+], pivot=[36, 0]);
+
 local theatre = rt.furniture(19001, 'theatre/stage', [rt.surface('boards', -600, 600, boards)], name='theatre', touch=false,
   parts=[
     // Only what lies inside the opening shows of the curtain, so that it disappears into the frame as it rises.
     rt.node('opening', [rt.component('SpriteMask', { sprite: rt.sprite(opening) })], at=[0, curtainDown - 10]),
     rt.picture('curtain', 'theatre/curtain', at=[0, curtainUp], fields={ maskInteraction: 'inside' }, components=[
-      rt.box([-600, 0, 600, 380]),
+      // The drapes, and the strip of the cord below them.
+      rt.polygon([[-600, 0], [cordX - 40, 0], [cordX - 40, -cordLength - 4], [cordX + 40, -cordLength - 4], [cordX + 40, 0],
+                  [600, 0], [600, 380], [-600, 380]]),
       rt.component('ObjectStateComponent'),
       rt.component('AudioSource'),
       rt.component('BoOnceAudio', { ado: '#curtain', goTouch: '#curtain', clip: rt.sound('theatre/curtain'), touchType: 'Up' }),
-    ]) { layer: 'Drag' },
+    ], children=[rt.picture('pull cord', cord, at=[cordX, 0])]) { layer: 'Drag' },
   ] + [brace(i) for i in std.range(0, 4)],
   components=[rt.component('TheaterCurtain', {
     curtainBottomY: rt.units(curtainDown),

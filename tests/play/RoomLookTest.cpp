@@ -8,6 +8,7 @@
 
 #include "app/Boot.h"
 #include "app/Types.h"
+#include "behaviours/ski/SkiBackgroundComponent.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
@@ -24,13 +25,18 @@
 namespace rt {
 namespace {
 
-constexpr float kRoomWidth = 40;  ///< World units.
-constexpr float kFloorBottom = -3.75f, kFloorTop = -1.75f;
+constexpr float kHalfHeight = 3.75f;  ///< Of the room, and of the screen, in world units.
 constexpr float kTolerance = 0.01f;
 constexpr int kShots = 6;
 constexpr int kProbes = 5;                             ///< Points tried across a touch area, either way.
 constexpr Color kNight{0.2007f, 0.5833f, 0.7736f, 1};  ///< The global light after dark.
 constexpr const char* kRoomTable = "SceneManager";
+
+/// How far a room pans: most are 40 units wide and level; a sloping one follows its slope up and down.
+struct Panning {
+    float width = 40;
+    bool slopes = false;
+};
 
 /// A shipped room, built from its definition's lines as a loaded room stands before anyone touches it.
 class RoomLookTest : public RenderTest {
@@ -121,20 +127,50 @@ protected:
         return false;
     }
 
-    /// Checks that everything stands on something, and takes shots from one end of the room to the other, by day and
-    /// by night.
-    void Look(const std::string& room) {
+    /// Whether a point lies on the room's floor, or just at its edge.
+    bool OnFloor(Vec3 at) const {
+        for (const Ref<Object> node : root->Subtree(Inactive::kSkip)) {
+            const Ref<Collider2D> floor =
+                node->GetLayer() == Layer("Floor") ? node->GetComponent<Collider2D>() : nullptr;
+            if (!floor) continue;
+            for (const float nudge : {0.f, kTolerance, -kTolerance}) {
+                if (floor->OverlapPoint({at.x, at.y + nudge})) return true;
+            }
+        }
+        return false;
+    }
+
+    /// The height that the screen's middle shows with the screen's middle at `x`: the room climbs and falls with its
+    /// slope as the panning does.
+    float ViewHeight(float x, float halfWidth) const {
+        if (!panning.slopes) return 0;
+        const float span = panning.width - 2 * halfWidth;
+        const float process = std::clamp((x - halfWidth) / span, 0.f, 1.f);
+        // The room's root goes the other way from the screen, and stands at the summit's edge at that share of it.
+        const float summitX = -(halfWidth + SkiBackgroundComponent::kSummitUntil * span);
+        const float rootY = SkiBackgroundComponent::Slope({-x, 0, 0}, process, summitX).y;
+        return -std::clamp(rootY, SkiBackgroundComponent::kLowest, SkiBackgroundComponent::kHighest);
+    }
+
+    /// Checks that everything stands on something and shows on the screen with the room panned to it, and takes shots
+    /// from one end of the room to the other, by day and by night.
+    void Look(const std::string& room, Panning shape = {}) {
+        panning = shape;
         Build(room);
         ASSERT_FALSE(HasFatalFailure());
         RunFrames();
 
-        const Bounds inside{{0, kFloorBottom}, {kRoomWidth, -kFloorBottom}};
+        Camera& camera = AddCamera();
+        const float halfWidth = camera.orthographicSize * screen::Width() / screen::Height();
         for (const Placed& thing : placed) {
             const Object& unit = *thing.unit;
             const std::string name = unit.Name() + " at " + ToText(unit.Position());
             const Ref<NamedReferences> table = unit.GetComponent<NamedReferences>();
             if (!table->ContainsKey("drag")) continue;  // Flat on the floor, or the walls.
             const Bounds body = table->Get<Collider2D>("drag")->WorldBounds();
+            const float middle =
+                ViewHeight(std::clamp(body.Center().x, halfWidth, panning.width - halfWidth), halfWidth);
+            const Bounds inside{{0, middle - kHalfHeight}, {panning.width, middle + kHalfHeight}};
             EXPECT_TRUE(inside.Contains(body.min) && inside.Contains(body.max)) << name << " sticks out of the room";
             if (thing.line["isDrag"]) {
                 EXPECT_TRUE(Reachable(unit)) << name << " is covered by what stands in front";
@@ -144,17 +180,14 @@ protected:
                 EXPECT_GE(body.min.x, surface.min.x - kTolerance) << name << " overhangs the left of its surface";
                 EXPECT_LE(body.max.x, surface.max.x + kTolerance) << name << " overhangs the right of its surface";
             } else if (thing.line["isDrag"]) {
-                EXPECT_GE(unit.Position().y, kFloorBottom - kTolerance) << name << " is below the floor";
-                EXPECT_LE(unit.Position().y, kFloorTop + kTolerance) << name << " floats above the floor";
+                EXPECT_TRUE(OnFloor(unit.Position())) << name << " does not stand on the floor";
             }
         }
 
-        Camera& camera = AddCamera();
-        const float halfWidth = camera.orthographicSize * screen::Width() / screen::Height();
         const auto shootAlong = [&] {
             for (int shot = 0; shot < kShots; ++shot) {
-                const float x = halfWidth + (kRoomWidth - 2 * halfWidth) * shot / (kShots - 1);
-                camera.Entity().SetPosition({x, 0, -500});
+                const float x = halfWidth + (panning.width - 2 * halfWidth) * shot / (kShots - 1);
+                camera.Entity().SetPosition({x, ViewHeight(x, halfWidth), -500});
                 Shoot();
             }
         };
@@ -167,6 +200,7 @@ protected:
 
     Ref<Object> root;
     std::vector<Placed> placed;
+    Panning panning;
 };
 
 TEST_F(RoomLookTest, Home) { Look("home"); }
@@ -180,6 +214,7 @@ TEST_F(RoomLookTest, Station) { Look("station"); }
 TEST_F(RoomLookTest, Theatre) { Look("theatre"); }
 TEST_F(RoomLookTest, Sports) { Look("sports"); }
 TEST_F(RoomLookTest, School) { Look("school"); }
+TEST_F(RoomLookTest, Ski) { Look("ski", {.width = 65, .slopes = true}); }
 
 }  // namespace
 }  // namespace rt

@@ -93,6 +93,26 @@ protected:
     static Ref<Sprite> ShownOn(const Ref<Object>& button) { return button->GetComponent<SpriteRenderer>()->sprite; }
 };
 
+TEST_F(TheatrePlayTest, TheRaisedCurtainHangsItsPullCordOnTheScreenAndComesDownAndUpByIt) {
+    Open();
+    // The stage in view, panned along so that its right side shows.
+    Play("tap " + std::to_string(kClown) +
+         "\nwait 1\ndown 1000 620\nmove 900 620\nmove 800 620\nmove 700 620\nup\nwait 1\n");
+    const float raised = CurtainY();
+    const auto tassel = [] { return Vec2(Part(kStage, "curtain/pull cord").Position()) + Vec2(0, -1.3f); };
+    const Vec2 screen = Camera::Main()->WorldToScreen({tassel(), 0});
+    EXPECT_GT(screen.x, 0);
+    EXPECT_LT(screen.x, screen::Width());
+    EXPECT_LT(screen.y, screen::Height() - 100) << "a finger finds it well below the top of the screen";
+    Shot("theatre-pull-cord-up");
+
+    Play("down " + At(tassel()) + "\nup\nwait 1.5\n");
+    EXPECT_NEAR(CurtainY(), Live(kStage).GetComponent<TheaterCurtain>()->curtainBottomY, 1e-4f);
+    Shot("theatre-pull-cord-down");
+    Play("down " + At(tassel()) + "\nup\nwait 1.5\n");
+    EXPECT_NEAR(CurtainY(), raised, 1e-4f);
+}
+
 TEST_F(TheatrePlayTest, EachSignBuildsItsSetBehindTheCurtainAndTheSetsAreGoneAfterAVisitAndARestart) {
     Open();
     Play("tap " + std::to_string(kClown) + "\nwait 1\n");
