@@ -1,5 +1,6 @@
 #include "editor/shell/SceneEditor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "editor/items/DragItem.h"
@@ -95,7 +96,10 @@ void SceneEditor::StartUp() {
     if (saveButton) saveButton->onClick.Subscribe(this, [this] { sceneSerialization->Show(); });
     sceneSerialization->onCreateItem = {this, &SceneEditor::ListenAction};
 
-    dragItem->onUp = {this, [this] { slideCamera->SetIsRun(true); }};
+    // The click that ends a carry usually takes hold of the item as well; the camera then waits for that drag's end.
+    dragItem->onUp = {this, [this] {
+                          if (!IsItemDragged()) slideCamera->SetIsRun(true);
+                      }};
     dragItem->onDeleteChanged = {this, &SceneEditor::Deselect};
 
     setUp_.itemEditor = itemEditor;
@@ -227,6 +231,12 @@ void SceneEditor::SetSlideCamera() {
 }
 
 void SceneEditor::ListenAction(Object& g, const GameEditor::SceneData& Sdata) { setUp_.CreateItem(g, Sdata); }
+
+bool SceneEditor::IsItemDragged() const {
+    if (!selectItem || !selectItem->target) return false;
+    const auto handles = selectItem->target->GetComponentsInChildren<MoveItem>(Inactive::kInclude);
+    return std::ranges::any_of(handles, [](const Ref<MoveItem>& handle) { return handle->isRun; });
+}
 
 void SceneEditor::Deselect() {
     selectItem = nullptr;

@@ -82,6 +82,8 @@ private:
     Ref<Button> AddRow(ScrollView& list, const std::string& label, std::function<void()> click);
     /// Lets the selection go and makes the inspector idle.
     void Deselect();
+    /// Some handle of the selected item is dragging it.
+    bool IsItemDragged() const;
     Ref<Sprite> PreviewOf(Object& prefab) const;
 
     EditorItemSetUp setUp_;

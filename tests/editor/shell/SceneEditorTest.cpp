@@ -218,8 +218,15 @@ TEST_F(SceneEditorTest, APaletteDragTakesAnItemOutOnlyOnceItLeavesSidewaysAndThe
     Shell().OnDragItem(0);  // Nothing more while one is carried.
 
     const Ref<Object> carried = Shell().dragItem->itemTransform;
+    Slide({20, -1});
     Press({20, -1});
     EXPECT_TRUE(Shell().dragItem->isNull());
+    // The click that puts the item down takes hold of it too: the room keeps still under that drag.
+    const Vec3 held = camera.Entity().Position();
+    Slide({21, -1});
+    Slide({22, -1});
+    EXPECT_FALSE(Pan().isRun());
+    EXPECT_TRUE(Near(camera.Entity().Position(), held));
     Lift();
     EXPECT_EQ(carried->Parent(), Ref(Room()));
     EXPECT_TRUE(Pan().isRun()) << "the carry and the drag that it began are over";
