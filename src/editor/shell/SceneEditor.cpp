@@ -97,16 +97,14 @@ void SceneEditor::StartUp() {
     sceneSerialization->onCreateItem = {this, &SceneEditor::ListenAction};
 
     // The click that ends a carry usually takes hold of the item as well; the camera then waits for that drag's end.
-    dragItem->onUp = {this, [this] {
-                          if (!IsItemDragged()) slideCamera->SetIsRun(true);
-                      }};
+    dragItem->onUp = {this, &SceneEditor::FreeCamera};
     dragItem->onDeleteChanged = {this, &SceneEditor::Deselect};
 
     setUp_.itemEditor = itemEditor;
     setUp_.onSelect = {this, [this](MoveItem& handle) { selectItem = &handle; }};
     setUp_.onHoldCamera = {this, [this] { slideCamera->SetIsRun(false); }};
     // The camera pans again once the dragged item has settled.
-    setUp_.onFreeCamera = {this, [this] { slideCamera->SetIsRun(true); }};
+    setUp_.onFreeCamera = {this, &SceneEditor::FreeCamera};
     if (itemEditor) {
         itemEditor->onPosChanged = {this, [this](Vec3 at) {
                                         if (selectItem) selectItem->SetPos(at);
@@ -231,6 +229,13 @@ void SceneEditor::SetSlideCamera() {
 }
 
 void SceneEditor::ListenAction(Object& g, const GameEditor::SceneData& Sdata) { setUp_.CreateItem(g, Sdata); }
+
+void SceneEditor::FreeCamera() {
+    // Not while the reference picture or the background is being put in place.
+    if (referenceMoveEditor && referenceMoveEditor->isMove) return;
+    if (backgroundMoveEditor && backgroundMoveEditor->isMove) return;
+    if (!IsItemDragged()) slideCamera->SetIsRun(true);
+}
 
 bool SceneEditor::IsItemDragged() const {
     if (!selectItem || !selectItem->target) return false;
