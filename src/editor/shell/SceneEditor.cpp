@@ -1,5 +1,6 @@
 #include "editor/shell/SceneEditor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "editor/items/DragItem.h"
@@ -95,14 +96,15 @@ void SceneEditor::StartUp() {
     if (saveButton) saveButton->onClick.Subscribe(this, [this] { sceneSerialization->Show(); });
     sceneSerialization->onCreateItem = {this, &SceneEditor::ListenAction};
 
-    dragItem->onUp = {this, [this] { slideCamera->SetIsRun(true); }};
+    // The click that ends a carry usually takes hold of the item as well; the camera then waits for that drag's end.
+    dragItem->onUp = {this, &SceneEditor::FreeCamera};
     dragItem->onDeleteChanged = {this, &SceneEditor::Deselect};
 
     setUp_.itemEditor = itemEditor;
     setUp_.onSelect = {this, [this](MoveItem& handle) { selectItem = &handle; }};
     setUp_.onHoldCamera = {this, [this] { slideCamera->SetIsRun(false); }};
     // The camera pans again once the dragged item has settled.
-    setUp_.onFreeCamera = {this, [this] { slideCamera->SetIsRun(true); }};
+    setUp_.onFreeCamera = {this, &SceneEditor::FreeCamera};
     if (itemEditor) {
         itemEditor->onPosChanged = {this, [this](Vec3 at) {
                                         if (selectItem) selectItem->SetPos(at);
@@ -227,6 +229,19 @@ void SceneEditor::SetSlideCamera() {
 }
 
 void SceneEditor::ListenAction(Object& g, const GameEditor::SceneData& Sdata) { setUp_.CreateItem(g, Sdata); }
+
+void SceneEditor::FreeCamera() {
+    // Not while the reference picture or the background is being put in place.
+    if (referenceMoveEditor && referenceMoveEditor->isMove) return;
+    if (backgroundMoveEditor && backgroundMoveEditor->isMove) return;
+    if (!IsItemDragged()) slideCamera->SetIsRun(true);
+}
+
+bool SceneEditor::IsItemDragged() const {
+    if (!selectItem || !selectItem->target) return false;
+    const auto handles = selectItem->target->GetComponentsInChildren<MoveItem>(Inactive::kInclude);
+    return std::ranges::any_of(handles, [](const Ref<MoveItem>& handle) { return handle->isRun; });
+}
 
 void SceneEditor::Deselect() {
     selectItem = nullptr;

@@ -82,6 +82,10 @@ private:
     Ref<Button> AddRow(ScrollView& list, const std::string& label, std::function<void()> click);
     /// Lets the selection go and makes the inspector idle.
     void Deselect();
+    /// The room pans again, unless something else is still being dragged or put in place.
+    void FreeCamera();
+    /// Some handle of the selected item is dragging it.
+    bool IsItemDragged() const;
     Ref<Sprite> PreviewOf(Object& prefab) const;
 
     EditorItemSetUp setUp_;

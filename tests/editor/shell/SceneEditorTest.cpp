@@ -5,6 +5,7 @@
 #include "editor/items/EditorItems.h"
 #include "editor/items/MoveItem.h"
 #include "editor/list/ListView.h"
+#include "editor/shell/BackgroundMoveEditor.h"
 #include "editor/shell/EditorBackground.h"
 #include "editor/shell/EditorRuntimeBackground.h"
 #include "editor/shell/SceneEditor.h"
@@ -77,6 +78,7 @@ protected:
         editor.leftScrollControl = Object::Create("lists", canvas).AddComponent<Button>();
         Object::Create("label", &editor.leftScrollControl->Entity()).AddComponent<Text>();
         editor.itemEditor = inspector;
+        editor.backgroundMoveEditor = Object::Create("background mover").AddComponent<BackgroundMoveEditor>();
         RunFrames(2);
     }
 
@@ -218,8 +220,15 @@ TEST_F(SceneEditorTest, APaletteDragTakesAnItemOutOnlyOnceItLeavesSidewaysAndThe
     Shell().OnDragItem(0);  // Nothing more while one is carried.
 
     const Ref<Object> carried = Shell().dragItem->itemTransform;
+    Slide({20, -1});
     Press({20, -1});
     EXPECT_TRUE(Shell().dragItem->isNull());
+    // The click that puts the item down takes hold of it too: the room keeps still under that drag.
+    const Vec3 held = camera.Entity().Position();
+    Slide({21, -1});
+    Slide({22, -1});
+    EXPECT_FALSE(Pan().isRun());
+    EXPECT_TRUE(Near(camera.Entity().Position(), held));
     Lift();
     EXPECT_EQ(carried->Parent(), Ref(Room()));
     EXPECT_TRUE(Pan().isRun()) << "the carry and the drag that it began are over";
@@ -235,6 +244,15 @@ TEST_F(SceneEditorTest, AnItemsDragHoldsTheCameraUntilItIsLetGo) {
     EXPECT_TRUE(Near(camera.Entity().Position(), held));
     Lift();
     RunFrames();
+    EXPECT_TRUE(Pan().isRun());
+
+    // While the background is being put in place, the end of an item's drag leaves the room where it is.
+    Shell().backgroundMoveEditor->SetMove(true);
+    Press({18, -0.8f});
+    Lift();
+    RunFrames();
+    EXPECT_FALSE(Pan().isRun());
+    Shell().backgroundMoveEditor->SetMove(false);
     EXPECT_TRUE(Pan().isRun());
 }
 
