@@ -60,8 +60,9 @@ std::string Archive::Compose(const std::vector<File>& files) {
                                         file.compress ? kCompressionLevel : 0) == 0;
     }
     if (!good || zip_close(zip) != 0) {
+        const std::string reason = zip_strerror(zip);
         zip_discard(zip);
-        throw std::runtime_error("cannot make an archive");
+        throw std::runtime_error("cannot make an archive: " + reason);
     }
 
     std::string bytes;
