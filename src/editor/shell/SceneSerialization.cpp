@@ -115,11 +115,17 @@ void SceneSerialization::ChangedUnits(const std::string& index) {
 void SceneSerialization::ChangedBackground(const std::string& key, bool isDelete) {
     runtimeBackground = ObjectIn(TableOf(backgrounds, "background sets"), key).GetComponent<EditorRuntimeBackground>();
     if (isDelete) {
+        Object& room = GameObjectRoot::RootScene();
+        // Where the old one lay, else first: among equals the room draws in hierarchy order, and the walls belong
+        // behind the items already placed.
+        int place = 0;
+        if (backrgoundItem && backrgoundItem->Parent() == &room) place = backrgoundItem->SiblingIndex();
         // At once, so that a save in this frame does not write the old one too.
         if (backrgoundItem) DestroyNow(backrgoundItem);
         Object& item = Instantiate(*runtimeBackground->backgroundItem);
         // In the room, unlike the items of the palette, so that the layout holds the background it was made on.
-        item.SetParent(&GameObjectRoot::RootScene());
+        item.SetParent(&room);
+        item.SetSiblingIndex(place);
         if (const Ref<Item> data = item.GetComponent<Item>()) data->StoreInstanID = std::to_string(item.EngineId());
         backrgoundItem = &item;
     }

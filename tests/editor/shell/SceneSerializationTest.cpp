@@ -155,6 +155,12 @@ TEST_F(SceneSerializationTest, TheSetUpReadsTheGroupsAndSetsAndPutsTheFirstBackg
     EXPECT_THAT(RoomItems(), ElementsAre(kShopWalls));
     EXPECT_EQ(backgroundChanges, 1);
     EXPECT_EQ(panel.runtimeBackground->backgroundItem->GetComponent<Item>()->assetId, kShopWalls);
+
+    // The walls are drawn in hierarchy order among equals: a new background goes behind what is already placed.
+    Place(panel, kCup, {3, 0, 0});
+    panel.ChangedBackground("home-walls", true);
+    RunFrames();
+    EXPECT_THAT(RoomItems(), ElementsAre(kHomeWalls, kCup));
 }
 
 TEST_F(SceneSerializationTest, TablesThatCannotBeReadStopTheSetUpBeforeTheButtonsAreWired) {
@@ -232,7 +238,7 @@ TEST_F(SceneSerializationTest, ALoadBuildsTheRoomAgainWithItsBackgroundAndATypin
     EXPECT_EQ(panel.error_Text->text, "load error: File kitchn could not be found");
     EXPECT_TRUE(panel.Entity().IsActiveSelf());
     RunFrames();
-    EXPECT_THAT(RoomItems(), ElementsAre(kSky, kCup, kTable, kHomeWalls, kCup));
+    EXPECT_THAT(RoomItems(), ElementsAre(kSky, kHomeWalls, kCup, kTable, kCup));
 
     backgroundChanges = 0;
     panel.name_Input->SetValue("kitchen");
