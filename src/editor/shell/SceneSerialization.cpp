@@ -138,14 +138,16 @@ Ref<Object> SceneSerialization::CreateItem(std::int64_t assetId, const GameEdito
         ShowError(fmt::format("没有资源 》 {0}", assetId));
         return nullptr;
     }
+    const bool choosesBackground = IsBackgroundItem(assetId) && !backrgoundItem;
+    const auto set = sceneDict.find(assetId);
+    // Before anything is made: a load that ends here would leave it outside the room, unseen by the next save.
+    if (choosesBackground && set == sceneDict.end()) {
+        throw std::out_of_range(fmt::format("the background item {} has no background set", assetId));
+    }
     Object& instance = Instantiate(*found->second);
     if (onCreateItem) onCreateItem(instance, data);
-    if (IsBackgroundItem(assetId) && !backrgoundItem) {
+    if (choosesBackground) {
         backrgoundItem = &instance;
-        const auto set = sceneDict.find(assetId);
-        if (set == sceneDict.end()) {
-            throw std::out_of_range(fmt::format("the background item {} has no background set", assetId));
-        }
         ChangedBackground(set->second, false);
     }
     return &instance;

@@ -269,6 +269,29 @@ TEST_F(SceneSerializationTest, AnUnknownTemplateIsNamedAndTheRestOfTheLoadGoesOn
     EXPECT_EQ(CountLogged(log::Level::kError, "Create error: Unable to load 999"), 1);
 }
 
+TEST_F(SceneSerializationTest, RoomWallsWithoutABackgroundSetEndTheLoadWithoutLeavingThemOutsideTheRoom) {
+    MakeTables();
+    sets.pop_back();  // The shop's walls have no set.
+    SceneSerialization& panel = MakePanel();
+    GameEditor::SceneData cup, walls, table;
+    cup.AssetID = kCup;
+    walls.AssetID = kShopWalls;
+    table.AssetID = kTable;
+    files::Replace(GameEditor::SceneHelper::GetPath("odd", false),
+                   cup.ToLine() + "\n" + walls.ToLine() + "\n" + table.ToLine() + "\n");
+    panel.name_Input->SetValue("odd");
+    panel.load_Button->onClick();
+    RunFrames();
+    EXPECT_THAT(panel.error_Text->text, HasSubstr("12000"));
+    EXPECT_THAT(RoomItems(), ElementsAre(kCup));
+    EXPECT_FALSE(panel.backrgoundItem);
+    int wallsAnywhere = 0;
+    for (const Ref<Item>& item : Scene::Current().Root().GetComponentsInChildren<Item>(Inactive::kInclude)) {
+        if (item->assetId == kShopWalls) ++wallsAnywhere;
+    }
+    EXPECT_EQ(wallsAnywhere, 0);
+}
+
 using EditorBackgroundTest = EngineTest;
 
 TEST_F(EditorBackgroundTest, ThePiecesLieSideBySideFromTheLeftEnd) {
