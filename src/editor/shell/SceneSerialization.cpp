@@ -115,11 +115,17 @@ void SceneSerialization::ChangedUnits(const std::string& index) {
 void SceneSerialization::ChangedBackground(const std::string& key, bool isDelete) {
     runtimeBackground = ObjectIn(TableOf(backgrounds, "background sets"), key).GetComponent<EditorRuntimeBackground>();
     if (isDelete) {
+        Object& room = GameObjectRoot::RootScene();
+        // Where the old one lay, else first: among equals the room draws in hierarchy order, and the walls belong
+        // behind the items already placed.
+        int place = 0;
+        if (backrgoundItem && backrgoundItem->Parent() == &room) place = backrgoundItem->SiblingIndex();
         // At once, so that a save in this frame does not write the old one too.
         if (backrgoundItem) DestroyNow(backrgoundItem);
         Object& item = Instantiate(*runtimeBackground->backgroundItem);
         // In the room, unlike the items of the palette, so that the layout holds the background it was made on.
-        item.SetParent(&GameObjectRoot::RootScene());
+        item.SetParent(&room);
+        item.SetSiblingIndex(place);
         if (const Ref<Item> data = item.GetComponent<Item>()) data->StoreInstanID = std::to_string(item.EngineId());
         backrgoundItem = &item;
     }
@@ -132,14 +138,16 @@ Ref<Object> SceneSerialization::CreateItem(std::int64_t assetId, const GameEdito
         ShowError(fmt::format("没有资源 》 {0}", assetId));
         return nullptr;
     }
+    const bool choosesBackground = IsBackgroundItem(assetId) && !backrgoundItem;
+    const auto set = sceneDict.find(assetId);
+    // Before anything is made: a load that ends here would leave it outside the room, unseen by the next save.
+    if (choosesBackground && set == sceneDict.end()) {
+        throw std::out_of_range(fmt::format("the background item {} has no background set", assetId));
+    }
     Object& instance = Instantiate(*found->second);
     if (onCreateItem) onCreateItem(instance, data);
-    if (IsBackgroundItem(assetId) && !backrgoundItem) {
+    if (choosesBackground) {
         backrgoundItem = &instance;
-        const auto set = sceneDict.find(assetId);
-        if (set == sceneDict.end()) {
-            throw std::out_of_range(fmt::format("the background item {} has no background set", assetId));
-        }
         ChangedBackground(set->second, false);
     }
     return &instance;

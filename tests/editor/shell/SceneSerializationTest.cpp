@@ -155,6 +155,12 @@ TEST_F(SceneSerializationTest, TheSetUpReadsTheGroupsAndSetsAndPutsTheFirstBackg
     EXPECT_THAT(RoomItems(), ElementsAre(kShopWalls));
     EXPECT_EQ(backgroundChanges, 1);
     EXPECT_EQ(panel.runtimeBackground->backgroundItem->GetComponent<Item>()->assetId, kShopWalls);
+
+    // The walls are drawn in hierarchy order among equals: a new background goes behind what is already placed.
+    Place(panel, kCup, {3, 0, 0});
+    panel.ChangedBackground("home-walls", true);
+    RunFrames();
+    EXPECT_THAT(RoomItems(), ElementsAre(kHomeWalls, kCup));
 }
 
 TEST_F(SceneSerializationTest, TablesThatCannotBeReadStopTheSetUpBeforeTheButtonsAreWired) {
@@ -232,7 +238,7 @@ TEST_F(SceneSerializationTest, ALoadBuildsTheRoomAgainWithItsBackgroundAndATypin
     EXPECT_EQ(panel.error_Text->text, "load error: File kitchn could not be found");
     EXPECT_TRUE(panel.Entity().IsActiveSelf());
     RunFrames();
-    EXPECT_THAT(RoomItems(), ElementsAre(kSky, kCup, kTable, kHomeWalls, kCup));
+    EXPECT_THAT(RoomItems(), ElementsAre(kSky, kHomeWalls, kCup, kTable, kCup));
 
     backgroundChanges = 0;
     panel.name_Input->SetValue("kitchen");
@@ -261,6 +267,29 @@ TEST_F(SceneSerializationTest, AnUnknownTemplateIsNamedAndTheRestOfTheLoadGoesOn
     EXPECT_EQ(panel.error_Text->text, "没有资源 》 999");
     EXPECT_THAT(RoomItems(), ElementsAre(kCup));
     EXPECT_EQ(CountLogged(log::Level::kError, "Create error: Unable to load 999"), 1);
+}
+
+TEST_F(SceneSerializationTest, RoomWallsWithoutABackgroundSetEndTheLoadWithoutLeavingThemOutsideTheRoom) {
+    MakeTables();
+    sets.pop_back();  // The shop's walls have no set.
+    SceneSerialization& panel = MakePanel();
+    GameEditor::SceneData cup, walls, table;
+    cup.AssetID = kCup;
+    walls.AssetID = kShopWalls;
+    table.AssetID = kTable;
+    files::Replace(GameEditor::SceneHelper::GetPath("odd", false),
+                   cup.ToLine() + "\n" + walls.ToLine() + "\n" + table.ToLine() + "\n");
+    panel.name_Input->SetValue("odd");
+    panel.load_Button->onClick();
+    RunFrames();
+    EXPECT_THAT(panel.error_Text->text, HasSubstr("12000"));
+    EXPECT_THAT(RoomItems(), ElementsAre(kCup));
+    EXPECT_FALSE(panel.backrgoundItem);
+    int wallsAnywhere = 0;
+    for (const Ref<Item>& item : Scene::Current().Root().GetComponentsInChildren<Item>(Inactive::kInclude)) {
+        if (item->assetId == kShopWalls) ++wallsAnywhere;
+    }
+    EXPECT_EQ(wallsAnywhere, 0);
 }
 
 using EditorBackgroundTest = EngineTest;
