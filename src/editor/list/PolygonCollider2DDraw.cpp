@@ -31,9 +31,7 @@ bool PolygonCollider2DDraw::InDeveloperScene() {
     return std::ranges::find(kDeveloperScenes, name) != std::end(kDeveloperScenes);
 }
 
-void PolygonCollider2DDraw::OnCreate() {
-    if (!polygonCollider) polygonCollider = GetComponent<PolygonCollider2D>();
-}
+void PolygonCollider2DDraw::OnCreate() { polygonCollider = GetComponent<PolygonCollider2D>(); }
 
 void PolygonCollider2DDraw::OnLateUpdate() {
     const bool shown = polygonCollider && InDeveloperScene();
