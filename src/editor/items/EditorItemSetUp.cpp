@@ -1,5 +1,6 @@
 #include "editor/items/EditorItemSetUp.h"
 
+#include "editor/list/PolygonCollider2DDraw.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/physics/Collider2D.h"
@@ -37,6 +38,10 @@ bool EditorItemSetUp::Prepare(Object& gam) {
     gam.SetName(gam.Name() + kNameSeparator + ToText(gam.EngineId()));
     if (!PictureOf(gam)) return false;
     if (const Ref<Object> mask = Part(gam, "mask")) mask->SetAsLastSibling();
+    // The editor shows the shape of every polygon collider; the game's templates cannot carry the outline.
+    for (const Ref<PolygonCollider2D>& polygon : gam.GetComponentsInChildren<PolygonCollider2D>(Inactive::kInclude)) {
+        polygon->Entity().GetOrAddComponent<PolygonCollider2DDraw>();
+    }
     return true;
 }
 

@@ -76,6 +76,8 @@ Vec2 RecyclingList::ContentSize() const { return m_ContentRect->Size(); }
 void RecyclingList::SetCount(int count) {
     count = std::max(count, 0);
     m_Count = count;
+    // A list whose object has not been shown yet lays its entries out when it is first set up.
+    if (!m_ContentRect) return;
     const int lv = std::max(layoutValue, 1);
     if (static_cast<int>(itemRects.size()) > count) itemRects.resize(count);
     for (int i = static_cast<int>(itemRects.size()); i < count; ++i) {

@@ -19,8 +19,12 @@ std::vector<Vec3> PolygonCollider2DDraw::Outline(const PolygonCollider2D& collid
     const std::vector<Vec2>& points = collider.Points();
     std::vector<Vec3> outline;
     if (points.empty()) return outline;
-    const Vec3 at = collider.Entity().Position();
-    const auto place = [&](Vec2 point) { return Vec3(point.x + at.x, point.y + at.y, 0); };
+    // Placed, turned and scaled as the collider itself, or the outline of a shrunken item would miss its shape.
+    const Object& object = collider.Entity();
+    const auto place = [&](Vec2 point) {
+        const Vec3 world = object.TransformPoint(Vec3(point + collider.Offset(), 0));
+        return Vec3(world.x, world.y, 0);
+    };
     outline.push_back(place(points.back()));
     for (const Vec2 point : points) outline.push_back(place(point));
     return outline;
@@ -31,9 +35,7 @@ bool PolygonCollider2DDraw::InDeveloperScene() {
     return std::ranges::find(kDeveloperScenes, name) != std::end(kDeveloperScenes);
 }
 
-void PolygonCollider2DDraw::OnCreate() {
-    if (!polygonCollider) polygonCollider = GetComponent<PolygonCollider2D>();
-}
+void PolygonCollider2DDraw::OnCreate() { polygonCollider = GetComponent<PolygonCollider2D>(); }
 
 void PolygonCollider2DDraw::OnLateUpdate() {
     const bool shown = polygonCollider && InDeveloperScene();

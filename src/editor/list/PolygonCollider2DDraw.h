@@ -13,8 +13,7 @@ class PolygonCollider2DDraw final : public Component {
 public:
     Ref<PolygonCollider2D> polygonCollider;
 
-    /// The outline as drawn: from the last point round to it again, shifted by where the collider's object stands,
-    /// neither turned nor scaled, at z 0.
+    /// The outline as drawn: from the last point round to it again, where the collider lies in the world, at z 0.
     static std::vector<Vec3> Outline(const PolygonCollider2D& collider);
     /// Whether the scene that is loaded is one of the developer scenes, where such outlines show.
     static bool InDeveloperScene();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "editor/items/EditorItems.h"
+#include "editor/list/PolygonCollider2DDraw.h"
 #include "engine/core/Text.h"
 #include "framework/rooms/EditorForPlat.h"
 
@@ -54,6 +55,26 @@ TEST_F(ItemSetUpTest, ANewItemIsNamedByItsIdAndEachActiveColliderDragsItsRoot) {
                                                ToText(SurfaceOf(table, 1).EngineId())};
     EXPECT_EQ(ItemOf(table).Plat, surfaces);
     EXPECT_EQ(SurfaceMarks(table), surfaces);
+}
+
+TEST_F(ItemSetUpTest, EveryPolygonColliderOfAnItemIsOutlinedNewOrLoaded) {
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "loaded" : "new");
+        Object& slope = MakeItem("slope", 1302, {0, 0}, kTouch);
+        Object& chute = Object::Create("chute", slope);
+        chute.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {1, 0}, {0, 1}});
+        chute.SetActive(false);
+        if (loaded) {
+            setUp.CreateItem(slope, Line("9", {}));
+        } else {
+            setUp.CreateItem(slope);
+        }
+        const Ref<PolygonCollider2DDraw> outline = chute.GetComponent<PolygonCollider2DDraw>();
+        ASSERT_TRUE(outline) << "also on a part that is switched off";
+        chute.SetActive(true);
+        EXPECT_EQ(outline->polygonCollider, chute.GetComponent<PolygonCollider2D>());
+        EXPECT_FALSE(slope.GetComponent<PolygonCollider2DDraw>()) << "a box is not outlined";
+    }
 }
 
 TEST_F(ItemSetUpTest, ATemplateWithoutAPictureGetsNoHandles) {

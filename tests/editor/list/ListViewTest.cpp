@@ -20,7 +20,8 @@ constexpr Vec2 kCell{100, 50}, kGap{10, 10}, kStep = kCell + kGap;
 class ListViewTest : public EngineTest {
 protected:
     template <class List = ListView>
-    List& MakeList(bool horizontal, int layoutValue, int count, Vec2 cellPivot = {0, 1}) {
+    List& MakeList(bool horizontal, int layoutValue, int count, Vec2 cellPivot = {0, 1},
+                   bool countWhileHidden = false) {
         Object& view = AddPanel(canvas, kView, Color{1, 1, 1, 0});
         view.SetActive(false);
         auto& scroll = view.AddComponent<ScrollView>();
@@ -47,6 +48,7 @@ protected:
         list.spacing = kGap;
         list.onRenderItem = {canvas, [this](int index, Object&) { rendered.push_back(index); }};
         list.onClickItem = {canvas, [this](int index) { heard.push_back("click " + std::to_string(index)); }};
+        if (countWhileHidden) list.SetCount(count);
         view.SetActive(true);
         list.SetCount(count);
         RunFrames();
@@ -153,6 +155,14 @@ TEST_F(ListViewTest, FewerEntriesFreeTheirCellsAndMoreBringThemBack) {
     RunFrames();
     EXPECT_TRUE(CellOf(list, 6));
     EXPECT_EQ(EntriesInView(list), (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(ListViewTest, ACountGivenBeforeTheListIsShownIsLaidOutWhenItIs) {
+    RecyclingList& list = MakeList(false, 3, 7, {0, 1}, true);
+    EXPECT_EQ(list.Count(), 7);
+    EXPECT_EQ(list.EntryRects().size(), 7u);
+    EXPECT_EQ(EntriesInView(list), (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(CellOf(list, 6));
 }
 
 TEST_F(ListViewTest, TenThousandEntriesScrollEndToEndOnTheFirstCellsMade) {

@@ -8,6 +8,8 @@
 namespace rt {
 namespace {
 
+bool Near(Vec3 a, Vec3 b) { return glm::distance(a, b) < 1e-4f; }
+
 class PolygonCollider2DDrawTest : public EngineTest {
 protected:
     /// Loads a scene of that name holding one turned, scaled and moved triangle, and gives the triangle.
@@ -30,14 +32,19 @@ TEST_F(PolygonCollider2DDrawTest, OutlinesTheColliderInRedInTheDeveloperScenesOn
     const Ref<LineRenderer> line = inBrowser.GetComponent<LineRenderer>();
     ASSERT_TRUE(line);
     EXPECT_TRUE(line->IsActiveAndEnabled());
-    // From the last point round to it again, moved with the object but neither turned nor scaled, at z 0.
-    EXPECT_THAT(line->points, testing::ElementsAre(Vec3(2, 4, 0), Vec3(2, 3, 0), Vec3(3, 3, 0), Vec3(2, 4, 0)));
+    // From the last point round to it again, moved, turned and scaled with the object, at z 0.
+    const Vec3 expected[] = {{0, 3, 0}, {2, 3, 0}, {2, 5, 0}, {0, 3, 0}};
+    ASSERT_EQ(line->points.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_TRUE(Near(line->points[i], expected[i])) << i;
     EXPECT_TRUE(line->useWorldSpace);
     EXPECT_EQ(line->gradient.Evaluate(0.5f), (Color{1, 0, 0, 1}));
 
     inBrowser.SetPosition({-1, 0, 0});
     RunFrames();
-    EXPECT_EQ(line->points[1], Vec3(-1, 0, 0)) << "it follows the collider";
+    EXPECT_TRUE(Near(line->points[1], Vec3(-1, 0, 0))) << "it follows the collider";
+    inBrowser.GetComponent<PolygonCollider2D>()->SetOffset({1, 0});
+    RunFrames();
+    EXPECT_TRUE(Near(line->points[1], Vec3(-1, 2, 0))) << "and its offset, turned and scaled with it";
 
     Object& inGame = LoadTriangleIn("Init");
     const Ref<LineRenderer> none = inGame.GetComponent<LineRenderer>();
