@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 #include <tuple>
 
@@ -16,15 +15,6 @@
 
 namespace rt {
 namespace {
-
-std::int64_t ReadId(const std::string& key) {
-    std::int64_t id = 0;
-    const auto [end, failure] = std::from_chars(key.data(), key.data() + key.size(), id);
-    if (failure != std::errc() || end != key.data() + key.size()) {
-        throw std::runtime_error("a catalogue group has a key that is not an id: " + key);
-    }
-    return id;
-}
 
 const NamedReferences& TableOf(const Object& object) {
     const Ref<NamedReferences> table = object.GetComponent<NamedReferences>();
@@ -78,7 +68,7 @@ void MainUIControl::OnCreate() {
         if (!group) continue;
         const NamedReferences& templates = TableOf(*group);
         for (const std::string& key : templates.GetAll()) {
-            const std::int64_t id = ReadId(key);
+            const std::int64_t id = CatalogueId(key);
             const Ref<Object> found = templates.Get<Object>(key);
             if (!AllGame.emplace(id, found).second) {
                 throw std::runtime_error(fmt::format("the catalogue lists the template {} twice", id));

@@ -10,9 +10,7 @@
 
 namespace rt {
 
-namespace {
-
-std::int64_t ReadId(const std::string& key) {
+std::int64_t CatalogueId(const std::string& key) {
     std::int64_t id = 0;
     const auto [end, failure] = std::from_chars(key.data(), key.data() + key.size(), id);
     if (failure != std::errc() || end != key.data() + key.size()) {
@@ -20,8 +18,6 @@ std::int64_t ReadId(const std::string& key) {
     }
     return id;
 }
-
-}  // namespace
 
 Ref<Sprite> SpriteOfTemplate(Object& unitTemplate) {
     const Ref<Object> child = unitTemplate.Find("sprite");
@@ -40,7 +36,7 @@ void UnitsAll::OnCreate() {
         if (!group) continue;
         const NamedReferences& templates = *group->GetComponent<NamedReferences>();
         for (const std::string& key : templates.GetAll()) {
-            const std::int64_t id = ReadId(key);
+            const std::int64_t id = CatalogueId(key);
             if (id < 0 || id > kHighestId) continue;
             const Ref<Object> found = templates.Get<Object>(key);
             const Ref<Item> item = found ? found->GetComponent<Item>() : nullptr;

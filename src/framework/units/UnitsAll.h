@@ -34,4 +34,7 @@ private:
 /// The sprite that a unit template shows on its "sprite" child; nothing when it has none.
 Ref<Sprite> SpriteOfTemplate(Object& unitTemplate);
 
+/// The template id that a key of a catalogue group names: decimal digits and nothing else. Throws for any other key.
+std::int64_t CatalogueId(const std::string& key);
+
 }  // namespace rt
