@@ -1,5 +1,6 @@
 #include "behaviours/props/TimerTouchEvent.h"
 
+#include "behaviours/props/ButtonLooks.h"
 #include "behaviours/props/SceneRegistry.h"
 #include "behaviours/props/TimerEventComponent.h"
 #include "behaviours/touch/TouchSubscription.h"
@@ -27,17 +28,12 @@ void TimerTouchEvent::OnCreate() {
 }
 
 void TimerTouchEvent::Add() {
-    const int next = index_ + 1;
-    index_ = index_ < 0 ? 0 : next < static_cast<int>(btns.size()) ? next : 0;
+    index_ = button_looks::Next(index_, btns.size());
     BtnActivate();
     if (timerComponent) timerComponent->Ergodic(*this);
 }
 
-void TimerTouchEvent::BtnActivate() {
-    for (std::size_t i = 0; i < btns.size(); ++i) {
-        if (btns[i]) btns[i]->SetActive(static_cast<int>(i) == index_);
-    }
-}
+void TimerTouchEvent::BtnActivate() { button_looks::Show(btns, index_); }
 
 void TimerTouchEvent::OnTouch() {
     Add();

@@ -1,5 +1,6 @@
 #include "behaviours/ski/SkiTurnplateEvent.h"
 
+#include "behaviours/props/ButtonLooks.h"
 #include "behaviours/props/SceneRegistry.h"
 #include "behaviours/ski/SkiTurnplateEventComponent.h"
 #include "behaviours/touch/TouchSubscription.h"
@@ -24,17 +25,12 @@ void SkiTurnplateEvent::OnCreate() {
 }
 
 void SkiTurnplateEvent::Add() {
-    const int next = index_ + 1;
-    index_ = index_ < 0 ? 0 : next < static_cast<int>(btns.size()) ? next : 0;
+    index_ = button_looks::Next(index_, btns.size());
     BtnActivate();
     if (turnplateEventComponent) turnplateEventComponent->Ergodic(*this);
 }
 
-void SkiTurnplateEvent::BtnActivate() {
-    for (std::size_t i = 0; i < btns.size(); ++i) {
-        if (btns[i]) btns[i]->SetActive(static_cast<int>(i) == index_);
-    }
-}
+void SkiTurnplateEvent::BtnActivate() { button_looks::Show(btns, index_); }
 
 void SkiTurnplateEvent::OnTouch() {
     Add();
