@@ -41,16 +41,6 @@ protected:
     TheatrePlayTest() : ShippedRoomTest("theatre", "wait 1\n") {}
 
     static Ref<Unit> Find(std::int64_t id) { return UnitManager::Inst->GetUnitByAsset(id); }
-    static Unit& Live(std::int64_t id) {
-        const Ref<Unit> unit = Find(id);
-        if (!unit) throw std::runtime_error("no unit of " + std::to_string(id));
-        return *unit;
-    }
-    static Object& Part(std::int64_t id, std::string_view path) {
-        const Ref<Object> part = Live(id).Entity().Find(path);
-        if (!part) throw std::runtime_error("no part " + std::string(path));
-        return *part;
-    }
     static bool Shown(std::int64_t id) {
         const Ref<Unit> unit = Find(id);
         return unit && unit->Entity().IsActiveInHierarchy();
