@@ -26,17 +26,15 @@ local glow = rt.picture('light', 'theatre/mirror-glow', at=[0, 140]) { layer: 'G
       adult=[0, 100 - cast.seatDrop.adult], child=[0, 100 - cast.seatDrop.child])], name='dressing-stool', movable=true)
   + rt.cases([rt.case(373)]),
   rt.furniture(19704, 'theatre/prop-chest', name='prop-chest', front='theatre/prop-chest-front',
-    surfaces=[rt.surface('inside', -110, 110, 110, { deTypes: noOne + noFood })], touch=[-130, 0, 130, 110]),
+    surfaces=[rt.surface('inside', -118, 118, 110, { deTypes: noOne + noFood })], touch=[-130, 0, 130, 110]),
   rt.furniture(19705, 'theatre/hat-shelf', name='hat-shelf', touch=false,
     surfaces=[rt.surface('shelf', -246, 246, 60, { deTypes: noOne + noFood + [rt.kind.hangingGarment] })]),
 
   // Props for the plays.
   icon(19720, 'performing-arts', 76),
-  icon(19721, 'crown', 66),
   icon(19722, 'folding-hand-fan', 70),
   icon(19723, 'ribbon', 62),
   icon(19724, 'lipstick', 60),
-  icon(19727, 'scroll', 70),
   icon(19729, 'ballet-shoes', 68),
 
   // The clowns' odds and ends. The popper bursts into sparkles three times; the board claps shut.

@@ -39,6 +39,7 @@ local popcorn = [
   icon(19530, 'pretzel', 62, 'food'),
   icon(19531, 'beverage-box', 60, 'drink'),
   icon(19532, 'shaved-ice', 64, 'food'),
+  icon(19533, 'custard', 62, 'food'),
 
   // The usher's bell on the counter: a tap rings it, and it bounces.
   local bell = 'icon/bellhop-bell@60';
