@@ -74,6 +74,7 @@ rt.room('theatre', [
   ]),
 
   // The clowns' corner, and the band's bench with the instruments.
+  place('star-sign', 2850, 420),
   place('clown-bar', 2560, 150),
   place('band-bench', 2990, 110, on=[
     place('theatre-trumpet', -140),
@@ -121,6 +122,7 @@ rt.room('theatre', [
   place('dressing-stool', 3830, 30),
 
   // The players and the audience.
+  place('theatre-balloon', 290, 14),
   place('king', 140, 14),
   place('superhero', 430, 14),
   place('queen', 950, 14),

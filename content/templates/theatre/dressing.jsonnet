@@ -9,8 +9,13 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
 local noFood = [rt.kind.food, rt.kind.drink];
 local noOne = [rt.kind.character, rt.kind.pet];
 
-// A tap on the table switches the bulbs round its mirror on or off; they are on when the room opens.
+// A tap on the table switches the bulbs round its mirror on or off, with a click; they are on when the room opens.
+// The clowns' marquee on their wall does the same.
 local glow = rt.picture('light', 'theatre/mirror-glow', at=[0, 140]) { layer: 'Glow' };
+local click = [
+  component('AudioSource'),
+  component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: rt.sound('theatre/light-button'), touchType: 'Up' }),
+];
 
 [
   rt.furniture(19700, 'theatre/costume-rail', name='costume-rail', touch=false, surfaces=[
@@ -20,7 +25,7 @@ local glow = rt.picture('light', 'theatre/mirror-glow', at=[0, 140]) { layer: 'G
   rt.furniture(19702, 'theatre/dressing-table', name='dressing-table',
     surfaces=[rt.surface('top', -140, 140, 150, { deTypes: noOne + [rt.kind.hangingGarment] })],
     parts=[rt.picture('mirror', 'theatre/dressing-mirror', at=[0, 150]), glow],
-    components=[component('FunctionSprite', { AllChildGame: ['#light'] })],
+    components=[component('FunctionSprite', { AllChildGame: ['#light'] })] + click,
     touch=[-150, 0, 150, 150]) + rt.cases([rt.case(1055, parameter=1)]),
   rt.furniture(19703, 'theatre/stool', [rt.seat('seat', -54, 54, 100,
       adult=[0, 100 - cast.seatDrop.adult], child=[0, 100 - cast.seatDrop.child])], name='dressing-stool', movable=true)
@@ -29,6 +34,10 @@ local glow = rt.picture('light', 'theatre/mirror-glow', at=[0, 140]) { layer: 'G
     surfaces=[rt.surface('inside', -118, 118, 110, { deTypes: noOne + noFood })], touch=[-130, 0, 130, 110]),
   rt.furniture(19705, 'theatre/hat-shelf', name='hat-shelf', touch=false,
     surfaces=[rt.surface('shelf', -246, 246, 60, { deTypes: noOne + noFood + [rt.kind.hangingGarment] })]),
+
+  rt.furniture(19706, 'theatre/star-sign', name='star-sign',
+    parts=[rt.picture('light', 'theatre/star-sign-glow') { layer: 'Glow' }],
+    components=[component('FunctionSprite', { AllChildGame: ['#light'] })] + click) + rt.cases([rt.case(1055, parameter=1)]),
 
   // Props for the plays.
   icon(19720, 'performing-arts', 76),
