@@ -177,7 +177,7 @@ local clownBar = rt.unit(19003, 'clown-bar', children=[desk], size=10);
   ], components=[rt.component('JokerPlatform', { platforms: ['#Platform/podium left', '#Platform/podium right'] })]),
 
   rt.furniture(19004, 'theatre/seats', [seat('seat 1', -170, -70, 74), seat('seat 2', -50, 50, 74), seat('seat 3', 70, 170, 74)],
-               name='audience-seats') + sitOn,
+               name='audience-seats', touch=false) + sitOn,
   rt.furniture(19005, 'theatre/poster', name='show-poster'),
 
   rt.item(19200, 'icon/balloon@80', name='theatre-balloon'),

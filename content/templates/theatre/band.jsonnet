@@ -21,7 +21,7 @@ local bandOnly = { deTypes: [rt.kind.character, rt.kind.pet, rt.kind.food, rt.ki
 [
   rt.furniture(19600, 'theatre/piano', [rt.surface('top', -130, 130, 180, bandOnly)], name='theatre-piano',
     components=[playing], parts=notes([0, 200])) + rt.cases([rt.case(performance, sound='theatre/piano')]),
-  rt.furniture(19601, 'theatre/band-bench', [rt.surface('top', -186, 186, 100, bandOnly)], name='band-bench'),
+  rt.furniture(19601, 'theatre/band-bench', [rt.surface('top', -186, 186, 100, bandOnly)], name='band-bench', touch=false),
 
   instrument(19610, 'trumpet', 76),
   instrument(19611, 'saxophone', 84),

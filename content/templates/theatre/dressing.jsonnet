@@ -31,7 +31,7 @@ local click = [
       adult=[0, 100 - cast.seatDrop.adult], child=[0, 100 - cast.seatDrop.child])], name='dressing-stool', movable=true)
   + rt.cases([rt.case(373)]),
   rt.furniture(19704, 'theatre/prop-chest', name='prop-chest', front='theatre/prop-chest-front',
-    surfaces=[rt.surface('inside', -118, 118, 110, { deTypes: noOne + noFood })], touch=[-130, 0, 130, 110]),
+    surfaces=[rt.surface('inside', -118, 118, 110, { deTypes: noOne + noFood })], touch=false),
   rt.furniture(19705, 'theatre/hat-shelf', name='hat-shelf', touch=false,
     surfaces=[rt.surface('shelf', -246, 246, 60, { deTypes: noOne + noFood + [rt.kind.hangingGarment] })]),
 

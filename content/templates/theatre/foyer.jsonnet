@@ -17,10 +17,10 @@ local popcorn = [
 ];
 
 [
-  rt.furniture(19500, 'theatre/snack-counter', [rt.surface('top', -200, 200, 180, shelf)], name='snack-counter'),
+  rt.furniture(19500, 'theatre/snack-counter', [rt.surface('top', -200, 200, 180, shelf)], name='snack-counter', touch=false),
   rt.furniture(19501, 'theatre/snack-shelf', [rt.surface('low', -196, 196, 40, shelf), rt.surface('high', -196, 196, 190, shelf)],
                name='snack-shelf', touch=false),
-  rt.furniture(19503, 'theatre/snack-table', [rt.surface('top', -96, 96, 110, shelf)], name='snack-table'),
+  rt.furniture(19503, 'theatre/snack-table', [rt.surface('top', -96, 96, 110, shelf)], name='snack-table', touch=false),
   rt.furniture(19502, 'theatre/popcorn-machine', name='popcorn-machine', movable=true, components=[
     component('FunctionSprite', { ParticalGame: '#popcorn', ParticalPosition: '#popcorn point' }),
   ], parts=popcorn) + rt.cases([rt.case(1020, sound='theatre/popcorn')]),
