@@ -40,12 +40,12 @@ rt.room('theatre', [
   ]),
 
   // The foyer's seats, with what the audience brought.
-  place('audience-seats', 710, 150, on=[
+  place('audience-seats', 625, 150, on=[
     place('theatre-tickets', surface='seat 1'),
     place('theatre-bouquet', surface='seat 2'),
     place('theatre-balloon', surface='seat 3'),
   ]),
-  place('snack-table', 710, 16, on=[
+  place('snack-table', 650, 16, on=[
     place('theatre-doughnut', -50),
     place('theatre-shaved-ice', 40),
   ]),
@@ -83,6 +83,7 @@ rt.room('theatre', [
     place('theatre-accordion', 75),
     place('theatre-banjo', 145),
   ]),
+  place('theatre-balloon', 2160, 14),
   place('theatre-wand', 2380, 40),
   place('theatre-party-popper', 2440, 24),
   place('theatre-confetti-ball', 2510, 20),
@@ -122,10 +123,9 @@ rt.room('theatre', [
   place('dressing-stool', 3830, 30),
 
   // The players and the audience.
-  place('theatre-balloon', 290, 14),
   place('king', 140, 14),
   place('superhero', 430, 14),
-  place('queen', 950, 14),
-  place('pirate', 2230, 14),
+  place('pirate', 285, 12),
+  place('queen', 822, 14),
   place('princess', 3560, 14),
 ])
