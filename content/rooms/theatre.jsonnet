@@ -74,6 +74,7 @@ rt.room('theatre', [
   ]),
 
   // The clowns' corner, and the band's bench with the instruments.
+  place('clock', 2365, 400),
   place('star-sign', 2850, 420),
   place('clown-bar', 2560, 150),
   place('band-bench', 2990, 110, on=[
@@ -83,7 +84,7 @@ rt.room('theatre', [
     place('theatre-accordion', 75),
     place('theatre-banjo', 145),
   ]),
-  place('theatre-balloon', 2160, 14),
+  place('theatre-balloon', 2250, 14),
   place('theatre-wand', 2380, 40),
   place('theatre-party-popper', 2440, 24),
   place('theatre-confetti-ball', 2510, 20),
