@@ -42,7 +42,7 @@ rt.room('theatre', [
   // The foyer's seats, with what the audience brought.
   place('audience-seats', 625, 150, on=[
     place('theatre-tickets', surface='seat 1'),
-    place('theatre-bouquet', surface='seat 2'),
+    place('queen', surface='seat 2'),
     place('theatre-balloon', surface='seat 3'),
   ]),
   place('snack-table', 650, 16, on=[
@@ -127,6 +127,6 @@ rt.room('theatre', [
   place('king', 140, 14),
   place('superhero', 430, 14),
   place('pirate', 285, 12),
-  place('queen', 822, 14),
+  place('theatre-bouquet', 830, 20),
   place('princess', 3560, 14),
 ])
