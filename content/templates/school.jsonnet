@@ -158,7 +158,8 @@ local icon(id, name, size) = rt.item(id, 'icon/' + name + '@' + size, name='scho
   icon(22114, 'notebook', 64),
   icon(22115, 'blue-book', 62),
   icon(22116, 'orange-book', 62),
-  icon(22117, 'backpack', 76),
+  // A bag hangs on the pegs by the door.
+  icon(22117, 'backpack', 76) + rt.cases([rt.case(59)]),
   icon(22118, 'abacus', 76),
   icon(22119, 'paintbrush', 64),
   icon(22120, 'memo', 62),
