@@ -2,7 +2,7 @@
 // -1450, the pupils' desks -2850, the music corner -3100 and the reading corner with the class hamster -4000.
 // Back to front; x and y in pixels from the room's bottom left. Its units are in templates/room.jsonnet
 // (10000-10399), templates/school.jsonnet (22000-22199) and templates/school/classroom.jsonnet (22200-22399), with
-// books, toys and the bookcase from the home, the shop's maracas and trumpet, and visitors of the whole game.
+// books, toys and the bookcase from the home, the shop's maracas and trumpet, the restaurant's lunch box, and visitors of the whole game.
 local rt = import 'lib/rt.libsonnet';
 local place = rt.place;
 
@@ -22,11 +22,12 @@ rt.room('school', [
   place('school-door', 90, 198),
   place('coat-hooks', 340, 480, on=[
     place('school-backpack', -135, surface='hung'),
-    place('school-backpack', -45, surface='hung'),
-    place('school-backpack', 135, surface='hung'),
+    place('school-backpack-blue', -45, surface='hung'),
+    place('school-backpack-green', 135, surface='hung'),
   ]),
-  place('clock', 1300, 630),
-  place('blackboard', 870, 296, on=[place('board-eraser', -200)]),
+  place('clock', 1262, 630),
+  place('blackboard', 870, 296, on=[place('board-eraser', -200), place('school-straight-ruler', 60)]),
+  place('counting-poster', 1420, 410),
   place('pendant-teal', 2250, 598),
   place('shelf-long', 2250, 440, on=[
     place('school-abacus', -110),
@@ -62,7 +63,10 @@ rt.room('school', [
     place('school-yo-yo', 0, surface='shelf 1'),
     place('school-softball', 72, surface='shelf 1'),
   ]),
-  place('reading-bench', 3560, 196, on=[place(11110, -80, surface='seat left'), place('cushion-star', 90, surface='seat right')]),
+  place('reading-bench', 3560, 196, on=[
+    place('girl-bob', -75, surface='seat left'),  // She reads in the corner.
+    place('cushion-star', 90, surface='seat right'),
+  ]),
   place(11017, 3860, 200, on=[
     place('school-sports-medal', 60, surface='top'),
     place('sauropod', -50, surface='top'),
@@ -80,7 +84,7 @@ rt.room('school', [
   ]),
   place('teacher-chair', 1545, 110, flip=true),
   place('pupil-desk', 1720, 110, on=[place('school-notebook', -62), place('school-crayon', 0), place('school-green-apple', 64)]),
-  place('pupil-desk', 2045, 110, on=[place('school-memo', -62), place('school-straight-ruler', 0), place('school-bento-box', 62)]),
+  place('pupil-desk', 2045, 110, on=[place('school-memo', -62), place('lunchbox', 46)]),
   place('pupil-desk', 2370, 110, on=[place('school-clipboard', -62), place('school-pen', 0), place('school-tangerine', 64)]),
   place('pupil-desk', 2695, 110, on=[place('school-spiral-notepad', -62), place('school-paintbrush', 0), place('school-pear', 64)]),
   place('school-chair', 1630, 40),
@@ -88,29 +92,27 @@ rt.room('school', [
   place('school-chair', 2280, 40),
   place('school-chair', 2605, 40),
   place('music-table', 3120, 64, on=[place('school-violin', -32), place('school-drum', 40)]),
-  place('pupil-desk', 700, 60, on=[place('blank-page', -62), place('artist-palette', 0), place('school-crayon', 64)]),
+  place('pupil-desk', 700, 60, on=[place('blank-page', -62), place('artist-palette', 0), place('school-triangular-ruler', 64)]),
   place('school-chair', 840, 20, flip=true),
-  place('hamster-house', 3870, 40, on=[place('class-hamster', 0)]),
+  place('hamster-house', 3840, 56, on=[place('class-hamster', 0)]),
 
   // Loose on the floor.
-  place('school-backpack', 250, 30),
+  place('school-backpack-purple', 250, 30),
   place('soccer-ball', 2160, 24),
-  place('school-triangular-ruler', 2150, 30),
   place('school-guitar', 2880, 50),
   place('school-musical-keyboard', 3390, 30),
   place('maracas', 3020, 26),
   place('trumpet', 2960, 40),
   place('cushion-pink', 3460, 40),
   place('cushion-yellow', 3740, 36),
-  place('open-book', 3630, 30),
+  place(11110, 3630, 30),
   place('wobbly-penguin', 1400, 24),
 
-  // The teacher at the board, pupils at their desks, and more in the cloakroom, the music corner and the reading
-  // corner.
+  // The teacher at the board, pupils by their desks, and more in the cloakroom and the music corner; one more reads
+  // on the bench, above.
   place('teacher', 1080, 30),
   place('scout', 500, 24),
   place('school-girl', 1850, 24),
   place('school-boy', 2490, 22),
   place('boy-messy', 3260, 22),
-  place('girl-bob', 3520, 20),
 ])

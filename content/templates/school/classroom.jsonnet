@@ -29,9 +29,6 @@ local coatHooks = rt.furniture(22200, art('coat-hooks'), [
   component('FunctionSuspension', { mounts: ['#@peg' + i for i in std.range(0, std.length(pegs) - 1)], plat: '#Platform/hung' }),
 ]) + rt.cases([rt.case(48)]);
 
-// Books and lunches go on the cubbies; nothing as big as a chair or a pet.
-local smallThings = { deTypes: [rt.kind.pet] };
-
 // The class hamster, built as the home's pets are: it blinks, opens its mouth to food held over it and eats what is
 // let go there, with hearts; in its house it sleeps until it is picked up; tapped, it wiggles and squeaks.
 local hamsterArt(name) = art('pet/hamster' + name);
@@ -83,23 +80,27 @@ local hamster =
          at=[hamsterFace.mouth[0], hamsterFace.mouth[1] + 20], active=false),
   ]);
 
+// A bag like the red one (22117), in other colours: it hangs on the pegs as that one does.
+local bag(id, color, shades) = rt.item(id, rt.recolor('icon/backpack@76', { '#f8312f': shades[0], '#ca0b4a': shades[1] }),
+                                       name='school-backpack-' + color) + rt.cases([rt.case(59)]);
 local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + size, name='school-' + name, kind=kind);
 
 [
   coatHooks,
   rt.furniture(22201, art('cubbies'), [
-    rt.surface('top', -160, 160, 176, smallThings),
-    rt.surface('shelf', -150, 150, 80, smallThings),
+    rt.surface('top', -160, 160, 176),
+    rt.surface('shelf', -150, 150, 80),
   ], name='cubbies'),
   rt.furniture(22202, art('toy-shelf'), [
-    rt.surface('top', -130, 130, 206, smallThings),
-    rt.surface('shelf 2', -112, 112, 110, smallThings),
-    rt.surface('shelf 1', -112, 112, 22, smallThings),
+    rt.surface('top', -130, 130, 206),
+    rt.surface('shelf 2', -112, 112, 110),
+    rt.surface('shelf 1', -112, 112, 22),
   ], name='school-toy-shelf'),
   rt.furniture(22203, art('reading-bench'), [seat('seat left', -150, 0, 76), seat('seat right', 0, 150, 76)],
                name='reading-bench') + sitOn,
   rt.furniture(22204, art('bunting'), touch=false, name='bunting'),
   rt.furniture(22205, art('art-wall'), touch=false, name='art-wall'),
+  rt.furniture(22207, art('counting-poster'), touch=false, name='counting-poster'),
   rt.furniture(22206, art('hamster-house'), [rt.surface('nest', -92, 92, 31, { types: [rt.kind.pet], defaultAll: false })],
                movable=true, name='hamster-house') + sleepIn,
   hamster,
@@ -122,11 +123,21 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   icon(22317, 'pen', 60),
 
   // Toys from the toy shelf.
-  icon(22320, 't-rex', 74),
+  // Tapped, the toy dinosaur rocks on its feet and roars, softly.
+  rt.item(22320, 'icon/t-rex@74', name='school-t-rex', components=[
+    component('BoSwing', { trans: '#sprite', goTouch: '#drag', touchType: 'Up', arrRotateZ: [-10, 8, -5, 3, 0], speed: 90 }),
+    component('AudioSource'),
+    component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: rt.sound('school/t-rex'), touchType: 'Up' }),
+  ]),
   icon(22321, 'softball', 56),
   icon(22322, 'yo-yo', 58),
   icon(22323, 'sports-medal', 62),
   icon(22324, 'seedling', 58),
+
+  // More bags for the pegs, in the pupils' own colours.
+  bag(22340, 'blue', ['#4a9ff0', '#2f6fc0']),
+  bag(22341, 'green', ['#5cc25a', '#3a8f46']),
+  bag(22342, 'purple', ['#9a7be0', '#6f52b8']),
 
   // Rung, the teacher's hand bell swings and rings.
   rt.item(22330, 'icon/bell@64', name='school-hand-bell', components=[
