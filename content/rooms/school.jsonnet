@@ -97,7 +97,8 @@ rt.room('school', [
   place('hamster-house', 3840, 56, on=[place('class-hamster', 0)]),
 
   // Loose on the floor.
-  place('school-backpack-purple', 250, 30),
+  place(11030, 130, 40, on=[place('school-softball', -44), place('rocket', 40)]),
+  place('school-backpack-purple', 300, 30),
   place('soccer-ball', 2160, 24),
   place('school-guitar', 2880, 50),
   place('school-musical-keyboard', 3390, 30),
