@@ -89,7 +89,7 @@ rt.room('laboratory', [
   place('lab-stool', 2330, 50),
   place('lab-stool', 2630, 50),
   place('lab-table', 330, 60, on=[place('lab-gear', -40), place('lab-linked-paperclips', 36)]),
-  place('lab-table', 3200, 60, on=[place('lab-laptop', -34), place('lab-clipboard', 42)]),
+  place('lab-table', 3130, 60, on=[place('lab-laptop', -34), place('lab-clipboard', 42)]),
   place('globe', 3420, 60, scale=1.3),
   place(15123, 520, 40),
   place('lab-nut-and-bolt', 196, 30),
@@ -100,6 +100,6 @@ rt.room('laboratory', [
   // the sky.
   place('scientist', 1110, 20),
   place('rocket-tee', 2210, 24),
-  place('stargazer', 3040, 22),
+  place('stargazer', 2990, 22),
   place('astronaut', 3850, 20),
 ])
