@@ -19,6 +19,9 @@ local sitOn = rt.cases([rt.case(373)]);
 local things = { deTypes: [rt.kind.character, rt.kind.pet] };
 local shelf(name, left, right, height) = rt.surface(name, left, right, height, things);
 
+// What grows in the growing table's soil: the seedlings and the small potted plants of the whole game.
+local plants = [12141, 18370, 10215, 15106, 10212, 10213, 10214, 10216];
+
 // One sound a touch, from the unit's own source.
 local tapSound(name) = [
   component('AudioSource'),
@@ -42,7 +45,8 @@ local tapSound(name) = [
   ], name='space-shelf'),
 
   // A tap lights the lamp over the seedlings, and its warm light falls on them; the next puts it out.
-  rt.furniture(18203, art('grow-bench'), [shelf('trough', -138, 138, 104)], name='grow-bench', components=[
+  rt.furniture(18203, art('grow-bench'), [rt.surface('trough', -138, 138, 104, { idArr: plants, defaultAll: false })],
+               name='grow-bench', components=[
     component('BoSpriteColor', {
       goTouch: '#drag',
       spr: ['#glow', '#tube'],
@@ -70,4 +74,5 @@ local tapSound(name) = [
   ] + tapSound('laboratory/mobile')),
 
   rt.furniture(18207, art('board'), name='lab-board', touch=false),
+  rt.furniture(18208, art('poster-moon')),
 ]
