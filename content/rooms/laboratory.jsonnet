@@ -17,6 +17,7 @@ rt.room('laboratory', [
 
   // On the walls.
   place('laboratory-door', 120, 198),
+  place('lab-curtains', 500, 690),
   place('pendant-teal', 500, 598),
   place('shelf-short', 850, 560, on=[place(11120, -66), place('lab-hourglass-not-done', 4), place('lab-spiral-notepad', 70)]),
   place('shelf-long', 1130, 440, on=[place('microscope', -110), place('dna-model', 0), place('petri-dish', 100)]),
@@ -25,6 +26,7 @@ rt.room('laboratory', [
   place('pendant-yellow', 2190, 598),
   place('lab-board', 2440, 580, scale=0.85),
   place('poster-atom', 2820, 560),
+  place('lab-curtains', 3110, 690),
   place('planets-mobile', 3110, 745),
   place('pendant-teal', 3440, 598),
   place('poster-moon', 3870, 610),

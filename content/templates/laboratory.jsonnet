@@ -17,8 +17,9 @@ local pourWithoutSplash = 27, pourTarget = 4;
 local things = { deTypes: [rt.kind.character, rt.kind.pet] };
 
 local sills = [
-  rt.surface('bench sill', 330, 670, 462),
-  rt.surface('globe sill', 2940, 3280, 462),
+  // Clear of the curtains tied back on either side.
+  rt.surface('bench sill', 386, 614, 462),
+  rt.surface('globe sill', 2996, 3224, 462),
 ];
 
 // The liquids of the test tubes: each tube's colour, and how the cup boils it away: steam of the same colour.

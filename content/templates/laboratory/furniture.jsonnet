@@ -75,4 +75,5 @@ local tapSound(name) = [
 
   rt.furniture(18207, art('board'), name='lab-board', touch=false),
   rt.furniture(18208, art('poster-moon')),
+  rt.furniture(18209, art('curtains'), name='lab-curtains', touch=false),
 ]
