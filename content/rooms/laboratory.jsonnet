@@ -99,7 +99,8 @@ rt.room('laboratory', [
   place(15123, 520, 40),
   place('lab-nut-and-bolt', 196, 30),
   place('toy-robot', 450, 24),
-  place('toy-germ', 1900, 30),
+  place('toy-rocket', 1590, 40),
+  place('toy-germ', 1830, 30),
 
   // A scientist at the bench, two children who have come to try the experiments, and an astronaut by the models of
   // the sky.
