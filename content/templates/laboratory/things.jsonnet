@@ -29,7 +29,14 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   icon(18351, 'linked-paperclips', 60),
   icon(18353, 'brain', 66),
   icon(18354, 'stopwatch', 62),
-  icon(18355, 'timer-clock', 64),
+  // Tapped, it rattles and rings.
+  icon(18355, 'timer-clock', 64) + {
+    components+: [
+      rt.component('BoSwing', { trans: '#sprite', goTouch: '#drag', touchType: 'Up', arrRotateZ: [7, -7, 6, -6, 4, -4, 0], speed: 240 }),
+      rt.component('AudioSource'),
+      rt.component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: rt.sound('laboratory/timer'), touchType: 'Up' }),
+    ],
+  },
   icon(18356, 'laptop', 84),
   icon(18357, 'clamp', 66),
 
