@@ -82,7 +82,7 @@ rt.room('sports', [
   place('hall-boxing-glove', 1060, 10),
   place('hall-badminton', 1372, 4),
   place('small-slide', 3270, 30),
-  place('mat-stack', 3895, 20, on=[
+  place('mat-stack', 3860, 20, on=[
     place('hall-ring-buoy', -52),
     place('hall-goggles', 8),
     place('hall-swimsuit', 62),
