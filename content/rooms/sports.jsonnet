@@ -12,6 +12,7 @@ rt.room('sports', [
     place('potted-plant', 520, surface='left sill'),
     place('sports-trophy', 660, surface='left sill'),
     place('cactus', 3300, surface='right sill'),
+    place('hall-diving-mask', 3368, surface='right sill'),
   ]),
 
   // On the walls.
@@ -33,11 +34,11 @@ rt.room('sports', [
     place('silver-medal', -70),
     place('bronze-medal', 0),
     place('hall-sports-medal', 70),
-    place('hall-rosette', 140),
+    place('rosette', 140),
   ]),
 
   // Against the back wall.
-  place('lockers', 318, 186, scale=0.9, on=[place('hall-backpack', -44), place('hall-cap', 44)]),
+  place('lockers', 318, 186, scale=0.9, on=[place('backpack', -44), place('billed-cap', 44)]),
   place('sandbag', 1150, 160),
   place('ball-rack', 1370, 185, on=[
     place('hall-rugby-ball', -50, surface='tier 1'),
@@ -46,7 +47,7 @@ rt.room('sports', [
     place('hall-softball', 0, surface='tier 2'),
     place('football', 54, surface='tier 2'),
     place('hall-volleyball', -44, surface='tier 3'),
-    place('hall-soccer-ball', 44, surface='tier 3'),
+    place('football', 44, surface='tier 3'),
   ]),
   place('sports-bench', 1720, 175, on=[
     place('folded-towel-leaf', -78, surface='seat left'),
@@ -58,8 +59,8 @@ rt.room('sports', [
   place('kit-table', 2530, 175, on=[
     place('water-bottle-teal', -84),
     place('water-bottle-sky', -44),
-    place('hall-banana', 4),
-    place('hall-green-apple', 64),
+    place('banana', 4),
+    place(13100, 64),
   ]),
   place('big-slide', 2800, 150),
   place('podium', 3620, 140),
@@ -75,32 +76,34 @@ rt.room('sports', [
   ]),
   place('sports-bench', 300, 40, on=[
     place('folded-towel-coral', -66, surface='seat left'),
-    place('hall-trainer', 34, surface='seat right'),
-    place('hall-tangerine', 94, surface='seat right'),
+    place('running-shoe', 34, surface='seat right'),
+    place(13103, 94, surface='seat right'),
   ]),
   place('cue', 760, 30),
   place('hall-boxing-glove', 1060, 10),
-  place('hall-badminton', 1372, 4),
+  place('badminton', 1372, 4),
   place('small-slide', 3270, 30),
   place('mat-stack', 3860, 20, on=[
-    place('hall-ring-buoy', -52),
-    place('hall-goggles', 8),
-    place('hall-swimsuit', 62),
+    place('ring-buoy', -52),
+    place('salon-goggles', 8),
+    place('one-piece-swimsuit', 62),
   ]),
 
   // Loose on the floor.
-  place('hall-flying-disc', 60, 14),
+  place('flying-disc', 60, 14),
   place('training-cone', 1460, 36),
   place('training-cone-sun', 1650, 14),
+  place('hall-bowling', 1790, 6),
   place('skipping-rope-leaf', 1960, 8),
-  place('hall-ping-pong', 2070, 4),
+  place('ping-pong', 2070, 4),
   place('sports-basketball', 2160, 40),
+  place('hall-lacrosse-stick', 2262, 4),
   place('skipping-rope', 2480, 10),
   place('hula-hoop', 2580, 12),
   place('hall-hockey-stick', 2790, 10),
   place('training-cone', 2684, 30),
-  place('hall-roller-skate', 2900, 24),
-  place('hall-skateboard', 3010, 8),
+  place('roller-skate', 2900, 24),
+  place('skateboard', 3010, 8),
   place('hall-cricket-bat', 3580, 6),
   place('hula-hoop-teal', 3700, 8),
 

@@ -16,7 +16,7 @@ local seat(name, left, right, height) = rt.seat(
 local sitOn = rt.cases([rt.case(373)]);  // a character laid there sits down: its furniture case
 local onlyBalls = { idArr: things.balls, defaultAll: false };
 
-// Each door swings open on its left hinge at a tap and shuts at the next, with a clunk.
+// Each door swings open on its left hinge at a tap and slams shut at the next, with a clunk.
 local doorColours = [rt.color.sky, rt.color.teal, rt.color.grape];
 local doorPicture(colour) = rt.recolor(art('locker-door'), {
   '#6bb8f5': colour, '#5a9fd6': rt.shade(colour), '#94ccf8': rt.mix(colour, rt.color.white, 0.35),
@@ -27,7 +27,8 @@ local door(i) = rt.picture('door-' + (i + 1), doorPicture(doorColours[i]), at=[-
   rt.animator([
     rt.state('shut', 0, { '': { scale: [[1, 1]] } }),
     rt.state('1', 0.35, { '': { scale: [[1, 1], [-0.85, 1]] } }),
-    rt.state('0', 0.3, { '': { scale: [[-0.85, 1], [1, 1]] } }),
+    // It slams shut at once, which is also how it stands when the room opens.
+    rt.state('0', 0, { '': { scale: [[1, 1]] } }),
   ]),
 ]) { layer: 'Drag' };
 local lockers = rt.furniture(17500, art('lockers'), name='lockers', touch=false, surfaces=[
@@ -49,8 +50,8 @@ local lockers = rt.furniture(17500, art('lockers'), name='lockers', touch=false,
     rt.surface('tier 2', -86, 86, 106, onlyBalls),
     rt.surface('tier 3', -86, 86, 186, onlyBalls),
   ]),
-  // Balls tumble in behind its front wires.
-  rt.furniture(17503, art('ball-cart'), name='ball-cart', movable=true, surfaces=[rt.surface('inside', -74, 74, 38, onlyBalls)],
+  // Balls tumble in behind its front wires. It stays where it stands: a child's hand or a shelf would hold it up.
+  rt.furniture(17503, art('ball-cart'), name='ball-cart', surfaces=[rt.surface('inside', -74, 74, 38, onlyBalls)],
                front=art('ball-cart-front')),
   rt.furniture(17504, art('kit-table'), name='kit-table', surfaces=[rt.surface('top', -116, 116, 104)]),
   rt.furniture(17505, art('towel-rail'), name='towel-rail-hall', surfaces=[
