@@ -74,10 +74,10 @@ rt.room('sports', [
     place('ball-green', 158, 36, surface='cloth'),
     place('ball-grape', 158, 0, surface='cloth'),
   ]),
+  // The lifeguard, who keeps an eye on everyone, sits by the lockers.
   place('sports-bench', 300, 40, on=[
-    place('folded-towel-coral', -66, surface='seat left'),
-    place('running-shoe', 34, surface='seat right'),
-    place(13103, 94, surface='seat right'),
+    place('lifeguard', -62, surface='seat left'),
+    place('folded-towel-coral', 62, surface='seat right'),
   ]),
   place('cue', 760, 30),
   place('hall-boxing-glove', 1060, 10),
@@ -91,6 +91,7 @@ rt.room('sports', [
 
   // Loose on the floor.
   place('flying-disc', 60, 14),
+  place('running-shoe', 150, 6),
   place('training-cone', 1460, 36),
   place('training-cone-sun', 1650, 14),
   place('hall-bowling', 1790, 6),
@@ -107,10 +108,8 @@ rt.room('sports', [
   place('hall-cricket-bat', 3580, 6),
   place('hula-hoop-teal', 3700, 8),
 
-  // A footballer and his young teammate on the court, a swimmer on her way to the slide and the lifeguard, who
-  // keeps an eye on everyone.
+  // A footballer and his young teammate on the court, and a swimmer on her way to the slide.
   place('footballer', 1590, 30),
-  place('lifeguard', 1262, 20),
   place('footballer-kid', 2380, 24),
   place('swimmer-kid', 3130, 24),
 ])
