@@ -484,8 +484,8 @@ local character(id, c, outfitIndex) =
         std.max(points[0][0], points[1][0]) + r,
         std.max(points[0][1], points[1][1]) + r,
       ]),
-      // Nobody holds a person or a creature in one hand.
-      rt.component('PlatformComponent', { defaultAll: true, deTypes: [rt.kind.character, rt.kind.pet] }),
+      // Nobody holds a person, a creature or a chair in one hand.
+      rt.component('PlatformComponent', { defaultAll: true, deTypes: [rt.kind.character, rt.kind.pet, rt.kind.furniture] }),
     ], at=plus(shoulder(side), empty), layer='Platform', tag=name + 'HandCollider', key=true);
   local top = headAt[1] + 66 * h;
   rt.unit(id, c.name, kind='character', movable=true, touch=[-50 * b - 12 * k, 0, 50 * b + 12 * k, top], components=[

@@ -3,7 +3,8 @@ local nodes = import 'nodes.libsonnet';
 local pictures = import 'pictures.libsonnet';
 local component = nodes.component, node = nodes.node;
 
-local kinds = { thing: 0, food: 7, drink: 8, hangingGarment: 19, foldedGarment: 20, sliding: 21, character: 1000, pet: 3000 };
+// `furniture` is what a child can move about but nobody holds in one hand: a chair, a cart, a pet's bed.
+local kinds = { thing: 0, food: 7, drink: 8, hangingGarment: 19, foldedGarment: 20, sliding: 21, furniture: 23, character: 1000, pet: 3000 };
 local smallestTouch = 60;
 
 // How far a surface's collider reaches below and above its line. A foot let go in there snaps to the line.
@@ -69,9 +70,11 @@ local strip(id, name, pieces, components, children) =
     local standing = if pictures.bounds(picture).bottom == 0 then picture else pictures.pivot(picture, 0.5, 0);
     pictured(id, standing, size, kind, name, touch, components, parts, surfaces, front, movable=true),
 
-  // Something that stays where the room puts it, unless it is `movable`. Its origin is the picture's pivot.
-  furniture(id, picture, surfaces=[], movable=false, size=10, kind='thing', name=null, touch=true, components=[], parts=[], front=null)::
-    pictured(id, picture, size, kind, name, touch, components, parts, surfaces, front, movable),
+  // Something that stays where the room puts it, unless it is `movable`. Its origin is the picture's pivot. Movable
+  // furniture of the full size is of the kind `furniture`, unless it says otherwise.
+  furniture(id, picture, surfaces=[], movable=false, size=10, kind=null, name=null, touch=true, components=[], parts=[], front=null)::
+    local own = if kind != null then kind else if movable && size >= 10 then 'furniture' else 'thing';
+    pictured(id, picture, size, own, name, touch, components, parts, surfaces, front, movable),
 
   // Surfaces, measured from the unit's origin. `fields` go to the PlatformComponent.
   platform:: platform,

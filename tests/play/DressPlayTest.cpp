@@ -160,15 +160,16 @@ TEST_F(DressPlayTest, GlassesWornOverAMaskShowAndComeOffFirstAndThenTheMask) {
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
-TEST_F(DressPlayTest, NoHandTakesAMonsterOrAnotherCharacter) {
-    constexpr std::int64_t kMonster = 105000;
+TEST_F(DressPlayTest, NoHandTakesAMonsterAnotherCharacterOrAChair) {
+    constexpr std::int64_t kMonster = 105000, kChair = 11035;
     Boot();
     Play("start\nenter home\n");
     Play(Drag(kMonster, OnPart(kGranny, BodyPart::kRightHand)));
     Play(Drag(kToddler, OnPart(kGranny, BodyPart::kLeftHand)));
+    Play(Drag(kChair, OnPart(kGranny, BodyPart::kLeftHand)));
     const HandComponent& hands = *Live(kGranny).GetComponent<HandComponent>();
     EXPECT_FALSE(hands.HadLeftTake() || hands.HadRightTake());
-    for (const std::int64_t id : {kMonster, kToddler}) {
+    for (const std::int64_t id : {kMonster, kToddler, kChair}) {
         EXPECT_EQ(Live(id).Entity().Parent(), Ref(GameObjectRoot::RootScene())) << id << " stands on the floor";
     }
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
