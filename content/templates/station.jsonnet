@@ -113,8 +113,6 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   manhole,
 
   cover,
-  icon(20102, 'police-car', 96),
-  icon(20103, 'fire-engine', 108),
   icon(20104, 'fire-extinguisher', 76),
   icon(20105, 'rescue-workers-helmet', 70),
   icon(20107, 'key', 56),
