@@ -65,8 +65,6 @@ rt.room('station', [
     place('croissant', 90, surface='shelf'),
   ]),
   place('station-lockers', 3258, 170, on=[
-    place(20104, -80, surface='top'),
-    place('first-aid-kit', 20, surface='top'),
     place(20105, -76, surface='shelf 2'),
     place(20105, 0, surface='shelf 2'),
     place(20105, 76, surface='shelf 2'),
@@ -81,12 +79,13 @@ rt.room('station', [
     place('fire-boots', -60, surface='rack'),
     place('fire-boots', 40, surface='rack'),
     place(20105, surface='seat left'),
-    place('clipboard', surface='seat right'),
+    place('first-aid-kit', surface='seat right'),
   ]),
   place('station-toy-chest', 3860, 170, on=[place('teddy-bear', -34), place('helicopter', 30)]),
 
   // The front of the room, from the back: what stands further up is further away.
   place('road-mat', 3660, 14),
+  place(20104, 3396, 172),
   place('manhole', 2150, 40, on=[place(20110)]),
   place('manhole-cover', 2330, 24),
   place('fire-hydrant', 2690, 80),

@@ -23,16 +23,16 @@ local soundOnce(sound) = rt.cases([rt.case(107, sound='station/' + sound)]);
 local lockerDoors = [-112, -36, 40];
 local doorState(scale) = { ['door ' + i]: { scale: [[scale, 1]] } for i in [0, 1, 2] };
 local doorSwing(from, to) = { ['door ' + i]: { scale: [[from, 1], [to, 1]] } for i in [0, 1, 2] };
+// Its top holds nothing, since shut doors hide every surface that the lockers have.
 local lockers = rt.furniture(20500, art('lockers'), [
-  top('top', -118, 118, 336),
   top('shelf 2', -110, 110, 226),
   top('shelf 1', -110, 110, 126),
   top('bottom', -110, 110, 26),
 ], name='station-lockers', touch=[-122, 0, 122, 336],
 front=node('doors', [rt.animator([
   rt.state('open', 0, doorState(-0.18)),
-  rt.state('0', 0.35, doorSwing(-0.18, 1)),
-  rt.state('1', 0.35, doorSwing(1, -0.18)),
+  rt.state('1', 0.35, doorSwing(-0.18, 1)),
+  rt.state('0', 0.35, doorSwing(1, -0.18)),
 ])], [
   picture('door ' + i, art('locker-door'), at=[lockerDoors[i], 22], scale=[-0.18, 1])
   for i in [0, 1, 2]
