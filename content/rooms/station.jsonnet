@@ -31,6 +31,8 @@ rt.room('station', [
     place('lotion-bottle', 32, surface='shelf 1'),
   ]),
   place('fire-alarm', 2560, 420),
+  place('fire-badge', 3258, 540),
+  place('police-badge', 120, 560),
   place('hose-reel', 2690, 400),
 
   // Against the back wall.
@@ -84,6 +86,7 @@ rt.room('station', [
   place('station-toy-chest', 3860, 170, on=[place('teddy-bear', -34), place('helicopter', 30)]),
 
   // The front of the room, from the back: what stands further up is further away.
+  place('doormat', 130, 138),
   place('road-mat', 3660, 14),
   place(20104, 3396, 172),
   place('manhole', 2150, 40, on=[place(20110)]),
@@ -98,6 +101,7 @@ rt.room('station', [
     place('banana', 52),
     place('cup-with-straw', 86),
   ]),
+  place('kick-scooter', 250, 40),
   place('oncoming-police-car', 780, 40),
   place('police-car', 980, 30),
   place('service-dog', 1090, 36),

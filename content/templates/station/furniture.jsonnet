@@ -40,7 +40,9 @@ front=node('doors', [rt.animator([
 
 [
   rt.furniture(20501, art('map-board'), name='town-map-board', touch=false),
-  rt.furniture(20502, art('dispatch-desk'), [top('top', -116, 116, 148)], name='radio-desk'),
+  // Its screen shines by itself at night.
+  rt.furniture(20502, art('dispatch-desk'), [top('top', -116, 116, 148)], name='radio-desk',
+               parts=[picture('screen', art('dispatch-screen'), at=[-52, 85]) { layer: 'Glow' }]),
   rt.furniture(20503, art('filing-cabinet'), [top('top', -54, 54, 188)], name='filing-cabinet'),
   rt.furniture(20504, art('first-aid-cabinet'), [top('shelf 2', -71, 71, 90), top('shelf 1', -71, 71, 18)],
                name='first-aid-cabinet', touch=false),
@@ -56,6 +58,8 @@ front=node('doors', [rt.animator([
   rt.furniture(20510, art('canteen-chair'), [seat('seat', -46, 46, 90)], name='canteen-chair', movable=true, size=3)
   + sitOn,
   rt.furniture(20511, art('road-mat'), name='road-mat', touch=false),
+  rt.furniture(20513, art('fire-badge'), name='fire-badge', touch=false),
+  rt.furniture(20514, art('police-badge'), name='police-badge', touch=false),
   rt.furniture(20512, art('toy-chest'), [top('inside', -70, 70, 64)], name='station-toy-chest', front=art('toy-chest-front'),
                touch=[-80, 0, 80, 100]),
 ]
