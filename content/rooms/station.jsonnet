@@ -32,6 +32,7 @@ rt.room('station', [
   ]),
   place('fire-alarm', 2560, 420),
   place('fire-badge', 3258, 540),
+  place('picture-fire-engine', 2210, 540),
   place('police-badge', 120, 560),
   place('hose-reel', 2690, 400),
 

@@ -58,6 +58,7 @@ front=node('doors', [rt.animator([
   rt.furniture(20510, art('canteen-chair'), [seat('seat', -46, 46, 90)], name='canteen-chair', movable=true, size=3)
   + sitOn,
   rt.furniture(20511, art('road-mat'), name='road-mat', touch=false),
+  rt.furniture(20515, art('picture-engine'), name='picture-fire-engine', touch=false),
   rt.furniture(20513, art('fire-badge'), name='fire-badge', touch=false),
   rt.furniture(20514, art('police-badge'), name='police-badge', touch=false),
   rt.furniture(20512, art('toy-chest'), [top('inside', -70, 70, 64)], name='station-toy-chest', front=art('toy-chest-front'),
