@@ -79,10 +79,10 @@ rt.room('station', [
     place('ladder', 68, surface='bottom'),
   ]),
   place('boot-bench', 3560, 170, on=[
-    place('fire-boots', -60, surface='rack'),
-    place('fire-boots', 40, surface='rack'),
     place(20105, surface='seat left'),
     place('first-aid-kit', surface='seat right'),
+    place('fire-boots', -60, surface='rack'),
+    place('fire-boots', 40, surface='rack'),
   ]),
   place('station-toy-chest', 3860, 170, on=[place('teddy-bear', -34), place('helicopter', 30)]),
 
