@@ -28,7 +28,11 @@ local lockers = rt.furniture(20500, art('lockers'), [
   top('shelf 2', -110, 110, 226),
   top('shelf 1', -110, 110, 126),
   top('bottom', -110, 110, 26),
-], name='station-lockers', touch=[-122, 0, 122, 336],
+], name='station-lockers', touch=[-122, 0, 122, 336], components=[
+  // Each swing of the doors ends in the click of their latches.
+  rt.component('AudioSource'),
+  rt.component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: rt.sound('station/locker-latch'), touchType: 'Up' }),
+],
 front=node('doors', [rt.animator([
   rt.state('open', 0, doorState(-0.18)),
   rt.state('1', 0.35, doorSwing(-0.18, 1)),
