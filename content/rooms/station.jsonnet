@@ -37,7 +37,7 @@ rt.room('station', [
   place('hose-reel', 2690, 400),
 
   // Against the back wall.
-  place('shelf-short', 330, 520, on=[place('trophy', -50), place('gold-medal', 44)]),
+  place('shelf-short', 330, 520, on=[place('trophy', -68), place('gold-medal', 2), place('spiral-calendar', 68)]),
   place(14021, 330, 170, on=[place(102261)]),
   place('photo-wall', 620, 170),
   place('radio-desk', 876, 172, on=[place('radio', -66), place('station-phone', 8), place('pager', 68)]),

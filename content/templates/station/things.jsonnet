@@ -7,11 +7,8 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
 
 [
   icon(20550, 'clipboard', 66),
-  icon(20552, 'pen', 56),
   icon(20553, 'spiral-calendar', 60),
   icon(20555, 'identification-card', 60),
-  icon(20557, 'old-key', 56),
-  icon(20558, 'battery', 54),
   icon(20559, 'adhesive-bandage', 48),
   icon(20560, 'thermometer', 56),
   rt.item(20561, art('first-aid-kit'), name='first-aid-kit'),
