@@ -24,9 +24,9 @@ rt.room('station', [
   place('pendant-teal', 1420, 598),
   place('pendant-yellow', 2560, 598),
   place('town-map-board', 876, 404),
-  place('first-aid-cabinet', 1790, 440, on=[
+  place('first-aid-cabinet', 1790, 430, on=[
     place('adhesive-bandage', -36, surface='shelf 2'),
-    place('thermometer', 32, surface='shelf 2'),
+    place(18340, 32, surface='shelf 2'),
     place('identification-card', -36, surface='shelf 1'),
     place('lotion-bottle', 32, surface='shelf 1'),
   ]),
@@ -46,7 +46,7 @@ rt.room('station', [
     place('billed-cap', surface='seat right'),
   ]),
   place('police-desk', 1580, 166, on=[
-    place('clipboard', -106),
+    place(22314, -106),
     place(20107, -56),
     place('police-car-light', -4),
     place('telephone', 48),

@@ -48,7 +48,7 @@ front=node('doors', [rt.animator([
   rt.furniture(20502, art('dispatch-desk'), [top('top', -116, 116, 148)], name='radio-desk',
                parts=[picture('screen', art('dispatch-screen'), at=[-52, 85]) { layer: 'Glow' }]),
   rt.furniture(20503, art('filing-cabinet'), [top('top', -54, 54, 188)], name='filing-cabinet'),
-  rt.furniture(20504, art('first-aid-cabinet'), [top('shelf 2', -71, 71, 90), top('shelf 1', -71, 71, 18)],
+  rt.furniture(20504, art('first-aid-cabinet'), [top('shelf 2', -71, 71, 92), top('shelf 1', -71, 71, 20)],
                name='first-aid-cabinet', touch=false),
   rt.furniture(20505, art('fire-pole'), name='fire-pole', touch=false),
   // A tap winds the reel with a rattle.

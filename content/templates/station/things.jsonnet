@@ -6,11 +6,9 @@ local art(name) = 'station/' + name;
 local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + size, kind=kind);
 
 [
-  icon(20550, 'clipboard', 66),
   icon(20553, 'spiral-calendar', 60),
   icon(20555, 'identification-card', 60),
   icon(20559, 'adhesive-bandage', 48),
-  icon(20560, 'thermometer', 56),
   rt.item(20561, art('first-aid-kit'), name='first-aid-kit'),
   rt.item(20562, art('fire-boots@68'), name='fire-boots'),
   rt.item(20563, art('traffic-cone'), name='traffic-cone'),
