@@ -113,10 +113,13 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   manhole,
 
   cover,
-  icon(20102, 'police-car', 96),
-  icon(20103, 'fire-engine', 108),
   icon(20104, 'fire-extinguisher', 76),
   icon(20105, 'rescue-workers-helmet', 70),
   icon(20107, 'key', 56),
-  icon(20110, 'rat', 64),
+  // Tapped, the rat looks about and squeaks.
+  rt.item(20110, 'icon/rat@64', components=[
+    rt.component('AudioSource'),
+    rt.component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: rt.sound('station/rat-squeak'), touchType: 'Up' }),
+    rt.component('BoSwing', { trans: '#sprite', goTouch: '#drag', touchType: 'Up', arrRotateZ: [8, -6, 4, 0], speed: 140 }),
+  ]),
 ]

@@ -12,7 +12,9 @@
 #include "engine/render/Renderer.h"
 #include "framework/units/UnitManager.h"
 #include "interaction/dress/ReplacementClothingComponent.h"
+#include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/UnitParts.h"
+#include "interaction/surfaces/UnitPlatformComponent.h"
 #include "play/ShippedRoomTest.h"
 
 namespace rt {
@@ -22,6 +24,7 @@ namespace {
 constexpr std::int64_t kPhotoWall = 20002, kPracticeHouse = 20010, kAlarm = 20011, kHydrant = 20012;
 constexpr std::int64_t kManhole = 20013, kCover = 20101, kRat = 20110;
 constexpr std::int64_t kPrisonerClothes = 102261, kBoy = 100008;
+constexpr std::int64_t kLockers = 20500;
 
 /// The shipped station, played by touch. With ROUNDTOWN_SHOTS set, it saves pictures there.
 class StationPlayTest : public ShippedRoomTest {
@@ -94,6 +97,33 @@ TEST_F(StationPlayTest, ABoyInThePrisonersOutfitOnTheMatIsPhotographedAndTheCove
     EXPECT_EQ(HolderOf(kBoy), kPhotoWall);
     EXPECT_EQ(Live(kBoy).GetComponent<ReplacementClothingComponent>()->dressIndex, PrisonPhotos::kPrisonerOutfit);
     EXPECT_NEAR(Live(kCover).Position().x, Live(kManhole).Position().x, 1e-3f);
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(StationPlayTest, ATapShutsTheLockersDoorsOverTheirShelvesTheNextOpensThemAndShutTheyStayShut) {
+    Open();
+    // Open, each door is swung back to a strip at its hinge, and the helmets and boots show.
+    const auto shut = [] {
+        bool covered = true;
+        for (const char* door : {"mask/door 0", "mask/door 1", "mask/door 2"}) {
+            covered = covered && Part(kLockers, door).LocalScale().x > 0.9f;
+        }
+        bool hidden = true;
+        for (const Ref<PlatformComponent>& shelf : Live(kLockers).GetComponent<UnitPlatformComponent>()->GetAll()) {
+            hidden = hidden && !shelf->Entity().IsActiveInHierarchy();
+        }
+        EXPECT_EQ(covered, hidden) << "the doors cover exactly what they hide";
+        return covered;
+    };
+    EXPECT_FALSE(shut());
+    Play("tap " + std::to_string(kLockers) + "\nwait 0.6\n");
+    EXPECT_TRUE(shut());
+    Shot("station-lockers-shut");
+
+    Play("leave\nenter station\nwait 0.6\n");
+    EXPECT_TRUE(shut()) << "a visit to the map keeps them shut";
+    Play("tap " + std::to_string(kLockers) + "\nwait 0.6\n");
+    EXPECT_FALSE(shut());
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
