@@ -1,7 +1,8 @@
 // The ski room as it is before anyone has played in it: the summit 0-1500 with the lift's top, the slope down to
 // 3050 with the lift over it, and the flat snow at the slope's foot, 3050-6500, with the lift's station. Back to
 // front; x and y in pixels from the room's bottom left. The room pans along its slope, so it reaches 280 px below its
-// bottom and above its top. Its units are in templates/ski.jsonnet (21000-21499), with visitors of the whole game.
+// bottom and above its top. Its units are in templates/ski.jsonnet (21000-21499) and templates/ski/resort.jsonnet
+// (21700-21799), with visitors of the whole game.
 //
 // Kept clear for the lanes, the rink, the snow holes and the hot spring (rooms/ski-slopes.libsonnet):
 //   x 3900-6500, where the snow is flat: the ground's line stands at y -70, and things stand on it down to y -280.
@@ -15,6 +16,68 @@ rt.room('ski', [
   // Far off on the mountain, another lift.
   place('far-lift', 120, 800),
 
+  // The summit: the cocoa hut with its bench, the hire rack and a picnic table with cocoa and buns.
+  place('cocoa-hut', 250, 482, on=[
+    place('hot-beverage', -116, surface='counter'),
+    place('teapot', -40, surface='counter'),
+    place('cookie', 40, surface='counter'),
+    place('hot-beverage', 116, surface='counter'),
+    place('honey-pot', -78, surface='shelf'),
+    place('croissant', 0, surface='shelf'),
+    place('jar', 78, surface='shelf'),
+  ]),
+  place('gear-rack', 650, 484, on=[
+    place('ski-helmet', -74, surface='high'),
+    place('ski-helmet-teal', 0, surface='high'),
+    place('goggles', 80, surface='high'),
+    place('bobble-hat', -80, surface='middle'),
+    place('gloves', 0, surface='middle'),
+    place('scarf', 80, surface='middle'),
+    place('hiking-boot', -80, surface='low'),
+    place('womans-boot', 0, surface='low'),
+    place('ice-skate', 80, surface='low'),
+  ]),
+  place('resort-bench', 250, 372, on=[place('backpack', -60, surface='left')]),
+  place('wood', 70, 310),
+  place('snow-picnic-table', 720, 300, on=[
+    place('hot-beverage', -70, surface='top'),
+    place('bread', 0, surface='top'),
+    place('pretzel', 70, surface='top'),
+    place('chestnut', 150, surface='right bench'),
+  ]),
+  place('big-snowman', 1440, 466),
+  place('sleigh-bell', 1380, 330),
+  place('snowball', 430, 300),
+  place('penguin', 1000, 300),
+  place('skis', 1170, 300),
+
+  // Down the piste: firs, snowmen, signposts and slalom flags, snowballs, and the animals that live in the snow.
+  place('signpost', 1560, 462),
+  place('snowy-fir', 1700, 440),
+  place('rabbit', 1640, 350),
+  place('snowball', 1700, 320),
+  place('sled', 2200, 120),
+  place('snow-tube', 2560, -40),
+  place('penguin', 1790, 370),
+  place('little-snowman', 1930, 320),
+  place('snowball', 2010, 290),
+  place('snowball', 2064, 262),
+  place('big-snowman', 2150, 250),
+  place('slalom-flag', 2280, 170),
+  place('fox', 2380, 110),
+  place('snowy-fir', 2480, 92),
+  place('slalom-flag', 2620, 0),
+  place('deer', 2720, -50),
+  place('signpost', 2840, -50),
+  place('polar-bear', 2960, -160),
+
+  // At the lift's foot, what the children have left in the snow.
+  place('snowball', 3190, -250),
+  place('snowball', 3250, -262),
+  place('little-snowman', 3420, -240),
+  place('sled', 3660, -240),
+  place('ski-helmet', 3820, -250),
+
   // The chair lift, from its station at the slope's foot up to the summit, with a control box at either end.
   place('ski-lift', 3350, -62),
   place('lift-controls', 3760, -84),
@@ -24,4 +87,19 @@ rt.room('ski', [
   place('ski-teacher', 3100, -150),
   place('toddler-bunny', 3520, -210),
   place('explorer', 1290, 430),
+
+  // Behind the rink: a bench to watch from, a rack of skates and a fir at the room's end, behind the hot spring.
+  place('resort-bench', 5420, -70, on=[place('hot-beverage', -60, surface='left'), place('scarf', 60, surface='right')]),
+  place('gear-rack', 5790, -66, on=[
+    place('bobble-hat', -80, surface='high'),
+    place('goggles', 0, surface='high'),
+    place('ski-helmet-teal', 74, surface='high'),
+    place('ice-skate', -80, surface='middle'),
+    place('ice-skate', 0, surface='middle'),
+    place('gloves', 80, surface='middle'),
+    place('socks', -80, surface='low'),
+    place('puck', 0, surface='low'),
+    place('curling-stone', 80, surface='low'),
+  ]),
+  place('snowy-fir', 6400, -66),
 ] + (import 'ski-slopes.libsonnet'))
