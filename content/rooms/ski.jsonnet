@@ -37,7 +37,7 @@ rt.room('ski', [
     place('womans-boot', 0, surface='low'),
     place('ice-skate', 80, surface='low'),
   ]),
-  place('resort-bench', 250, 372, on=[place('backpack', -60, surface='left')]),
+  place('resort-bench', 250, 372, on=[place('backpack', -60, surface='left'), place('teddy-bear', 70, surface='right')]),
   place('wood', 70, 310),
   place('snow-picnic-table', 720, 300, on=[
     place('hot-beverage', -70, surface='top'),
@@ -48,18 +48,13 @@ rt.room('ski', [
   place('big-snowman', 1440, 466),
   place('sleigh-bell', 1380, 330),
   place('snowball', 430, 300),
-  place('penguin', 1000, 300),
-  place('skis', 1170, 300),
 
   // Down the piste: firs, snowmen, signposts and slalom flags, snowballs, and the animals that live in the snow.
   place('signpost', 1560, 462),
   place('snowy-fir', 1700, 440),
   place('rabbit', 1640, 350),
   place('snowball', 1700, 320),
-  place('sled', 2200, 120),
-  place('snow-tube', 2560, -40),
-  place('penguin', 1790, 370),
-  place('little-snowman', 1930, 320),
+  place('little-snowman', 1970, 300),
   place('snowball', 2010, 290),
   place('snowball', 2064, 262),
   place('big-snowman', 2150, 250),
@@ -68,14 +63,13 @@ rt.room('ski', [
   place('snowy-fir', 2480, 92),
   place('slalom-flag', 2620, 0),
   place('deer', 2720, -50),
-  place('signpost', 2840, -50),
+  place('signpost', 2910, -62),
   place('polar-bear', 2960, -160),
 
   // At the lift's foot, what the children have left in the snow.
   place('snowball', 3190, -250),
   place('snowball', 3250, -262),
   place('little-snowman', 3420, -240),
-  place('sled', 3660, -240),
   place('ski-helmet', 3820, -250),
 
   // The chair lift, from its station at the slope's foot up to the summit, with a control box at either end.
@@ -89,7 +83,7 @@ rt.room('ski', [
   place('explorer', 1290, 430),
 
   // Behind the rink: a bench to watch from, a rack of skates and a fir at the room's end, behind the hot spring.
-  place('resort-bench', 5420, -70, on=[place('hot-beverage', -60, surface='left'), place('scarf', 60, surface='right')]),
+  place('resort-bench', 5480, -70, on=[place('hot-beverage', -60, surface='left'), place('scarf', 60, surface='right')]),
   place('gear-rack', 5790, -66, on=[
     place('bobble-hat', -80, surface='high'),
     place('goggles', 0, surface='high'),
@@ -98,8 +92,17 @@ rt.room('ski', [
     place('ice-skate', 0, surface='middle'),
     place('gloves', 80, surface='middle'),
     place('socks', -80, surface='low'),
-    place('puck', 0, surface='low'),
-    place('curling-stone', 80, surface='low'),
+    place('hiking-boot', 0, surface='low'),
+    place('womans-boot', 80, surface='low'),
   ]),
   place('snowy-fir', 6400, -66),
-] + (import 'ski-slopes.libsonnet'))
+] + (import 'ski-slopes.libsonnet') + [
+  // More of the slopes' own things, left about the piste: listed after the slopes' units, so that those stay the
+  // first of their templates, the ones that a look-up by template id finds.
+  place('penguin', 1000, 300),
+  place('skis', 1170, 300),
+  place('penguin', 1790, 370),
+  place('sled', 2200, 120),
+  place('snow-tube', 2440, -10),
+  place('sled', 3660, -240),
+])

@@ -43,9 +43,28 @@ local snowFall = rt.node('snow-fall', [rt.skeleton(
   [rt.animation('fall', 0.8, std.foldl(function(all, p) all + p.curve, puffs, {}))],
 )]);
 
+// Warm smoke that curls up from the cocoa hut's chimney, all day long.
+local smokePuff(i) = {
+  ['smoke ' + i]: {
+    move: [[0, 36 * i], [10 - 8 * i, 36 * i + 50], [-4, 36 * i + 110]],
+    times: [0, 1.2, 3.6],
+    scale: [0.2 + 0.08 * i, 0.34 + 0.08 * i, 0.5 + 0.08 * i],
+    alpha: [0, 0.85, 0],
+    visible: [1],
+  },
+};
+local smoke = rt.node('smoke', [rt.skeleton(
+  [rt.slot('smoke ' + i, rt.centered('fx/puff'), fields={ visible: false }) for i in [0, 1, 2]],
+  [rt.animation('rise', 3.6, smokePuff(0) + smokePuff(1) + smokePuff(2))],
+  fields={ animation: 'rise', loop: true },
+)], at=[125, 404]);
+
 [
-  // The cocoa hut: mugs on its counter, a shelf of treats inside the hatch.
-  rt.furniture(21700, 'ski/lodge', name='cocoa-hut', touch=false, surfaces=[
+  // The cocoa hut: mugs on its counter, a shelf of treats inside the hatch, and smoke from its chimney.
+  rt.furniture(21700, 'ski/lodge', name='cocoa-hut', touch=false, parts=[
+    rt.picture('lamplight', 'ski/lodge-glow', at=[0, 182]) { layer: 'Glow' },
+    smoke,
+  ], surfaces=[
     rt.surface('counter', -150, 150, 118, things),
     rt.surface('shelf', -114, 114, 182, things),
   ]),
