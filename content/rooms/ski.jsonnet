@@ -45,6 +45,7 @@ rt.room('ski', [
     place('pretzel', 70, surface='top'),
     place('chestnut', 150, surface='right bench'),
   ]),
+  place('lantern-post', 1062, 470),
   place('big-snowman', 1440, 466),
   place('sleigh-bell', 1380, 330),
   place('snowball', 430, 300),
@@ -52,7 +53,6 @@ rt.room('ski', [
   // Down the piste: firs, snowmen, signposts and slalom flags, snowballs, and the animals that live in the snow.
   place('signpost', 1560, 462),
   place('snowy-fir', 1700, 440),
-  place('rabbit', 1640, 350),
   place('snowball', 1700, 320),
   place('little-snowman', 1970, 300),
   place('snowball', 2010, 290),
@@ -61,10 +61,12 @@ rt.room('ski', [
   place('slalom-flag', 2280, 170),
   place('fox', 2380, 110),
   place('snowy-fir', 2480, 92),
+  place('snowball', 2300, 20),
   place('slalom-flag', 2620, 0),
-  place('deer', 2720, -50),
-  place('signpost', 2910, -62),
-  place('polar-bear', 2960, -160),
+  place('signpost', 2760, -40),
+  place('little-snowman', 2580, -110),
+  place('deer', 2950, -120),
+  place('polar-bear', 2790, -150),
 
   // At the lift's foot, what the children have left in the snow.
   place('snowball', 3190, -250),
@@ -95,6 +97,7 @@ rt.room('ski', [
     place('hiking-boot', 0, surface='low'),
     place('womans-boot', 80, surface='low'),
   ]),
+  place('lantern-post', 5950, -64),
   place('snowy-fir', 6400, -66),
 ] + (import 'ski-slopes.libsonnet') + [
   // More of the slopes' own things, left about the piste: listed after the slopes' units, so that those stay the
@@ -102,6 +105,7 @@ rt.room('ski', [
   place('penguin', 1000, 300),
   place('skis', 1170, 300),
   place('penguin', 1790, 370),
+  place('penguin', 1640, 350),
   place('sled', 2200, 120),
   place('snow-tube', 2440, -10),
   place('sled', 3660, -240),

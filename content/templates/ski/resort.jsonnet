@@ -89,6 +89,11 @@ local smoke = rt.node('smoke', [rt.skeleton(
     rocks('tree-shake', [3, -2.5, 1.5, -0.5, 0], 40)
     + [rt.component('BoOnceSke', { ske: '#snow-fall', goTouch: '#drag', skeName: 'fall', loop: false })]),
   rt.furniture(21705, 'ski/snowman', name='big-snowman', touch=[-80, 0, 80, 260], components=rocks('snowman', [7, -6, 4, -2, 0], 70)),
+  // The lantern comes on with the room; a tap puts it out, the next lights it again.
+  rt.furniture(21707, 'ski/lamp-post', name='lantern-post', touch=[-40, 0, 40, 300],
+               components=[rt.component('FunctionSprite', { AllChildGame: ['#light'] })],
+               parts=[rt.picture('light', 'ski/lamp-light', at=[0, 246]) { layer: 'Glow' }])
+  + rt.cases([rt.case(1055, sound='ski/lantern', parameter=1)]),
   rt.furniture(21706, 'ski/signpost', name='signpost', touch=[-110, 0, 110, 260], components=rocks('sign-knock', [5, -4, 2, 0], 60)),
 
   // What is hired and worn.
