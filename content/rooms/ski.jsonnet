@@ -71,8 +71,7 @@ rt.room('ski', [
   // At the lift's foot, what the children have left in the snow.
   place('snowball', 3190, -250),
   place('snowball', 3250, -262),
-  place('little-snowman', 3420, -240),
-  place('ski-helmet', 3820, -250),
+  place('little-snowman', 3330, -240),
 
   // The chair lift, from its station at the slope's foot up to the summit, with a control box at either end.
   place('ski-lift', 3350, -62),
@@ -81,7 +80,7 @@ rt.room('ski', [
 
   // The ski teacher by the lift, a little one waiting for a ride, and an explorer who has made it to the top.
   place('ski-teacher', 3100, -150),
-  place('toddler-bunny', 3520, -210),
+  place('toddler-bunny', 3450, -210),
   place('explorer', 1290, 430),
 
   // Behind the rink: a bench to watch from, a rack of skates and a fir at the room's end, behind the hot spring.
@@ -108,5 +107,10 @@ rt.room('ski', [
   place('penguin', 1640, 350),
   place('sled', 2200, 120),
   place('snow-tube', 2440, -10),
-  place('sled', 3660, -240),
+  place('ski-stand', 3720, -196, on=[
+    place('skis', -76, surface='rail'),
+    place('snowboard', 76, surface='rail'),
+    place('sled', -76, surface='ledge'),
+    place('snow-tube', 80, surface='ledge'),
+  ]),
 ])

@@ -28,16 +28,16 @@ local gear = { deTypes: [rt.kind.character, rt.kind.pet, rt.kind.sliding, rt.kin
 
 // Snow puffs that fall from a fir's tiers when it is shaken.
 local puff(i, x, y) = {
-  slot: rt.slot('puff ' + i, rt.centered('fx/puff'), at=[x, y], scale=0.5, fields={ visible: false }),
+  slot: rt.slot('puff ' + i, rt.centered('fx/puff'), fields={ visible: false }),
   curve: { ['puff ' + i]: {
     visible: [1, 1, 0],
     times: [0.05 * i, 0.05 * i + 0.5, 0.05 * i + 0.55],
     move: [[x, y], [x + (if x < 0 then -12 else 12), y - 90], [x + (if x < 0 then -12 else 12), y - 90]],
-    scale: [0.3, 0.7, 0.7],
+    scale: [0.4, 0.8, 0.8],
     alpha: [1, 0, 0],
   } },
 };
-local puffs = [puff(1, -70, 250), puff(2, 72, 96), puff(3, -84, 96), puff(4, 46, 180), puff(5, -40, 190)];
+local puffs = [puff(1, -96, 74), puff(2, 96, 74), puff(3, -74, 154), puff(4, 74, 154), puff(5, -50, 236)];
 local snowFall = rt.node('snow-fall', [rt.skeleton(
   [p.slot for p in puffs],
   [rt.animation('fall', 0.8, std.foldl(function(all, p) all + p.curve, puffs, {}))],
@@ -48,8 +48,8 @@ local smokePuff(i) = {
   ['smoke ' + i]: {
     move: [[0, 36 * i], [10 - 8 * i, 36 * i + 50], [-4, 36 * i + 110]],
     times: [0, 1.2, 3.6],
-    scale: [0.2 + 0.08 * i, 0.34 + 0.08 * i, 0.5 + 0.08 * i],
-    alpha: [0, 0.85, 0],
+    scale: [0.3 + 0.08 * i, 0.5 + 0.08 * i, 0.75 + 0.08 * i],
+    alpha: [0, 0.95, 0],
     visible: [1],
   },
 };
@@ -83,6 +83,11 @@ local smoke = rt.node('smoke', [rt.skeleton(
     rt.surface('high', -126, 126, 250, gear),
     rt.surface('middle', -126, 126, 140, gear),
     rt.surface('low', -126, 126, 30, gear),
+  ]),
+  // The ski school's stand takes what slides: skis and boards on its rail, sledges and tubes on its ledge.
+  rt.furniture(21708, 'ski/ski-rack', name='ski-stand', touch=false, surfaces=[
+    rt.surface('rail', -150, 150, 114, { types: [rt.kind.sliding], defaultAll: false }),
+    rt.surface('ledge', -150, 150, 32, { types: [rt.kind.sliding], defaultAll: false }),
   ]),
   // A touch shakes the fir, and the snow falls off its tiers.
   rt.furniture(21704, 'ski/snowy-pine', name='snowy-fir', touch=[-90, 0, 90, 330], parts=[snowFall], components=
