@@ -65,9 +65,10 @@ rt.room('ski', [
   place('snowball', 2495, -64),
   place('slalom-flag', 2620, 0),
   place('signpost', 2760, -40),
+  place('lantern-post', 2900, -70),
   place('little-snowman', 2580, -110),
-  place('deer', 2950, -120),
-  place('polar-bear', 2790, -150),
+  place('deer', 2690, -150),
+  place('polar-bear', 2830, -150),
 
   // At the lift's foot, what the children have left in the snow.
   place('snowball', 3190, -250),
