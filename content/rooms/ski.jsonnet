@@ -27,9 +27,9 @@ rt.room('ski', [
     place('jar', 78, surface='shelf'),
   ]),
   place('gear-rack', 650, 484, on=[
-    place('ski-helmet', -74, surface='high'),
+    place('ski-helmet', -78, surface='high'),
     place('ski-helmet-teal', 0, surface='high'),
-    place('goggles', 80, surface='high'),
+    place('ski-goggles', 74, surface='high'),
     place('bobble-hat', -80, surface='middle'),
     place('gloves', 0, surface='middle'),
     place('scarf', 80, surface='middle'),
@@ -89,7 +89,7 @@ rt.room('ski', [
   place('resort-bench', 5480, -70, on=[place('hot-beverage', -60, surface='left'), place('scarf', 60, surface='right')]),
   place('gear-rack', 5790, -66, on=[
     place('bobble-hat', -80, surface='high'),
-    place('goggles', 0, surface='high'),
+    place('ski-goggles', 0, surface='high'),
     place('ski-helmet-teal', 74, surface='high'),
     place('ice-skate', -80, surface='middle'),
     place('ice-skate', 0, surface='middle'),

@@ -105,7 +105,7 @@ local smoke = rt.node('smoke', [rt.skeleton(
   rt.item(21750, 'ski/helmet', name='ski-helmet'),
   rt.item(21751, rt.recolor('ski/helmet', { '#ff7a6b': rt.color.teal, '#e0685b': '#35a093', '#ff9a8d': '#6fd3c6', '#9a7be0': rt.color.sun }), name='ski-helmet-teal'),
   rt.item(21752, 'ski/bobble-hat', name='bobble-hat'),
-  rt.item(21753, 'icon/goggles@72'),
+  rt.item(21753, 'ski/ski-goggles', name='ski-goggles'),
   rt.item(21754, 'icon/ice-skate@80'),
 
   // To play with in the snow.
