@@ -58,10 +58,10 @@ local skiItem(id, picture, name) =
 local iceRink = rt.furniture(21501, 'ski-slopes/ice-rink', name='ice-rink', touch=false, surfaces=[
   rt.platform('ice', [-300, 24, 300, 170], {}),
 ], components=[rt.component('IceRink', { platformComponent: '#Platform/ice' })]);
-local iceThing(id, picture, name=null) = rt.item(id, picture, name=name, components=[
+local iceThing(id, picture, name=null, more=[]) = rt.item(id, picture, name=name, components=[
   rt.component('AudioSource'),
   onceAudio('glide', '#drag', 'DragEnd'),
-]);
+] + more);
 
 // Two snow holes that throw a snowball back and forth: a tap on a hole throws one of its snowballs to the other.
 // A hole's look is its count of snowballs; the other hole never gets more than two from a throw.
@@ -153,5 +153,9 @@ local snowHill = rt.furniture(21505, 'ski-slopes/snow-hill', name='snow-hill', t
   skiItem(21603, 'icon/ring-buoy@80', 'snow-tube'),
   iceThing(21610, 'ski-slopes/puck', 'puck'),
   iceThing(21611, 'icon/curling-stone@72'),
-  iceThing(21612, 'icon/penguin@80'),
+  // The penguin answers a touch with a waddle and a honk, on the ice or off it.
+  iceThing(21612, 'icon/penguin@80', more=[
+    rt.component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: rt.sound('ski/penguin'), touchType: 'Up' }),
+    rt.component('BoSwing', { trans: '#sprite', goTouch: '#drag', touchType: 'Up', arrRotateZ: [12, -10, 6, -3, 0], speed: 120 }),
+  ]),
 ]
