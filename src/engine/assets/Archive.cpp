@@ -1,5 +1,6 @@
 #include "engine/assets/Archive.h"
 
+#include <fmt/format.h>
 #include <zip.h>
 
 #include <memory>
@@ -46,8 +47,14 @@ std::string Archive::Read(const std::string& name) {
 std::string Archive::Compose(const std::vector<File>& files) {
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> buffer(
         zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
-    zip_t* zip = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr);
-    if (!zip) throw std::runtime_error("cannot make an archive");
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_t* zip = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error);
+    if (!zip) {
+        const std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        throw std::runtime_error("cannot start an archive: " + reason);
+    }
     zip_source_keep(buffer.get());  // Closing the archive lets go of it once.
 
     bool good = true;
@@ -68,7 +75,8 @@ std::string Archive::Compose(const std::vector<File>& files) {
     std::string bytes;
     if (zip_source_open(buffer.get()) != 0 ||
         !ReadAll(bytes, [&](char* block, std::size_t size) { return zip_source_read(buffer.get(), block, size); })) {
-        throw std::runtime_error("cannot make an archive");
+        throw std::runtime_error(fmt::format("cannot read back an archive of {} files: {}", files.size(),
+                                             zip_error_strerror(zip_source_error(buffer.get()))));
     }
     return bytes;
 }
