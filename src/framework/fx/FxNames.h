@@ -12,6 +12,9 @@ struct Effect {
     static constexpr const char* kGiftOpens = "1023";      ///< A gift box bursts open; a new hair style is revealed.
     static constexpr const char* kCombine = "1024";        ///< Two foods meet, or make a third.
     static constexpr const char* kTransform = "1054";      ///< A thing turns into its other form.
+    static constexpr const char* kTwinkle = "1009";        ///< A sparkling toy is tapped.
+    static constexpr const char* kTapBurst = "1044";       ///< A tap effect's burst, where its unit shows it.
+    static constexpr const char* kSwapPuff = "1055";       ///< A unit turns into another in the finger.
 };
 
 /// The clips that many rules share, by their names below "music/".
