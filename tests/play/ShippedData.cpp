@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 struct Shipped {
     std::map<std::string, Json> assets;
     std::map<std::string, std::string> files;  ///< Of each asset, by id.
+    std::multimap<std::string, std::string> listed;
 };
 
 Shipped ReadAll() {
@@ -27,6 +28,7 @@ Shipped ReadAll() {
         Archive archive(path);
         const Json index = Json::parse(archive.Read(bundle_format::kIndexFile));
         const std::vector<std::string> lines = Split(archive.Read(bundle_format::kFieldsFile), '\n');
+        for (const Json& entry : index.at("listed")) shipped.listed.emplace(entry.at("name"), entry.at("id"));
         const Json& listed = index.at("assets");
         if (lines.size() < listed.size()) throw std::runtime_error(path.string() + " is cut off");
         for (std::size_t i = 0; i < listed.size(); ++i) {
@@ -45,6 +47,8 @@ const Shipped& All() {
 }  // namespace
 
 const std::map<std::string, Json>& Assets() { return All().assets; }
+
+const std::multimap<std::string, std::string>& Listed() { return All().listed; }
 
 std::string Payload(const std::string& assetId, const std::string& file) {
     return Archive(All().files.at(assetId)).Read(file);

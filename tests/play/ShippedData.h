@@ -15,6 +15,9 @@ using Json = nlohmann::ordered_json;
 /// bundles and the built-in resources. An asset that two files hold is the same in both.
 const std::map<std::string, Json>& Assets();
 
+/// What the files list by name, with the ids of the assets: a room's templates, the built-in resources.
+const std::multimap<std::string, std::string>& Listed();
+
 /// A file that an asset's stored form names, from the file that ships the asset.
 std::string Payload(const std::string& assetId, const std::string& file);
 
