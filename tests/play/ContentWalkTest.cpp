@@ -51,14 +51,14 @@ const std::map<std::string, std::string> kRoomsShort = {
 /// developers are told; the lead takes each out of here as it is mended.
 const std::set<std::pair<std::string, std::int64_t>> kCoveredOnArrival = {
     {"home", 11272},        // the wobbly penguin, behind the granny
-    {"home", 11064},        // the glowing star, behind the toddler in the sun hat
+    {"home", 11064},        // the glowing star, behind the toddler in the sunny outfit
     {"home", 11110},        // the open book, under the glowing star
     {"home", 11125},        // the popcorn, under the rocket disc
     {"home", 11048},        // the instant camera: a press there takes off the toddler's cat mask
     {"restaurant", 12027},  // the stool, behind the waiter
     {"restaurant", 12046},  // the cocoa pot, behind a chair
     {"salon", 14141},       // the sunglasses, under the sun hat
-    {"theatre", 19203},     // the tickets, under the king's crown
+    {"theatre", 19203},     // the tickets, under what the king wears on his head
 };
 
 /// Error lines that are written on purpose as a room opens: in which room (empty for every room), the line's text,
@@ -74,7 +74,7 @@ const std::vector<ExpectedError> kExpectedErrors = {
 /// What a room must show on a first visit.
 constexpr int kLeastVisible = 80, kLeastPickable = 50, kLeastAnswering = 12, kLeastCharacters = 2;
 constexpr int kLeastItemTemplates = 500;
-constexpr std::initializer_list<int> kGarmentKinds = {ItemType::kHangingGarment, ItemType::kFoldedGarment};
+constexpr const char* kGroupedCatalogue = "template:catalogue/grouped";
 
 /// Classes that only show, hold or sound a unit: a unit with no other answers no touch of its own.
 const std::set<std::string> kPassiveClasses = {"SpriteRenderer",
@@ -365,24 +365,26 @@ TEST_P(ContentWalkTest, TheRoomOpensCleanlyAndEverythingThatCanBeCarriedCanBeTak
 /// The shipped templates and tables, read from the packed files.
 class ShippedCatalogueTest : public EngineTest {
 protected:
-    static bool IsOfKind(const Json& stored, std::initializer_list<int> kinds) {
-        for (const Json& component : stored.value("components", Json::array())) {
-            if (component.value("class", "") == "ItemStateComponent")
-                return std::ranges::find(kinds, component.value("type", 0)) != kinds.end();
+    /// The table of a stored node's references, key by key.
+    static std::vector<std::pair<std::string, Json>> ReferencesOf(const Json& node) {
+        std::vector<std::pair<std::string, Json>> found;
+        for (const Json& component : node.value("components", Json::array())) {
+            if (component.value("class", "") != "NamedReferences") continue;
+            for (const Json& entry : component.value("data", Json::array()))
+                found.emplace_back(entry["key"], entry["value"]);
         }
-        return false;
+        return found;
     }
 };
 
+/// The catalogue's groups that hold no items: characters, their hair and outfits, monsters, walls and skies, what
+/// every room has, and the map's.
+const std::set<std::string> kGroupsOfNoItems = {"player", "Hair", "outfits", "monster", "background", "common", "Main"};
+
 TEST_F(ShippedCatalogueTest, ThereAreEnoughThingsToPlayWith) {
     int items = 0;
-    for (const auto& [id, stored] : shipped::Assets()) {
-        if (!id.starts_with("template:unit/")) continue;
-        const std::set<std::string> classes = shipped::ClassesIn(stored);
-        const bool isItem = classes.contains("Item") && !classes.contains("PlayerComponent") &&
-                            !classes.contains("HairComponent") && !classes.contains("BackgroundComponent") &&
-                            !classes.contains("BackgroundSkyComponent") && !IsOfKind(stored, kGarmentKinds);
-        if (isItem) ++items;
+    for (const auto& [group, reference] : ReferencesOf(shipped::Assets().at(kGroupedCatalogue))) {
+        if (!kGroupsOfNoItems.contains(group)) items += int(ReferencesOf(shipped::Assets().at(reference)).size());
     }
     EXPECT_GE(items, kLeastItemTemplates);
 }
