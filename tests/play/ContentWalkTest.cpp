@@ -414,13 +414,13 @@ const std::map<std::string, std::vector<std::string>> kUnheldTypes = {
      {"FireHydrantComponent", "SkiTurnplateEventComponent", "TimerEventComponent"}},
     {"the map, the room panel and the room loader add them",
      {"JumpSceneComponent", "UIRoomComponent", "EditorForPlat"}},
-    {"no game rule reads them: a marker, an outline and a graph that nothing starts",
+    {"no game rule reads them: two markers, and a graph that nothing starts",
      {"MaskComponent", "BoRegByColid", "TreeComponent"}},
     {"the world's light is made at start-up, the slopes give a body to what slides, the editor adds its pointer",
      {"Light2D", "Rigidbody2D", "ColliderPointer"}},
-    // Wanted, not yet placed: lit windows and lamps that dim at night, goods stacked on goods, and the measured
-    // outline by which a unit turned on a surface is found too wide for it.
-    {"no shipped content uses them yet", {"LampLight", "LightComponent", "StackedGoods", "ColliderPoints"}},
+    {"it measures what is turned on a surface, and the table turns nothing", {"ColliderPoints"}},
+    // Wanted, not yet placed: lit windows and lamps that dim at night, and goods stacked on goods.
+    {"no shipped content uses them yet", {"LampLight", "LightComponent", "StackedGoods"}},
 };
 
 TEST_F(ShippedCatalogueTest, EveryComponentTypeIsHeldBySomeTemplate) {
