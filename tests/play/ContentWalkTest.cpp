@@ -38,14 +38,7 @@ const std::vector<std::string> kRooms = {"home",       "restaurant", "shop",   "
                                          "laboratory", "ski",        "sports", "theatre", "station", "school"};
 
 /// The rooms that are still being filled: their census is not held against them yet.
-const std::set<std::string> kRoomsBeingFilled = {"dentist", "laboratory", "ski",   "sports",
-                                                 "theatre", "station",    "school"};
-
-/// Rooms that lack what the census asks for, and what they lack: the lead is told.
-const std::map<std::string, std::string> kRoomsShort = {
-    {"garden", "no characters"},
-    {"shop", "no characters and no seat"},
-};
+const std::set<std::string> kRoomsBeingFilled = {"dentist", "laboratory", "ski", "sports", "station"};
 
 /// Units that a finger cannot take on a first visit, by room, with what takes the touch instead. Their rooms'
 /// developers are told; the lead takes each out of here as it is mended.
@@ -58,7 +51,6 @@ const std::set<std::pair<std::string, std::int64_t>> kCoveredOnArrival = {
     {"restaurant", 12027},  // the stool, behind the waiter
     {"restaurant", 12046},  // the cocoa pot, behind a chair
     {"salon", 14141},       // the sunglasses, under the sun hat
-    {"theatre", 19203},     // the tickets, under what the king wears on his head
 };
 
 /// Error lines that are written on purpose as a room opens: in which room (empty for every room), the line's text,
@@ -316,7 +308,7 @@ TEST_P(ContentWalkTest, TheRoomOpensCleanlyAndEverythingThatCanBeCarriedCanBeTak
     std::cout << GetParam() << ": " << census.visible << " visible, " << census.pickable << " pickable, "
               << census.answering << " answering, " << census.characters << " characters, " << census.seats
               << " seats, " << census.surfaces << " surfaces\n";
-    if (!kRoomsBeingFilled.contains(GetParam()) && !kRoomsShort.contains(GetParam())) {
+    if (!kRoomsBeingFilled.contains(GetParam())) {
         EXPECT_GE(census.visible, kLeastVisible);
         EXPECT_GE(census.pickable, kLeastPickable);
         EXPECT_GE(census.answering, kLeastAnswering);
