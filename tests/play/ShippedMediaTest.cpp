@@ -43,7 +43,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kEffectTable = "template:table/EffectsManager";
 
-/// The effect ids that code passes to the effects manager, and the clips that many rules share.
+/// The effect ids that code passes to the effects manager.
 const std::vector<std::string> kCodeEffects = {
     Effect::kSparkle, Effect::kSplash,    Effect::kSleep,   Effect::kChangeClothes, Effect::kGiftOpens,
     Effect::kCombine, Effect::kTransform, Effect::kTwinkle, Effect::kTapBurst,      Effect::kSwapPuff};
