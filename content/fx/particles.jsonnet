@@ -1,7 +1,8 @@
-// Particle templates that the cases start below "ParticalEffect/": steam over a hot cup, smoke when a thing changes.
+// Particle templates that the cases start below "ParticalEffect/": steam over a hot cup, smoke when a thing changes;
+// and the stream that pours from what is tilted, below "Shader/".
 local rt = import 'lib/rt.libsonnet';
 
-rt.resource('ParticalEffect/Smoke', rt.node('Smoke', [rt.component('ParticleSystem', {
+[rt.resource('ParticalEffect/Smoke', rt.node('Smoke', [rt.component('ParticleSystem', {
   sprites: [rt.sprite('fx/puff')],
   startColor: '#ffffffd0',
   rate: 7,
@@ -16,4 +17,20 @@ rt.resource('ParticalEffect/Smoke', rt.node('Smoke', [rt.component('ParticleSyst
   endSize: 2.2,
   fade: 0.6,
   inWorld: true,
-})]))
+})])),
+// Grains out of the mouth, falling as they go; the case tints them with the liquid's colour.
+rt.resource('Shader/liu', rt.node('liu', [rt.component('ParticleSystem', {
+  sprites: [rt.sprite('fx/grain')],
+  rate: 30,
+  area: [0.06, 0.02],
+  direction: 90,
+  spread: 20,
+  speed: [0.15, 0.35],
+  lifetime: [0.7, 1],
+  size: [0.45, 0.7],
+  spin: [-90, 90],
+  gravity: [0, -9],
+  endSize: 0.9,
+  fade: 0.3,
+  inWorld: true,
+})]))]

@@ -16,6 +16,12 @@ const ComponentType* TypeRegistry::FindComponent(std::string_view name) const {
     return found == components_.end() ? nullptr : found->second;
 }
 
+std::vector<std::string> TypeRegistry::ComponentNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : components_) names.push_back(entry.first);
+    return names;
+}
+
 Asset& TypeRegistry::CreateAsset(std::string_view kind, std::string name) const {
     const auto found = assets_.find(kind);
     if (found == assets_.end()) throw std::runtime_error("unknown kind of asset \"" + std::string(kind) + '"');

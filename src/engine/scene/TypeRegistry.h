@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/Asset.h"
@@ -35,6 +36,8 @@ public:
 
     /// Null for an unknown name.
     const ComponentType* FindComponent(std::string_view name) const;
+    /// Every name under which a component is listed, in order.
+    std::vector<std::string> ComponentNames() const;
     /// A new, empty asset that the scene owns. Throws for an unknown kind.
     Asset& CreateAsset(std::string_view kind, std::string name) const;
 

@@ -8,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/assets/NamedReferences.h"
+#include "framework/fx/FxNames.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/Item.h"
 #include "framework/units/Unit.h"
@@ -31,13 +32,9 @@ namespace {
 
 /// The shop window's roll-down shutter.
 constexpr std::int64_t kShutter = 3311;
-/// The camera's shutter, which both camera cases play before any music of their own.
-constexpr const char* kShutterClip = "照相机点击的快门音效";
 /// The smallest parameter that names an asset; smaller numbers are counts and stations.
 constexpr std::int64_t kFirstAssetId = 1000;
 constexpr const char* kPictureKey = "sprite";
-/// A pouring stream with its particles.
-constexpr const char* kStreamTemplate = "liu";
 /// Where the contents sit on each surface of the form that carries them: at the depth every surface gives what lies on
 /// it, so that a restored room, whose surfaces lay their children again, keeps them where a fresh one put them.
 constexpr Vec3 kContentsOnForm{0.16f, 0.12f, -1};
@@ -98,7 +95,7 @@ void DropPicture(SetUp& setUp) { AddDropPicture(setUp.target, setUp.state, setUp
 /// A stream of the liquid's colour at the picture, hidden until the unit pours.
 void Stream(SetUp& setUp) {
     const Ref<Object> picture = PartOf(setUp.target, kPictureKey);
-    const Ref<Object> original = FunctionRule::GetGame(kStreamTemplate);
+    const Ref<Object> original = FunctionRule::GetGame(BuiltInTemplate::kStream);
     if (!picture || !original) return;
     Object& stream = Instantiate(*original, picture);
     const Ref<ParticleSystem> particles = stream.GetComponentInChildren<ParticleSystem>(Inactive::kInclude);
@@ -290,7 +287,7 @@ void FunctionReferenceTable::SpecialCase(Object& target) {
 void FunctionReferenceTable::CaseWith(int caseNumber, Object& target, bool) {
     if (caseNumber != Case::kCameraFlash && caseNumber != Case::kInstantCamera) return;
     if (const Ref<FunctionCompent> state = target.GetComponent<FunctionCompent>()) {
-        state->SetMusic(caseNumber, FunctionRule::GetMusic(kShutterClip));
+        state->SetMusic(caseNumber, FunctionRule::GetMusic(Sound::kShutter));
     }
 }
 

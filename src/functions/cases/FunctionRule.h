@@ -48,6 +48,11 @@ public:
 
     /// The own-case interpreter: what case `caseNumber` of the unit on `target` does at that touch moment.
     static void FunctionScriptPut(Object& target, int caseNumber, TriggerType moment);
+    /// The case numbers that the own-case interpreter plays, and those that the pair interpreter plays on the first
+    /// and the second side, leaving out the cases that only write a line.
+    static std::vector<int> PlayedOwnCases();
+    static std::vector<int> PlayedFirstCases();
+    static std::vector<int> PlayedSecondCases();
 
     /// A new unit of that asset at `position` in the room. With `layDown` it drops onto what lies below a moment
     /// later; without, it goes into the finger that is down, as if picked up. Nothing for an asset without a pool.

@@ -97,6 +97,12 @@ void FunctionRule::FunctionScriptPut(Object& target, int caseNumber, TriggerType
     });
 }
 
+std::vector<int> FunctionRule::PlayedOwnCases() {
+    std::vector<int> numbers;
+    for (const OwnCase& played : kCases) numbers.push_back(played.number);
+    return numbers;
+}
+
 void FunctionManager::PlayOwn(Object& trigger, const std::vector<int>& cases, TriggerType type) {
     for (const int caseNumber : cases) FunctionRule::FunctionScriptPut(trigger, caseNumber, type);
 }

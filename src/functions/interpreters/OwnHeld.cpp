@@ -2,6 +2,7 @@
 // in the finger.
 #include "engine/anim/Tween.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/fx/FxNames.h"
 #include "framework/units/UnitManager.h"
 #include "functions/cases/Case.h"
 #include "functions/cases/FunctionManager.h"
@@ -26,8 +27,7 @@ constexpr std::size_t kRestPictureCase = 1, kRestPictureField = 2;
 
 constexpr float kSpraySeconds = 5;
 
-/// The puff of a unit that turns into another in the finger; the parameter 0 only puffs.
-constexpr const char* kSwapPuff = "1055";
+/// The parameter of a swap that only puffs.
 constexpr std::int64_t kPuffOnly = 0;
 
 void TipPicture(const Object& unit, float degrees) {
@@ -128,7 +128,7 @@ void SwapWhileHeld(const Touch& touch) {
     state.SetIsPlayingOwn(true);
     const std::int64_t swapTo = AssetNumber(touch.Parameter(Case::kSwapWhileHeld), Case::kSwapWhileHeld);
     const Vec3 at = touch.target.Position();
-    if (swapTo == kPuffOnly) return FunctionRule::PlaySkeletonById(kSwapPuff, at, 1);
+    if (swapTo == kPuffOnly) return FunctionRule::PlaySkeletonById(Effect::kSwapPuff, at, 1);
 
     const Ref<Unit> old = UnitManager::Inst->Get(touch.target.EngineId());
     if (!old) return;
@@ -142,7 +142,7 @@ void SwapWhileHeld(const Touch& touch) {
     swapped->SetPosition(at);
     HandTheFingerTo(*swapped);
     state.SetIsPlayingOwn(false);
-    FunctionRule::PlaySkeletonById(kSwapPuff, swapped->Position(), 1);
+    FunctionRule::PlaySkeletonById(Effect::kSwapPuff, swapped->Position(), 1);
 }
 
 }  // namespace rt::own

@@ -1,6 +1,7 @@
 // Cases that play a sound, an animation or an effect once: dispensers, radios, performances, flashes and sparkles.
 #include "engine/core/Log.h"
 #include "framework/fx/EffectsManager.h"
+#include "framework/fx/FxNames.h"
 #include "functions/cases/Case.h"
 #include "functions/devices/FunctionSprite.h"
 #include "functions/devices/MusicMultifunctionPlay.h"
@@ -20,9 +21,7 @@ constexpr float kPerformanceSeconds = 2, kPerformanceEffectSeconds = 1.8f;
 constexpr float kLongPerformanceSeconds = 3;
 constexpr float kFlashSeconds = 0.2f;
 
-constexpr const char* kTwinkle = "1009";
 constexpr Vec3 kTwinkleScale{0.2f, 0.2f, 0.5f};
-constexpr const char* kTapBurst = "1044";
 
 /// The effect's case that switches it: on when idle, off when busy.
 constexpr int kSwitchEffect = 1;
@@ -103,7 +102,7 @@ void CameraFlash(const Touch& touch) {
 }
 
 void Sparkle(const Touch& touch) {
-    EffectsManager::Inst->Play(kTwinkle, NeededPart(touch.target, "sprite").Position(), kTwinkleScale);
+    EffectsManager::Inst->Play(Effect::kTwinkle, NeededPart(touch.target, "sprite").Position(), kTwinkleScale);
 }
 
 void EffectStep(const Touch& touch) {
@@ -126,7 +125,7 @@ void TapEffect(const Touch& touch) {
     if (!touch.Is(TriggerType::kUp)) return;
     const Ref<FunctionSprite> sprites = touch.target.GetComponent<FunctionSprite>();
     if (!sprites || !sprites->Effect) return;
-    EffectsManager::Inst->Play(kTapBurst, sprites->Effect->Position(), sprites->Effect->LocalScale());
+    EffectsManager::Inst->Play(Effect::kTapBurst, sprites->Effect->Position(), sprites->Effect->LocalScale());
 }
 
 }  // namespace rt::own

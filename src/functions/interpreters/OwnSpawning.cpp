@@ -19,11 +19,9 @@ namespace {
 constexpr float kCashMachineRest = 0.2f;
 constexpr std::int64_t kBanknote = 1217;
 
-/// The instant camera's flash and the photo it prints, which shows one of its pictures.
+/// The instant camera's flash and the photo it prints.
 constexpr Vec3 kFlashScale{0.2f, 0.2f, 0.5f};
 constexpr std::int64_t kPhoto = 3290;
-constexpr std::array<const char*, 5> kPhotoPictures{"拍立得照片1", "拍立得照片2", "拍立得照片3", "拍立得照片4",
-                                                    "拍立得照片5"};
 
 /// The pieces of a unit that breaks up land a little apart.
 constexpr float kScatterLeft = -0.1f, kScatterRight = 0.11f;
@@ -58,7 +56,7 @@ void InstantCamera(const Touch& touch) {
     const Ref<Unit> photo = Drop(lens, kPhoto);
     if (!photo) return;
     const Ref<SpriteRenderer> print = NeededPart(photo->Entity(), "sprite").GetComponent<SpriteRenderer>();
-    if (print) print->sprite = FunctionRule::GetPicture(random::Pick(kPhotoPictures));
+    if (print) print->sprite = FunctionRule::GetPicture(random::Pick(Picture::kPhotos));
     touch.State().PlayMusic(false, Case::kInstantCamera);
 }
 

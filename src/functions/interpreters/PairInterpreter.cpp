@@ -113,6 +113,22 @@ void FunctionRule::FunctionScriptPut(Object& triggerGame, int case1, Object& beT
     if (const SecondCase second = Find(kSecondCases, case2)) RunSecond(second, call);
 }
 
+std::vector<int> FunctionRule::PlayedFirstCases() {
+    std::vector<int> numbers;
+    for (const auto& [number, first] : kFirstCases) {
+        if (first != LogFirst) numbers.push_back(number);
+    }
+    return numbers;
+}
+
+std::vector<int> FunctionRule::PlayedSecondCases() {
+    std::vector<int> numbers;
+    for (const auto& [number, second] : kSecondCases) {
+        if (second != LogSecond) numbers.push_back(number);
+    }
+    return numbers;
+}
+
 void FunctionManager::Play(Object& beTrigger, int bCase, Object& trigger, int caseNumber, TriggerType type) {
     FunctionRule::FunctionScriptPut(beTrigger, bCase, trigger, caseNumber, type);
 }
