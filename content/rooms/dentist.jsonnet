@@ -40,6 +40,8 @@ rt.room('dentist', [
     place(22114, 48, surface='shelf 1'),
   ]),
   place('fairy-cloud', 3350, 400, on=[place('tooth-fairy')]),
+  place('pendant-yellow', 3640, 598),
+  place('fairy-picture', 3880, 560),
   place('fairy-shelf', 3880, 470, on=[place('crown', -64), place('glowing-star', 4), place('wrapped-gift', 66)]),
 
   // Against the back wall.
@@ -60,11 +62,10 @@ rt.room('dentist', [
   place('toy-chest', 3500, 170),
 
   // The front of the room, from the back: what stands further up is further away.
-  place('face-ball', 250, 112),
   place('toy-car', 380, 100),
   place('tumbling-chick', 2950, 96),
   place('dentist-table', 620, 70, on=[place(13137, -30), place(11120, 40)]),
-  place('waiting-chair', 740, 60, flip=true),
+  place('waiting-chair', 740, 60, flip=true, on=[place('face-ball', -10)]),
   place('tool-trolley', 2480, 56, on=[
     place('toothpaste', -46), place('floss', 2), place('toothbrush-pink', 48),
   ]),

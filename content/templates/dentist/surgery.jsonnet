@@ -92,5 +92,6 @@ local brush(id, name, handle, bristles) = rt.item(id, rt.recolor('icon/toothbrus
   // The dentist's own stool, to sit at the chair's side.
   rt.furniture(16313, rt.recolor('restaurant/stool', { '#3fbfb0': rt.color.grape, '#40a8a2': '#8a6dca', '#9fdfd8': '#c9b8f2' }),
                [seat('seat', -38, 38, 104)], movable=true, name='dentist-stool') + sitOn,
+  rt.furniture(16315, art('fairy-picture'), name='fairy-picture'),
   rt.furniture(16314, rt.recolor('home/rug-round', { '#94ccf8': rt.color.grape, '#c4e3fb': '#ddd0f7' }), touch=false, name='fairy-rug'),
 ]
