@@ -45,16 +45,18 @@ rt.room('dentist', [
   place('fairy-shelf', 3880, 470, on=[place('crown', -64), place('glowing-star', 4), place('wrapped-gift', 66)]),
 
   // Against the back wall.
-  place('coat-stand', 262, 172),
+  place('plant-tall', 262, 170),
   place('dentist-sofa', 480, 170, on=[place('cushion-star', -60, surface='seat left'), place('teddy-bear', 60, surface='seat right')]),
   place('dentist-toy-box', 880, 166, on=[place(13127, -44), place(11114, 40)]),
   place('dentist-desk', 1150, 166, on=[place('fish-bowl', -70), place(13129, 22), place('snow-globe', 94)]),
   place('dental-chair', 1760, 160),
   place('dentist-basin', 2250, 166, on=[place(11139, -40), place('sponge', 40)]),
-  place('plant-tall', 2440, 170),
+  place('tool-trolley', 2440, 166, on=[
+    place('toothpaste', -50), place('toothbrush-pink', 0), place('toothbrush-green', 48),
+  ]),
   place('tooth-sculpture', 2650, 160),
   place('surgery-cabinet', 2900, 166, on=[
-    place('lotion-bottle', -44, surface='low'), place('soap', 44, surface='low'),
+    place('lotion-bottle', -56, surface='low'), place('floss', 0, surface='low'), place('soap', 56, surface='low'),
     place('gloves', -40, surface='middle'), place('hourglass-done', 44, surface='middle'),
     place('cup-blue', -54, surface='high'), place('cup-pink', 0, surface='high'), place('cup-green', 48, surface='high'),
   ]),
@@ -66,9 +68,6 @@ rt.room('dentist', [
   place('tumbling-chick', 2950, 96),
   place('dentist-table', 620, 70, on=[place(13137, -30), place(11120, 40)]),
   place('waiting-chair', 740, 60, flip=true, on=[place('face-ball', -10)]),
-  place('tool-trolley', 2480, 56, on=[
-    place('toothpaste', -46), place('floss', 2), place('toothbrush-pink', 48),
-  ]),
   place('basket', 2800, 40, on=[place('red-apple', -15), place('carrot', 15)]),
   place(11116, 300, 30),
   // A shape puzzle to pass the wait, and its star piece beside it.
@@ -76,14 +75,14 @@ rt.room('dentist', [
   place('star-piece', 420, 8),
   place('fairy-pouf', 3910, 56, on=[place('teddy-bear', 0)]),
   place('big-toothbrush', 2640, 36),
+  // For children to stand on at the basin.
+  place('step-stool', 2300, 44),
   place('duck', 60, 24),
   place('wobbly-penguin', 850, 24),
   place('tooth-plush', 940, 30),
   place('abacus', 1180, 30),
   place('jack-in-the-box', 1620, 30),
-  place('dentist-stool', 1960, 40),
-  place('hand-mirror', 2360, 24),
-  place('toothbrush-green', 2700, 20),
+  place('dentist-stool', 1960, 40, on=[place('hand-mirror', 0)]),
 
   // The dentist and her nurse, a little patient, a toddler who has come to see the tooth fairy, and a monster who has
   // come to have its teeth brushed.
