@@ -25,10 +25,10 @@ rt.room('dentist', [
   // On the walls.
   place('dentist-door', 120, 198),
   place('poster-smile', 770, 420),
-  place('shelf-long', 1000, 430, on=[
+  place('shelf-long', 1000, 510, on=[
     place(11120, -120), place('green-book', -40), place(11110, 60), place('fish-food', 146),
   ]),
-  place('clock', 1180, 600),
+  place('clock', 1180, 640),
   place('pendant-yellow', 500, 598),
   place('poster-teeth', 1360, 440),
   place('light-box', 1900, 560),
