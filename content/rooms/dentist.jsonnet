@@ -77,7 +77,7 @@ rt.room('dentist', [
   place('big-toothbrush', 2640, 36),
   // For children to stand on at the basin.
   place('step-stool', 2300, 44),
-  place('duck', 60, 24),
+  place('robot', 60, 24),
   place('wobbly-penguin', 850, 24),
   place('tooth-plush', 940, 30),
   place('abacus', 1180, 30),
