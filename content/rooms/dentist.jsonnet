@@ -41,6 +41,8 @@ rt.room('dentist', [
   ]),
   place('fairy-cloud', 3350, 400, on=[place('tooth-fairy')]),
   place('pendant-yellow', 3640, 598),
+  // Above her door, what she gives for the teeth that she takes.
+  place('fairy-shelf', 3660, 420, on=[place('star', -66), place('ribbon', 0), place(14116, 66)]),
   place('fairy-picture', 3880, 560),
   place('fairy-shelf', 3880, 470, on=[place('crown', -64), place('glowing-star', 4), place('wrapped-gift', 66)]),
 
