@@ -127,6 +127,8 @@ rt.room('shop', [
   place('skateboard', 1500, 36),
   place('closed-umbrella', 2300, 34),
   place('kick-scooter', 2050, 30),
+  // The shopkeeper waits on a stool to wrap the presents.
+  place(12027, 3522, 30, on=[place('shopkeeper', 0)]),
   place('package', 3600, 24),
   place('flash-camera', 3730, 30),
   place('hanging-handbag', 3200, 28),
@@ -139,6 +141,8 @@ rt.room('shop', [
   place('sweet-jar', 2790, 50),
   place('sweet-dish', 2880, 40),
   place('toy-chest', 3060, 44),
+  // A grandmother does her shopping.
+  place('grandma-flowers', 1080, 40),
   // A monster waits in the toy aisle.
   place('monster-fuzzy', 1700, 30),
   // A piggy bank for the coins, by the checkout.

@@ -20,6 +20,7 @@
 #include "framework/assets/BundleHelper.h"
 #include "framework/assets/NamedReferences.h"
 #include "framework/assets/ResourcesComponent.h"
+#include "framework/rooms/AssetIds.h"
 #include "support/RenderTest.h"
 
 namespace rt {
@@ -84,6 +85,11 @@ protected:
                 thing.unit->SetParent(thing.surface);
             }
         }
+    }
+
+    static bool IsCharacter(const Json& line) {
+        const std::int64_t id = line["assetID"];
+        return id >= AssetId::kFirstCharacter && id < AssetId::kFirstCharacter + AssetId::kCharacterCount;
     }
 
     static Vec3 VectorOf(const Json& xyz) {
@@ -175,7 +181,12 @@ protected:
             if (thing.line["isDrag"]) {
                 EXPECT_TRUE(Reachable(unit)) << name << " is covered by what stands in front";
             }
-            if (thing.surface) {
+            if (thing.surface && IsCharacter(thing.line)) {
+                // A sitter's arms and legs reach past the seat: the seat holds its middle.
+                const Bounds surface = thing.surface->GetComponent<Collider2D>()->WorldBounds();
+                EXPECT_TRUE(surface.min.x <= unit.Position().x && unit.Position().x <= surface.max.x)
+                    << name << " sits beside its seat";
+            } else if (thing.surface) {
                 const Bounds surface = thing.surface->GetComponent<Collider2D>()->WorldBounds();
                 EXPECT_GE(body.min.x, surface.min.x - kTolerance) << name << " overhangs the left of its surface";
                 EXPECT_LE(body.max.x, surface.max.x + kTolerance) << name << " overhangs the right of its surface";

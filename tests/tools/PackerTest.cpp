@@ -104,6 +104,25 @@ TEST_F(PackerTest, StandsThingsOnTheSurfacesOfTheirCarriers) {
     EXPECT_TRUE(Near(room.Get<NamedReferences>("2")->Get<BoxCollider2D>("drag")->Size(), Vec2{0.6f, 0.6f}));
 }
 
+TEST_F(PackerTest, SeatsACharacterOnASeatAtThePlaceForItsSize) {
+    Draw("bench", 200, 80);
+    Draw("characters/成人-身体", 60, 120);
+    Draw("characters/child-body", 50, 90);
+    Declare("room.jsonnet", R"(
+        rt.furniture(1, 'bench', [rt.seat('left', -100, 0, 80, adult=[-50, 40], child=[-50, 60]),
+                                  rt.seat('right', 0, 100, 80, adult=[50, 40], child=[50, 60])]),
+        rt.item(2, 'characters/成人-身体', kind='character', name='grown-up'),
+        rt.item(3, 'characters/child-body', kind='character', name='child'),
+        rt.room('Home', [rt.place('bench', 1000, 0, on=[rt.place('grown-up', surface='left'),
+                                                        rt.place('child', surface='right')])]))");
+    PackWell();
+
+    const auto lines = Lines("scenemanager.vbundle", "Home");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(Near(Position(lines[1]), {9.5f, -3.35f, -1})) << "a grown-up sits lower than a child";
+    EXPECT_TRUE(Near(Position(lines[2]), {10.5f, -3.15f, -1}));
+}
+
 TEST_F(PackerTest, GathersTableRowsFromAllFiles) {
     Write("sounds/ding.sox", "synth 0.1 sine 800");
     Declare("a.jsonnet",

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int64_t kLargestUnitId = 300000;
 constexpr const char* kKindGroups[] = {"player", "Hair", "monster", "background", "common", "Main"};
-constexpr int kCharacterKind = 1000;  ///< The `ItemStateComponent` type of a character.
 constexpr std::string_view kAssetKinds[] = {"sprite", "sound",    "video",    "font",
                                             "text",   "skeleton", "animator", "template"};
 

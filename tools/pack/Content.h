@@ -35,6 +35,8 @@ struct UnitSource {
     Origin origin;
 };
 
+inline constexpr int kCharacterKind = 1000;  ///< The `ItemStateComponent` type of a character.
+
 /// "template" of "template:unit/1200".
 std::string KindOf(const std::string& assetId);
 /// "unit/1200" of "template:unit/1200".

@@ -131,7 +131,11 @@ private:
             const size_t index = ChooseSurface(surfaces, load.at("surface"), content_.units.at(placement.id).name);
             Placement carried(content_, load);
             const glm::dvec3 offset = carried.position;
-            carried.position = surfaces[index].Landing(placement.Matrix(), DragHeight(carried.node) * carried.scale.y);
+            // A character sits on a seat as a drop would seat it; anything else lands on the surface.
+            const std::optional<bool> adult = CharacterIsAdult(carried.node);
+            carried.position =
+                adult ? surfaces[index].Seat(placement.Matrix(), *adult)
+                      : surfaces[index].Landing(placement.Matrix(), DragHeight(carried.node) * carried.scale.y);
             if (!load["x"].is_null()) carried.position.x = placement.position.x + offset.x;
             carried.position += glm::dvec3(0, offset.y, offset.z);
             AddRoomLine(carried, load, instanceId, surfaceIds[index]["plat"]);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "interaction/characters/RigPictures.h"
 #include "pack/Content.h"
 
 namespace rt::pack {
@@ -77,20 +78,43 @@ Span ColliderOf(const Json& node) {
     return span;
 }
 
+std::optional<glm::dvec3> AnchorOf(const Json& root, const Json& platform, const char* field) {
+    const auto anchor = Follow(root, platform.value(field, Json()));
+    return anchor ? std::optional<glm::dvec3>(anchor->pose[3]) : std::nullopt;
+}
+
 /// Follows the order in which a drop chooses its landing point.
 Surface ReadSurface(const Json& root, const Node& node, const Json& platform) {
-    const std::string name = node.json->value("name", "");
-    for (const std::string field : {"TopPlacePos", "PlacePos"}) {
-        if (const auto anchor = Follow(root, platform.value(field, Json()))) {
-            return {name, anchor->pose[3], field == "TopPlacePos"};
+    Surface surface{.name = node.json->value("name", ""),
+                    .adultSeat = AnchorOf(root, platform, "SitPos"),
+                    .childSeat = AnchorOf(root, platform, "ChildSitPos")};
+    for (const char* field : {"TopPlacePos", "PlacePos"}) {
+        if (const auto anchor = AnchorOf(root, platform, field)) {
+            surface.anchor = *anchor;
+            surface.hangs = std::string_view(field) == "TopPlacePos";
+            return surface;
         }
     }
     const Span span = ColliderOf(*node.json);
     glm::dvec2 point = (span.low + span.high) / 2.0;
-    const bool hangs = platform.value("isTopLine", false);
+    surface.hangs = platform.value("isTopLine", false);
     if (platform.value("isLine", false)) point.y = span.low.y + platform.value("linePos", 0.0);
-    if (hangs) point.y = span.high.y - platform.value("lineTopPos", 0.0);
-    return {name, node.pose * glm::dvec4(point, 0, 1), hangs};
+    if (surface.hangs) point.y = span.high.y - platform.value("lineTopPos", 0.0);
+    surface.anchor = node.pose * glm::dvec4(point, 0, 1);
+    return surface;
+}
+
+bool ShowsPicture(const Json& node, std::string_view picture) {
+    for (const Json& component : node.value("components", Json::array())) {
+        const Json sprite = component.value("sprite", Json());
+        if (component.value("class", "") == "SpriteRenderer" && sprite.is_string() &&
+            sprite.get<std::string>().ends_with("/" + std::string(picture)))
+            return true;
+    }
+    for (const Json& child : node.value("children", Json::array())) {
+        if (ShowsPicture(child, picture)) return true;
+    }
+    return false;
 }
 
 void CollectSurfaces(const Json& root, const Node& node, std::vector<Surface>& surfaces) {
@@ -104,6 +128,18 @@ void CollectSurfaces(const Json& root, const Node& node, std::vector<Surface>& s
 
 glm::dvec3 Surface::Landing(const glm::dmat4& pose, double height) const {
     return glm::dvec3(pose * glm::dvec4(anchor, 1)) + glm::dvec3(0, hangs ? -height : 0, kDepthOnSurface);
+}
+
+glm::dvec3 Surface::Seat(const glm::dmat4& pose, bool adult) const {
+    const std::optional<glm::dvec3>& seat = adult ? adultSeat : childSeat;
+    if (!seat) return Landing(pose, 0);
+    return glm::dvec3(pose * glm::dvec4(*seat, 1)) + glm::dvec3(0, 0, kDepthOnSurface);
+}
+
+std::optional<bool> CharacterIsAdult(const Json& unit) {
+    const Json* state = FindComponent(unit, "ItemStateComponent");
+    if (!state || state->value("type", 0) != kCharacterKind) return std::nullopt;
+    return ShowsPicture(unit, RigPicture::kAdultBody);
 }
 
 std::vector<Surface> FindSurfaces(const Json& unit) {

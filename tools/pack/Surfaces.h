@@ -13,10 +13,17 @@ struct Surface {
     /// Where the foot of a thing `height` tall comes to rest, when the unit stands at `pose`.
     glm::dvec3 Landing(const glm::dmat4& pose, double height) const;
 
+    /// Where a character of that size sits, as a drop seats it; the landing point when the seat has none.
+    glm::dvec3 Seat(const glm::dmat4& pose, bool adult) const;
+
     std::string name;
     glm::dvec3 anchor{};
     bool hangs = false;  ///< Things hang below the anchor rather than stand on it.
+    std::optional<glm::dvec3> adultSeat, childSeat;
 };
+
+/// For a character's template, whether it has a grown-up's body; nothing for any other template.
+std::optional<bool> CharacterIsAdult(const Json& unit);
 
 /// The surfaces below the template's "Platform" node, in the order in which room lines list their ids.
 std::vector<Surface> FindSurfaces(const Json& unit);
