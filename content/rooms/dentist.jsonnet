@@ -75,7 +75,7 @@ rt.room('dentist', [
   // A shape puzzle to pass the wait, and its star piece beside it.
   place('puzzle-board', 170, 50),
   place('star-piece', 420, 8),
-  place('fairy-pouf', 3910, 56, on=[place('teddy-bear', 0)]),
+  place('fairy-pouf', 3850, 56, on=[place('teddy-bear', 0)]),
   place('big-toothbrush', 2640, 36),
   // For children to stand on at the basin.
   place('step-stool', 2300, 44),
