@@ -51,6 +51,8 @@ rt.room('dentist', [
   place('dentist-sofa', 480, 170, on=[place('cushion-star', -60, surface='seat left'), place('teddy-bear', 60, surface='seat right')]),
   place('dentist-toy-box', 880, 166, on=[place(13127, -44), place(11114, 40)]),
   place('dentist-desk', 1150, 166, on=[place('fish-bowl', -70), place(13129, 22), place('snow-globe', 94)]),
+  // The next patient waits here, by the treatment corner.
+  place('waiting-chair', 1350, 166, on=[place('tooth-plush', 10)]),
   place('dental-chair', 1760, 160),
   place('dentist-basin', 2250, 166, on=[place(11139, -40), place('sponge', 40)]),
   place('tool-trolley', 2440, 166, on=[
@@ -81,7 +83,7 @@ rt.room('dentist', [
   place('step-stool', 2300, 44),
   place('robot', 60, 24),
   place('wobbly-penguin', 850, 24),
-  place('tooth-plush', 940, 30),
+  place(11112, 940, 30),
   place('abacus', 1180, 30),
   place('jack-in-the-box', 1620, 30),
   place('dentist-stool', 1960, 40, on=[place('hand-mirror', 0)]),
