@@ -1,57 +1,119 @@
-// The school as it is before anyone has played in it: the blackboard's corner 0-1400, the pupils' desks -2900 and the
-// music corner -4000. Back to front; x and y in pixels from the room's bottom left. Its units are in
-// templates/room.jsonnet (10000-10399) and templates/school.jsonnet (22000-22199), with books and the bookcase from
-// the home, visitors of the whole game.
+// The school as it is before anyone has played in it: the cloakroom by the door 0-600, the blackboard's corner
+// -1450, the pupils' desks -2850, the music corner -3100 and the reading corner with the class hamster -4000.
+// Back to front; x and y in pixels from the room's bottom left. Its units are in templates/room.jsonnet
+// (10000-10399), templates/school.jsonnet (22000-22199) and templates/school/classroom.jsonnet (22200-22399), with
+// books, toys and the bookcase from the home, the shop's maracas and trumpet, the restaurant's lunch box, and visitors of the whole game.
 local rt = import 'lib/rt.libsonnet';
 local place = rt.place;
 
 rt.room('school', [
   place('room-sky', 0, 375),
   place('school-walls', 0, 375, on=[
-    place('potted-plant', 1820, surface='left sill'),
-    place('school-pencil', 1960, surface='left sill'),
-    place('cactus', 2520, surface='right sill'),
-    place('tulip', 2660, surface='right sill'),
+    place('potted-plant', 1800, surface='left sill'),
+    place('school-pencil', 1900, surface='left sill'),
+    place('school-seedling', 2010, surface='left sill'),
+    place('cactus', 2500, surface='right sill'),
+    place('tulip', 2610, surface='right sill'),
+    place('sunflower', 2720, surface='right sill'),
   ]),
 
   // On the walls.
-  place('school-door', 120, 198),
-  place('clock', 1250, 630),
-  place('blackboard', 720, 296, on=[place('board-eraser', -200)]),
+  place('bunting', 360, 700),
+  place('school-door', 90, 198),
+  place('coat-hooks', 340, 480, on=[
+    place('school-backpack', -135, surface='hung'),
+    place('school-backpack-blue', -45, surface='hung'),
+    place('school-backpack-green', 135, surface='hung'),
+  ]),
+  place('clock', 1262, 630),
+  place('blackboard', 870, 296, on=[place('board-eraser', -200), place('school-straight-ruler', 60)]),
+  place('counting-poster', 1420, 410),
   place('pendant-teal', 2250, 598),
-  place('shelf-long', 2250, 440, on=[place('school-abacus', -110), place('school-blue-book', 0), place('school-orange-book', 80)]),
-  place('world-map', 3200, 470),
+  place('shelf-long', 2250, 440, on=[
+    place('school-abacus', -110),
+    place('school-blue-book', 0),
+    place('school-orange-book', 80),
+    place('school-ledger', 146),
+  ]),
+  place('world-map', 3200, 610),
+  place('art-wall', 3560, 392),
   place('pendant-yellow', 3700, 598),
 
   // Against the back wall.
-  place(11017, 3840, 200, on=[
-    place('school-backpack', 40, surface='top'),
-    place(11120, 0, surface='shelf 2'),
+  place('cubbies', 340, 196, on=[
+    place('school-bento-box', -112, surface='top'),
+    place(10205, -40, surface='top'),
+    place('school-sandwich', 32, surface='top'),
+    place('school-tear-off-calendar', 110, surface='top'),
+    place('school-closed-book', -112, surface='shelf'),
+    place('school-green-book', -40, surface='shelf'),
+    place('school-spiral-notepad', 36, surface='shelf'),
+    place('school-bookmark-tabs', 110, surface='shelf'),
+  ]),
+  place('plant-tall', 2207, 196),
+  place('school-music-box', 2980, 196),
+  place('school-toy-shelf', 3220, 196, on=[
+    place(10211, -74, surface='top'),
+    place('school-t-rex', 16, surface='top'),
+    place('robot', 92, surface='top'),
+    place('game-die', -72, surface='shelf 2'),
+    place('nesting-dolls', 0, surface='shelf 2'),
+    place('puzzle-piece', 72, surface='shelf 2'),
+    place('tumbling-chick', -72, surface='shelf 1'),
+    place('school-yo-yo', 0, surface='shelf 1'),
+    place('school-softball', 72, surface='shelf 1'),
+  ]),
+  place('reading-bench', 3560, 196, on=[
+    place('girl-bob', -75, surface='seat left'),  // She reads in the corner.
+    place('cushion-star', 90, surface='seat right'),
+  ]),
+  place(11017, 3860, 200, on=[
+    place('school-sports-medal', 60, surface='top'),
+    place('sauropod', -50, surface='top'),
+    place('school-green-book', 30, surface='shelf 3'),
+    place(11120, -20, surface='shelf 2'),
     place('school-notebook', 30, surface='shelf 1'),
   ]),
-  place('school-music-box', 3000, 196),
-  place('music-table', 3450, 200, on=[place('school-violin', -32), place('school-drum', 40)]),
-  place('plant-tall', 1650, 190),
 
   // The front of the room, from the back: what stands further up is further away.
-  place('reading-rug', 3400, 70),
-  place('teacher-desk', 1290, 120, on=[
+  place('reading-rug', 3620, 70),
+  place('teacher-desk', 1340, 120, on=[
     place('school-globe', -78),
-    place(10200, 30),
-    place(11110, 100),
+    place('school-hand-bell', 30),
+    place(10200, 94),
   ]),
-  place('teacher-chair', 1490, 110, flip=true),
-  place('pupil-desk', 1900, 110, on=[place('school-notebook', -50), place('school-crayon', 40)]),
-  place('school-chair', 1800, 40),
-  place('pupil-desk', 2500, 110, on=[place('school-memo', -60), place('school-straight-ruler', 10), place('school-paintbrush', 70)]),
-  place('school-chair', 2400, 40),
-  place('school-guitar', 3280, 60),
-  place('school-musical-keyboard', 3620, 40),
-  place('school-triangular-ruler', 2150, 30),
+  place('teacher-chair', 1545, 110, flip=true),
+  place('pupil-desk', 1720, 110, on=[place('school-notebook', -62), place('school-crayon', 0), place('school-green-apple', 64)]),
+  place('pupil-desk', 2045, 110, on=[place('school-memo', -62), place('lunchbox', 46)]),
+  place('pupil-desk', 2370, 110, on=[place('school-clipboard', -62), place('school-pen', 0), place('school-tangerine', 64)]),
+  place('pupil-desk', 2695, 110, on=[place('school-spiral-notepad', -62), place('school-paintbrush', 0), place('school-pear', 64)]),
+  place('school-chair', 1630, 40),
+  place('school-chair', 1955, 40),
+  place('school-chair', 2280, 40),
+  place('school-chair', 2605, 40),
+  place('music-table', 3120, 64, on=[place('school-violin', -32), place('school-drum', 40)]),
+  place('pupil-desk', 700, 60, on=[place('blank-page', -62), place('artist-palette', 0), place('school-triangular-ruler', 64)]),
+  place('school-chair', 840, 20, flip=true),
+  place('hamster-house', 3840, 56, on=[place('class-hamster', 0)]),
 
-  // The teacher at the board, and pupils at their desks and in the music corner.
-  place('teacher', 1100, 30),
-  place('school-girl', 2050, 24),
-  place('school-boy', 2660, 22),
-  place('girl-dots', 3520, 20),
+  // Loose on the floor.
+  place(11030, 130, 40, on=[place('school-softball', -44), place('rocket', 40)]),
+  place('school-backpack-purple', 300, 30),
+  place('soccer-ball', 2160, 24),
+  place('school-guitar', 2880, 50),
+  place('school-musical-keyboard', 3390, 30),
+  place('maracas', 3020, 26),
+  place('trumpet', 2960, 40),
+  place('cushion-pink', 3460, 40),
+  place('cushion-yellow', 3740, 36),
+  place(11110, 3630, 30),
+  place('wobbly-penguin', 1400, 24),
+
+  // The teacher at the board, pupils by their desks, and more in the cloakroom and the music corner; one more reads
+  // on the bench, above.
+  place('teacher', 1080, 30),
+  place('scout', 500, 24),
+  place('school-girl', 1850, 24),
+  place('school-boy', 2490, 22),
+  place('boy-messy', 3260, 22),
 ])

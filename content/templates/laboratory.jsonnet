@@ -13,9 +13,13 @@ local whileDragged(case) = 2000 + case;
 local touched(case) = 4000 + case;
 local pourWithoutSplash = 27, pourTarget = 4;
 
+// Shelves take things, not people or pets.
+local things = { deTypes: [rt.kind.character, rt.kind.pet] };
+
 local sills = [
-  rt.surface('bench sill', 330, 670, 462),
-  rt.surface('globe sill', 2940, 3280, 462),
+  // Clear of the curtains tied back on either side.
+  rt.surface('bench sill', 386, 614, 462),
+  rt.surface('globe sill', 2996, 3224, 462),
 ];
 
 // The liquids of the test tubes: each tube's colour, and how the cup boils it away: steam of the same colour.
@@ -26,6 +30,10 @@ local liquids = [
   { name: 'grape', color: c.grape },
 ];
 local boilName(liquid) = 'boil-' + liquid.name;
+
+// The rack holds its four tubes and nothing else; the burner's ring only the glassware that may be heated on it.
+local tubes = [18100 + i for i in std.range(0, std.length(liquids) - 1)];
+local heated = [4101, 18104, 18105];
 
 // Three puffs of steam that rise from the cup, one after another, in the liquid's colour.
 local puff(name, x, delay, color) = {
@@ -84,7 +92,8 @@ local flame = rt.picture('flame', art('flame'), at=[0, 40], scale=0.9, component
   rt.state('0', 0, { '': { alpha: [0] } }),
   rt.state('1', 0.6, { '': { scale: [[0.9, 0.9], [1, 1.12], [0.9, 0.9]], alpha: [1] } }, loop=true),
 ])]);
-local burner = rt.furniture(18010, art('lamp'), [rt.surface('ring', -64, 64, 106)], name='lab-burner', parts=[flame], components=[
+local burner = rt.furniture(18010, art('lamp'), [rt.surface('ring', -64, 64, 106, { idArr: heated, defaultAll: false })],
+                            name='lab-burner', parts=[flame], components=[
   rt.component('BoTestTubeLamp', { goTouch: '#drag', platformComponent: '#Platform/ring' }),
   rt.component('BoAnim', { anim: '#flame', goTouch: '#drag' }),
   rt.component('AudioSource'),
@@ -165,10 +174,11 @@ local globe = rt.furniture(18012, globePicture, name='globe', movable=true, part
 
   // The experiments' bench.
   rt.furniture(18004, art('bench'), [rt.surface('top', -296, 296, 176)], name='lab-bench'),
-  rt.furniture(18005, art('tube-rack'), [rt.surface('rack', -100, 100, 12)], movable=true, name='tube-rack',
+  rt.furniture(18005, art('tube-rack'), [rt.surface('rack', -100, 100, 12, { idArr: tubes, defaultAll: false })],
+               movable=true, name='tube-rack',
                front=art('tube-rack-front')),
-  rt.furniture(18006, art('cabinet'), [rt.surface('low', -90, 90, 26), rt.surface('middle', -90, 90, 104),
-                                        rt.surface('high', -90, 90, 200), rt.surface('top', -110, 110, 300)],
+  rt.furniture(18006, art('cabinet'), [rt.surface('low', -90, 90, 26, things), rt.surface('middle', -90, 90, 104, things),
+                                        rt.surface('high', -90, 90, 200, things), rt.surface('top', -110, 110, 300)],
                name='lab-cabinet'),
   rt.furniture(18007, rt.recolor('salon/magazine-table', { '#c39368': c.grape, '#e1d5cb': '#8a6dca' }),
                [rt.surface('top', -78, 78, 82)], movable=true, name='lab-table'),
@@ -182,7 +192,12 @@ local globe = rt.furniture(18012, globePicture, name='globe', movable=true, part
   flask(18104, 'round-flask', 'flask'),
   flask(18105, 'cone-flask', 'cone-flask'),
   disinfectant,
-  rt.item(18111, 'icon/microscope@84', name='microscope'),
+  // A tap shows what it sees, in a bubble over it; the next hides it.
+  rt.item(18111, 'icon/microscope@84', name='microscope', components=[
+    rt.component('AnimationRelation', { relation: ['#view'], goTouch: '#drag' }),
+    rt.component('AudioSource'),
+    rt.component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: rt.sound('laboratory/microscope'), touchType: 'Up' }),
+  ], parts=[rt.picture('view', art('microscope-view'), at=[16, 78], active=false)]),
   rt.item(18112, 'icon/petri-dish@60', name='petri-dish'),
   rt.item(18113, 'icon/magnet@60', name='magnet'),
   rt.item(18114, 'icon/dna@66', name='dna-model'),

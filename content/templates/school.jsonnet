@@ -1,6 +1,6 @@
-// The school: the blackboard's corner 0-1400 (the board and its eraser, the teacher's desk and the globe), the pupils'
-// desks 1400-2900 and the music corner 2900-4000 (the music box and the instruments). Its furniture stands with its
-// origin at the middle of its foot; surfaces are measured from there.
+// The school: the blackboard's corner (the board and its eraser, the teacher's desk and the globe), the pupils' desks
+// and the music corner (the music box and the instruments); the rest of the classroom is in school/classroom.jsonnet.
+// Its furniture stands with its origin at the middle of its foot; surfaces are measured from there.
 // Ids: 22000-22099 walls and furniture, 22100-22199 loose things.
 local rt = import 'lib/rt.libsonnet';
 local cast = import 'lib/characters.libsonnet';
@@ -158,7 +158,8 @@ local icon(id, name, size) = rt.item(id, 'icon/' + name + '@' + size, name='scho
   icon(22114, 'notebook', 64),
   icon(22115, 'blue-book', 62),
   icon(22116, 'orange-book', 62),
-  icon(22117, 'backpack', 76),
+  // A bag hangs on the pegs by the door.
+  icon(22117, 'backpack', 76) + rt.cases([rt.case(59)]),
   icon(22118, 'abacus', 76),
   icon(22119, 'paintbrush', 64),
   icon(22120, 'memo', 62),

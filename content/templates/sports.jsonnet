@@ -11,6 +11,7 @@ local tapSound(name, touch='#drag', type='Up') = [
   rt.component('AudioSource'),
   rt.component('BoOnceAudio', { ado: '#', goTouch: touch, clip: sound(name), touchType: type }),
 ];
+local bounce = (import 'sports/things.libsonnet').rocks('bounce');
 // A button that takes a touch by itself, apart from its unit.
 // A character laid on it stands there as it is: its furniture case, of a kind that no touch plays.
 local standOn = rt.cases([rt.case(389)]);
@@ -154,8 +155,9 @@ local sandbag = rt.furniture(17025, 'sports/sandbag-frame', name='sandbag', touc
   billiardBall(17104, 'green'),
   billiardBall(17105, 'grape'),
   rt.item(basketball, 'icon/basketball@64', name='sports-basketball'),
-  rt.item(17106, 'icon/soccer-ball@60', name='football'),
-  rt.item(17107, 'icon/tennis@44', name='tennis-ball'),
+  // A tap bounces them where they lie, as it does the other balls.
+  rt.item(17106, 'icon/soccer-ball@60', name='football', components=bounce),
+  rt.item(17107, 'icon/tennis@44', name='tennis-ball', components=bounce),
   rt.item(17108, 'icon/1st-place-medal@60', name='gold-medal'),
   rt.item(17109, 'icon/trophy@70', name='sports-trophy'),
   hoop,

@@ -1,4 +1,5 @@
-// The theatre: the foyer 0-900, the stage 900-2300 in the middle, the clowns' corner 2300-3200. Its furniture
+// The theatre: the foyer 0-900, the stage 900-2300 in the middle, the clowns' corner 2300-3200 and the dressing room
+// 3200-4000 (the snack bar, the band and the dressing room are in theatre/*.jsonnet). Its furniture
 // stands with its origin at the middle of its foot; surfaces are measured from there.
 // Ids: 19000-19099 walls, stage and furniture, 19100-19199 the pieces of the stage sets (theatre/sets.jsonnet),
 // 19200-19299 loose things, and the clowns' podiums, whose template id the clown desk looks for.
@@ -162,7 +163,7 @@ local desk = rt.node('desk', [
 local clownBar = rt.unit(19003, 'clown-bar', children=[desk], size=10);
 
 [
-  // Cut into four whole pieces, so that the room ends where its walls do.
+  // Cut into five whole pieces, so that the room ends where its walls do.
   rt.background(19000, 'theatre-walls', rt.pieces('theatre/walls', width=800), sunHeight=590),
   theatre,
   lights,
@@ -176,12 +177,21 @@ local clownBar = rt.unit(19003, 'clown-bar', children=[desk], size=10);
   ], components=[rt.component('JokerPlatform', { platforms: ['#Platform/podium left', '#Platform/podium right'] })]),
 
   rt.furniture(19004, 'theatre/seats', [seat('seat 1', -170, -70, 74), seat('seat 2', -50, 50, 74), seat('seat 3', 70, 170, 74)],
-               name='audience-seats') + sitOn,
+               name='audience-seats', touch=false) + sitOn,
   rt.furniture(19005, 'theatre/poster', name='show-poster'),
 
   rt.item(19200, 'icon/balloon@80', name='theatre-balloon'),
   rt.item(19201, 'icon/magic-wand@60', name='theatre-wand'),
   rt.item(19202, 'icon/top-hat@64', name='theatre-top-hat'),
   rt.item(19203, 'icon/admission-tickets@60', name='theatre-tickets'),
-  rt.item(19204, 'icon/drum@70', name='theatre-drum'),
+  // A tap plays a roll on the drum, with notes flying up.
+  rt.item(19204, 'icon/drum@70', name='theatre-drum', components=[
+    rt.component('FunctionSprite', { ParticalGame: '#notes', ParticalPosition: '#notes point' }),
+  ], parts=[
+    rt.node('notes point', at=[0, 60]),
+    rt.node('notes', [rt.component('ParticleSystem', {
+      sprites: ['sprite:icon/musical-note@30', 'sprite:icon/musical-notes@30'],
+      rate: 3, speed: [0.5, 0.8], direction: 80, spread: 40, lifetime: [1.2, 1.6], endSize: 0.7, fade: 0.4,
+    })]),
+  ]) + rt.cases([rt.case(1020, sound='theatre/drum')]),
 ]

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "behaviours/lab/Tellurion.h"
+#include "behaviours/props/PetHead.h"
 #include "behaviours/school/BoLine.h"
 #include "behaviours/school/BoLinesDrawer.h"
 #include "behaviours/school/BoLinesDrawerErase.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/rooms/WolrdMoveComponent.h"
+#include "framework/units/UnitManager.h"
 #include "functions/cases/FunctionCompent.h"
 #include "functions/devices/MusicMultifunctionPlay.h"
 #include "play/ShippedRoomTest.h"
@@ -20,6 +22,8 @@ namespace {
 // The school as shipped.
 constexpr std::int64_t kBoard = 22010, kEraser = 22100, kMusicBox = 22020, kGlobe = 22030;
 constexpr std::int64_t kDrum = 22101, kGuitar = 22102;
+constexpr std::int64_t kBackpacks[] = {22117, 22340, 22341, 22342};
+constexpr std::int64_t kPegs = 22200, kHamster = 22210, kHamsterHouse = 22206;
 constexpr int kLamps = 3;
 
 /// The shipped school, played by touch. With ROUNDTOWN_SHOTS set, it saves pictures there.
@@ -92,6 +96,18 @@ protected:
         for (const Vec2 point : line) {
             EXPECT_LE(Distance(point, path), eraser->eraseWidth / 2) << "chalk left at " << point.x << " " << point.y;
         }
+    }
+
+    static bool IsBag(const Ref<Unit>& unit) { return unit && std::ranges::count(kBackpacks, unit->assetId) > 0; }
+    /// How many bags the unit of template `holder` carries.
+    static int BagsOn(std::int64_t holder) {
+        int carried = 0;
+        for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
+            if (!IsBag(unit) || !unit->Entity().IsActiveInHierarchy()) continue;
+            const Ref<Unit> carrier = unit->Entity().Parent()->GetComponentInParent<Unit>();
+            carried += carrier && carrier->assetId == holder;
+        }
+        return carried;
     }
 
     static MusicMultifunctionPlay& Device() { return *Live(kMusicBox).GetComponent<MusicMultifunctionPlay>(); }
@@ -167,6 +183,29 @@ TEST_F(SchoolPlayTest, TheGlobeSpinsAndTheInstrumentsPlayWithNotesFlying) {
     // Picked up and put down elsewhere, an instrument still plays.
     Play("drag " + std::to_string(kDrum) + " to 600 600\nwait 1\ntap " + std::to_string(kDrum) + "\nwait 0.3\n");
     EXPECT_TRUE(Live(kDrum).GetComponent<AudioSource>()->IsPlaying());
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(SchoolPlayTest, BagsStayOnThePegsAndTheHamsterNapsInItsHouse) {
+    Open();
+    EXPECT_EQ(BagsOn(kPegs), 3) << "three bags hang by the door from the start";
+    EXPECT_EQ(HolderOf(kHamster), kHamsterHouse);
+    EXPECT_TRUE(Live(kHamster).GetComponent<PetHead>()->Sleep()) << "the hamster naps in its house";
+
+    // The bag on the floor goes onto a free peg, and the room remembers all four there.
+    Ref<Unit> loose;
+    for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
+        if (IsBag(unit) && !unit->Entity().Parent()->GetComponentInParent<Unit>()) loose = unit;
+    }
+    ASSERT_TRUE(loose) << "one bag lies on the floor";
+    const Vec2 grip = unit_parts::DragCollider(loose->Entity())->WorldBounds().Center();
+    const Vec2 pegs = unit_parts::DragCollider(Live(kPegs).Entity())->WorldBounds().Center();
+    Play(Sweep(grip, pegs) + "wait 1\n");
+    Shot("school-pegs");
+    EXPECT_EQ(BagsOn(kPegs), 4);
+    Play("leave\nenter school\nwait 1\n");
+    EXPECT_EQ(BagsOn(kPegs), 4) << "after a visit elsewhere";
+
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 

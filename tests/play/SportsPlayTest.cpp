@@ -118,5 +118,36 @@ TEST_F(SportsPlayTest, ABasketballThroughTheHoopScoresAndTheStopwatchesRunTogeth
     }
 }
 
+TEST_F(SportsPlayTest, TheBallRackAndCartTakeOnlyBallsAndTheTowelRailOnlyTowels) {
+    constexpr std::int64_t kRack = 17502, kCart = 17503, kDrinksTable = 17504, kTowelRail = 17505;
+    constexpr std::int64_t kBaseball = 17551, kFoldedTowel = 17594, kBottle = 17586, kHangingTowel = 17590;
+    struct Drop {
+        std::int64_t thing, onto;
+        bool taken;
+    };
+    Open();
+    for (const Drop& drop :
+         {Drop{kBaseball, kCart, true}, Drop{kFoldedTowel, kRack, false}, Drop{kBottle, kTowelRail, false},
+          Drop{kHangingTowel, kDrinksTable, true}, Drop{kHangingTowel, kTowelRail, true}}) {
+        SCOPED_TRACE(std::to_string(drop.thing) + " onto " + std::to_string(drop.onto));
+        Play("drag " + std::to_string(drop.thing) + " to " + std::to_string(drop.onto) + "\nwait 0.5\n");
+        EXPECT_EQ(HolderOf(drop.thing) == drop.onto, drop.taken);
+    }
+}
+
+TEST_F(SportsPlayTest, ALockerDoorSwingsOpenAtATapAndSlamsShutAtTheNext) {
+    constexpr std::int64_t kLockers = 17500;
+    Open();
+    Object& door = Part(kLockers, "door-2");
+    EXPECT_FLOAT_EQ(door.LocalScale().x, 1) << "shut when the room opens";
+    TapPart(door);
+    Play("wait 0.6\n");
+    EXPECT_LT(door.LocalScale().x, 0) << "turned out past its hinge";
+    EXPECT_FLOAT_EQ(Part(kLockers, "door-1").LocalScale().x, 1) << "its neighbours stay shut";
+    TapPart(door);
+    Play("wait 0.2\n");
+    EXPECT_FLOAT_EQ(door.LocalScale().x, 1);
+}
+
 }  // namespace
 }  // namespace rt

@@ -45,6 +45,24 @@ Ref<ObjectStateComponent> MachineOf(const Unit& unit) {
     return parts && parts->ContainsKey("drag") ? parts->Get<ObjectStateComponent>("drag") : nullptr;
 }
 
+/// A mirrored unit is carried at its own size, facing its drawing's way. What lies on its surfaces was laid there
+/// facing the world's way, mirrored against it; this mirrors it back, so that it keeps facing the world's way as the
+/// carrier turns. `scale` is the carrier's scale before it turns. The surfaces' children are what lies there: a
+/// surface's list may lack what came to lie there otherwise.
+void KeepLaidFacing(const Unit& carrier, Vec3 scale) {
+    const bool acrossX = scale.x < 0, acrossY = scale.y < 0;
+    if (!acrossX && !acrossY) return;
+    for (const Ref<PlatformComponent>& surface : carrier.Entity().GetComponentsInChildren<PlatformComponent>()) {
+        // A carried unit's own surfaces turn with it.
+        if (surface->Entity().GetComponentInParent<Unit>() != Ref(carrier)) continue;
+        for (const Ref<Object>& child : surface->Entity().Children()) {
+            if (!child->GetComponent<Unit>()) continue;
+            const Vec3 own = child->LocalScale();
+            child->SetLocalScale({acrossX ? -own.x : own.x, acrossY ? -own.y : own.y, own.z});
+        }
+    }
+}
+
 }  // namespace
 
 void ObjectDragRealComponent::OnCreate() {
@@ -130,6 +148,7 @@ void ObjectDragRealComponent::StateChangeDragBegin() {
     // Drawn as one block while it hangs in front of the room, with whatever it carries.
     unit.Entity().GetOrAddComponent<SortingGroup>();
 
+    KeepLaidFacing(unit, unit.LocalScale());
     unit.SetLocalScale(Vec3(1));
     if (TimerFunction::Inst)
         TimerFunction::Inst->AwakeTo({this, &ObjectDragRealComponent::Grow}, kScaleSeconds, kScaleChange);

@@ -107,6 +107,21 @@ TEST_F(PickUpTest, AShrinkCutShortByTheNextPickUpStillEndsAtItsOwnSize) {
     EXPECT_EQ(cup.LocalScale(), Vec3(1));
 }
 
+TEST_F(PickUpTest, AMirroredCarrierIsPickedUpAtItsOwnSizeAndWhatLiesOnItStillFacesTheWorldsWay) {
+    Unit& tray = Place(kTray, {0, kFloorTop, 0});
+    tray.SetLocalScale({-1, 1, 1});  // Placed facing the other way, as a room may place it.
+    Unit& cup = PlaceOn(kCup, tray);
+    cup.SetLocalScale({-1, 1, 1});  // Laid down facing the world's way, as a drop leaves it.
+    RunFrames();
+    ASSERT_EQ(cup.Entity().WorldScale(), Vec3(1));
+
+    DropAt(tray, {2, kFloorTop});
+    EXPECT_EQ(tray.LocalScale(), Vec3(1));
+    EXPECT_EQ(HolderOf(cup), SurfaceOf(tray).Entity().Name());
+    EXPECT_EQ(cup.Entity().WorldScale(), Vec3(1)) << "not mirrored";
+    EXPECT_NEAR(cup.Position().x, HoldOf(tray).x, 0.5f) << "still on the tray";
+}
+
 TEST_F(PickUpTest, AThingOnTheFloorLeavesItAndComesBackToIt) {
     Unit& cup = Place(kCup, {-2, kFloorTop, 0});
     RunFrames();
