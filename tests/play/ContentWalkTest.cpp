@@ -37,9 +37,6 @@ using shipped::Json;
 const std::vector<std::string> kRooms = {"home",       "restaurant", "shop",   "salon",   "garden",  "dentist",
                                          "laboratory", "ski",        "sports", "theatre", "station", "school"};
 
-/// The rooms that are still being filled: their census is not held against them yet.
-const std::set<std::string> kRoomsBeingFilled = {"dentist", "laboratory", "ski", "sports", "station"};
-
 /// Units that a finger cannot take on a first visit, by room, with what takes the touch instead. Their rooms'
 /// developers are told; the lead takes each out of here as it is mended.
 const std::set<std::pair<std::string, std::int64_t>> kCoveredOnArrival = {
@@ -308,14 +305,12 @@ TEST_P(ContentWalkTest, TheRoomOpensCleanlyAndEverythingThatCanBeCarriedCanBeTak
     std::cout << GetParam() << ": " << census.visible << " visible, " << census.pickable << " pickable, "
               << census.answering << " answering, " << census.characters << " characters, " << census.seats
               << " seats, " << census.surfaces << " surfaces\n";
-    if (!kRoomsBeingFilled.contains(GetParam())) {
-        EXPECT_GE(census.visible, kLeastVisible);
-        EXPECT_GE(census.pickable, kLeastPickable);
-        EXPECT_GE(census.answering, kLeastAnswering);
-        EXPECT_GE(census.characters, kLeastCharacters);
-        EXPECT_GE(census.seats, 1);
-        EXPECT_GE(census.surfaces, 2);
-    }
+    EXPECT_GE(census.visible, kLeastVisible);
+    EXPECT_GE(census.pickable, kLeastPickable);
+    EXPECT_GE(census.answering, kLeastAnswering);
+    EXPECT_GE(census.characters, kLeastCharacters);
+    EXPECT_GE(census.seats, 1);
+    EXPECT_GE(census.surfaces, 2);
 
     // Each unit is known by its template and where it stood in the room on the first visit.
     const auto keyOf = [](const Unit& unit) {

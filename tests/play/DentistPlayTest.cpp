@@ -22,6 +22,7 @@ namespace {
 // The surgery as shipped.
 constexpr std::int64_t kChair = 16010, kSculpture = 4177, kBigBrush = 16011, kBasinBrush = 11139, kSnowGlobe = 16200;
 constexpr std::int64_t kDentist = 100061, kGirl = 100010, kMonster = 105000;
+constexpr std::int64_t kTrolley = 16308, kCabinet = 16310, kLightBox = 16306, kPinkBrush = 16304, kNurse = 100004;
 
 /// The shipped dentist's surgery, played by touch. With ROUNDTOWN_SHOTS set, it saves pictures there.
 class DentistPlayTest : public ShippedRoomTest {
@@ -162,6 +163,26 @@ TEST_F(DentistPlayTest, TappingTheSnowGlobeSwirlsItsSnowOnceThroughAndATapMeanwh
     // A new visit finds it settled, and it swirls again.
     Play("leave\nenter dentist\nwait 1\n");
     shake("dentist-snow-globe-next-visit");
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(DentistPlayTest, TheToolShelvesTakeToolsButNobodyClimbsOntoThemAndTheLightBoxLightsAndGoesOut) {
+    Open();
+    Play("drag " + std::to_string(kNurse) + " to " + std::to_string(kTrolley) + "\nwait 1\n");
+    EXPECT_NE(HolderOf(kNurse), kTrolley) << "the nurse stays on the floor";
+    Play("drag " + std::to_string(kMonster) + " to " + std::to_string(kCabinet) + "\nwait 1\n");
+    EXPECT_NE(HolderOf(kMonster), kCabinet);
+    Play("drag " + std::to_string(kPinkBrush) + " to " + std::to_string(kCabinet) + "\nwait 1\n");
+    EXPECT_EQ(HolderOf(kPinkBrush), kCabinet) << "a toothbrush goes onto a shelf";
+
+    const BoSwichSprite& screen = *Live(kLightBox).Entity().GetComponent<BoSwichSprite>();
+    const Ref<Sprite> dark = screen.sprTarget->sprite;
+    Play("tap " + std::to_string(kLightBox) + "\nwait 0.3\n");
+    const Ref<Sprite> lit = screen.sprTarget->sprite;
+    EXPECT_NE(lit, dark);
+    Shot("dentist-light-box");
+    Play("tap " + std::to_string(kLightBox) + "\nwait 0.3\n");
+    EXPECT_EQ(screen.sprTarget->sprite, dark);
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
