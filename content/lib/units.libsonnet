@@ -48,8 +48,10 @@ local pictured(id, picture, size, kind, name, touch, components, parts, surfaces
   local sprite = nodes.picture('sprite', picture, key=true);
   unit(id, if name == null then nameOf(picture) else name, components, [sprite] + parts, kind, size, if touch == true then area else if touch == false then null else touch, surfaces, front, movable);
 
+// No surface takes a chair or a cart: movable furniture stands on the floor.
 local platform(name, area, fields, components=[], children=[], tag=null) =
-  node(name, [nodes.box(area), component('PlatformComponent', fields)] + components, children, layer='Platform', tag=tag);
+  local refused = { deTypes: std.get(fields, 'deTypes', []) + [kinds.furniture] };
+  node(name, [nodes.box(area), component('PlatformComponent', fields + refused)] + components, children, layer='Platform', tag=tag);
 
 local strip(id, name, pieces, components, children) =
   local lefts = std.foldl(function(xs, piece) xs + [xs[std.length(xs) - 1] + pictures.bounds(piece).width], pieces, [0]);
