@@ -28,7 +28,7 @@ rt.room('home', [
   place('picture-cat', 1872, 548),
   place('picture-boat', 3570, 600),
   place('wall-clock', 2280, 580),
-  place('shelf-short', 2065, 520, on=[place('violin', -70), place('wrapped-gift', 0), place('telephone', 72)]),
+  place('shelf-short', 2065, 520, on=[place('pet-budgie', -44), place('telephone', 62)]),
   place('pendant-teal', 3216, 598),
   place('kitchen-cupboard', 3000, 458, on=[
     place('jar', -72, surface='shelf 2'),
@@ -48,6 +48,7 @@ rt.room('home', [
   place('tree-switch', 1640, 392),
 
   place('wardrobe', 160, 170, on=[
+    place('violin', -76, surface='top'),
     place('luggage', 0, surface='top'),
     place('hat-party', 78, surface='top'),
     place('sundress-113', -50, surface='rail'),
@@ -147,7 +148,7 @@ rt.room('home', [
   place('pet-basket', 3290, 16, on=[place('pet-dog', 0)]),
   place('pet-cat', 2180, 26),
   place('pet-rabbit', 2478, 20),
-  place('pet-budgie', 1980, 40),
+  place('wrapped-gift', 1990, 40),
   place('fish', 2290, 20),
   place(12142, 2700, 40),
   place(12143, 1930, 22),
