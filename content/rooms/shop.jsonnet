@@ -125,7 +125,7 @@ rt.room('shop', [
   place('checkout-belt', 2855, 330, on=[place('counter-bell', 54)]),
 
   // The front of the room, from the back: what stands further up is further away.
-  place('basket', 1010, 60, on=[place('peanuts', 0)]),
+  place('basket', 912, 60, on=[place('peanuts', 0)]),
   place('shopping-bags', 2620, 50),
   place('crate', 330, 40, on=[place('watermelon', -40), place('pineapple', 36)]),
   place('shopping-cart', 760, 40, on=[place('baguette-bread', -20), place('banana', 36)]),
@@ -143,7 +143,7 @@ rt.room('shop', [
   place('sweet-dish', 2880, 40),
   place('toy-chest', 3060, 44),
   // A grandmother does her shopping.
-  place('grandma-flowers', 1080, 40),
+  place('grandma-flowers', 1096, 40),
   // A monster waits in the toy aisle.
   place('monster-fuzzy', 1700, 30),
   // A piggy bank for the coins, by the checkout.
