@@ -72,7 +72,7 @@ rt.room('home', [
     place('game-die', -14, surface='shelf 1'),
     place('artist-palette', 56, surface='shelf 1'),
   ]),
-  place('sofa-bed', 1620, 160, on=[place('instant-camera', 98, surface='seat right')]),
+  place('sofa-bed', 1620, 160),
   place('floor-lamp', 1848, 172),
   place('tv-stand', 2036, 168, on=[
     place('television-set', -36, surface='top'),
@@ -100,6 +100,7 @@ rt.room('home', [
   place('cushion-pink', 1440, 40),
   place('open-book', 740, 40),
   place('cushion-yellow', 1510, 34),
+  place('instant-camera', 1500, 48),
   place('bone', 2330, 40),
   place('broom', 3350, 40),
   place('toy-box', 200, 36, on=[place('robot', -42), place('rocket', 40)]),
