@@ -111,7 +111,12 @@ rt.room('shop', [
   place('cash-deposit', 1175, 238),
   place('ticket-machine', 2700, 166),
   place('checkout', 2950, 166, on=[place('receipt', 14), place('coin', 68), place('till', 134)]),
-  place('bag-rack', 3300, 166),
+  place('bag-rack', 3300, 166, on=[
+    place('hanging-handbag', -83, surface='hung'),
+    place('hanging-purse', -27, surface='hung'),
+    place('hanging-clutch-bag', 29, surface='hung'),
+    place('hanging-womans-hat', 85, surface='hung'),
+  ]),
   place('wrapping-table', 3590, 166),
 
   // The goods tower between the aisles' shelves, which takes in its goods (at the end of the list) when the room is
@@ -120,7 +125,7 @@ rt.room('shop', [
   place('checkout-belt', 2855, 330, on=[place('counter-bell', 54)]),
 
   // The front of the room, from the back: what stands further up is further away.
-  place('basket', 1010, 60, on=[place('peanuts', 0)]),
+  place('basket', 912, 60, on=[place('peanuts', 0)]),
   place('shopping-bags', 2620, 50),
   place('crate', 330, 40, on=[place('watermelon', -40), place('pineapple', 36)]),
   place('shopping-cart', 760, 40, on=[place('baguette-bread', -20), place('banana', 36)]),
@@ -131,10 +136,6 @@ rt.room('shop', [
   place(12027, 3522, 30, on=[place('shopkeeper', 0)]),
   place('package', 3600, 24),
   place('flash-camera', 3730, 30),
-  place('hanging-handbag', 3200, 28),
-  place('hanging-purse', 3280, 22),
-  place('hanging-clutch-bag', 3360, 26),
-  place('hanging-womans-hat', 3440, 30),
   // A goldfish to feed, a jar of sweets with a dish to fill, and a chest of toys that opens.
   place('fish-bowl', 1300, 60),
   place('fish-food', 1390, 44),
@@ -142,7 +143,7 @@ rt.room('shop', [
   place('sweet-dish', 2880, 40),
   place('toy-chest', 3060, 44),
   // A grandmother does her shopping.
-  place('grandma-flowers', 1080, 40),
+  place('grandma-flowers', 1096, 40),
   // A monster waits in the toy aisle.
   place('monster-fuzzy', 1700, 30),
   // A piggy bank for the coins, by the checkout.

@@ -4,6 +4,10 @@
 local rt = import 'lib/rt.libsonnet';
 
 local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + size, kind=kind);
+local touchSound(name) = [
+  rt.component('AudioSource'),
+  rt.component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: rt.sound(name), touchType: 'Up' }),
+];
 local plate(id, picture) = rt.item(id, picture, surfaces=[rt.surface('top', -40, 40, 14)]);
 
 [
@@ -15,7 +19,10 @@ local plate(id, picture) = rt.item(id, picture, surfaces=[rt.surface('top', -40,
   rt.furniture(10004, 'room/pendant-teal', parts=[rt.node('bulb', at=[0, 12], key=true)]),
   rt.furniture(10005, 'room/pendant-yellow', parts=[rt.node('bulb', at=[0, 12], key=true)]),
   rt.furniture(10006, 'room/plant-hanging'),
-  rt.furniture(10007, 'room/plant-tall', movable=true),
+  // Its face smiles, so a touch makes it sway and rustle.
+  rt.furniture(10007, 'room/plant-tall', movable=true, components=[
+    rt.component('BoSwing', { trans: '#sprite', goTouch: '#drag', touchType: 'Up', arrRotateZ: [6, -5, 3, -1.5, 0], speed: 40 }),
+  ] + touchSound('common/plant-sway')),
 
   plate(10100, 'room/plate-blue'),
   plate(10101, 'room/plate-yellow'),
@@ -30,7 +37,10 @@ local plate(id, picture) = rt.item(id, picture, surfaces=[rt.surface('top', -40,
   rt.item(10109, 'room/cup-blue', kind='drink'),
   rt.item(10110, 'room/cup-pink', kind='drink'),
   rt.item(10111, 'room/cup-green', kind='drink'),
-  rt.item(10112, 'room/cushion-star'),
+  // The star cushion has a face: a touch makes it wobble and squeak.
+  rt.item(10112, 'room/cushion-star', components=[
+    rt.component('BoSwing', { trans: '#sprite', goTouch: '#drag', touchType: 'Up', arrRotateZ: [12, -10, 6, -3, 0], speed: 100 }),
+  ] + touchSound('common/cushion-squeeze')),
   rt.item(10113, 'room/cushion-yellow'),
   rt.item(10114, 'room/cushion-pink'),
 

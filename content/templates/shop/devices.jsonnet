@@ -96,7 +96,7 @@ local shutter = rt.furniture(3311, 'shop/shutter-slats', name='shop-shutter',
 local hooks = [-83, -27, 29, 85];
 local bagRack = rt.furniture(13013, 'shop/bag-rack', name='bag-rack', parts=[
   rt.node('hook-' + i, at=[hooks[i], 172]) for i in std.range(0, std.length(hooks) - 1)
-], surfaces=[rt.platform('hung', [-4, 0, 4, 4], { defaultAll: false })], components=[rt.component('FunctionSuspension', {
+], surfaces=[rt.platform('hung', [-120, 80, 120, 182], { defaultAll: false, isTopLine: true })], components=[rt.component('FunctionSuspension', {
   mounts: ['#hook-' + i for i in std.range(0, std.length(hooks) - 1)],
   plat: '#Platform/hung',
 })]) + rt.cases([rt.case(4008)]);
