@@ -105,7 +105,7 @@ rt.room('restaurant', [
   place('stool', 2510, 84),
   place('stool', 2620, 84),
   place('restaurant-chair', 1020, 62),
-  place('restaurant-chair', 1400, 62),
+  place('restaurant-chair', 1470, 62),
   place('bucket', 3910, 60),
   place('table', 1210, 50, on=[
     place('plate-blue', -88, on=[place('spaghetti', 0)]),
@@ -153,6 +153,6 @@ rt.room('restaurant', [
   // The cook and the waiter at work, and a guest with a hat to try on.
   place('hat-crown', 1300, 12),
   place('chef', 3395, 16),
-  place('waiter', 2260, 20),
+  place('waiter', 2360, 20),
   place('girl-dots', 200, 70),
 ])

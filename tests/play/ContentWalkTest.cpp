@@ -37,19 +37,6 @@ using shipped::Json;
 const std::vector<std::string> kRooms = {"home",       "restaurant", "shop",   "salon",   "garden",  "dentist",
                                          "laboratory", "ski",        "sports", "theatre", "station", "school"};
 
-/// Units that a finger cannot take on a first visit, by room, with what takes the touch instead. Their rooms'
-/// developers are told; the lead takes each out of here as it is mended.
-const std::set<std::pair<std::string, std::int64_t>> kCoveredOnArrival = {
-    {"home", 11272},        // the wobbly penguin, behind the granny
-    {"home", 11064},        // the glowing star, behind the toddler in the sunny outfit
-    {"home", 11110},        // the open book, under the glowing star
-    {"home", 11125},        // the popcorn, under the rocket disc
-    {"home", 11048},        // the instant camera: a press there takes off the toddler's cat mask
-    {"restaurant", 12027},  // the stool, behind the waiter
-    {"restaurant", 12046},  // the cocoa pot, behind a chair
-    {"salon", 14141},       // the sunglasses, under the sun hat
-};
-
 /// Error lines that are written on purpose as a room opens: in which room (empty for every room), the line's text,
 /// and why.
 struct ExpectedError {
@@ -323,10 +310,6 @@ TEST_P(ContentWalkTest, TheRoomOpensCleanlyAndEverythingThatCanBeCarriedCanBeTak
         for (const Ref<Unit>& unit : FrontToBack(UnitsInRoom())) {
             if (!unit || !unit->Entity().IsActiveInHierarchy() || done.contains(keyOf(*unit))) continue;
             const std::string key = keyOf(*unit);
-            if (kCoveredOnArrival.contains({GetParam(), unit->assetId})) {
-                done.insert(key);
-                continue;
-            }
             const std::optional<Vec2> grip = Reach(*unit);
 
             // Something that the walk has put down may cover it now: only the room as it first opens tells.
