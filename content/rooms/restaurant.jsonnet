@@ -50,8 +50,8 @@ rt.room('restaurant', [
   place('booth-table', 600, 140, on=[place('hamburger', -72), place('french-fries', 2), place('cup-with-straw', 72)]),
   place('plant-tall', 896, 168),
   place('restaurant-drinks-bench', 1190, 150, on=[
-    place('milk-bottle', surface='left end'),
-    place('cocoa-pot', surface='right end'),
+    place('cocoa-pot', surface='left end'),
+    place('milk-bottle', surface='right end'),
   ]),
   place('orange-juice-tap', 1072, 196),
   place('strawberry-milk-tap', 1190, 196),
@@ -105,7 +105,7 @@ rt.room('restaurant', [
   place('stool', 2510, 84),
   place('stool', 2620, 84),
   place('restaurant-chair', 1020, 62),
-  place('restaurant-chair', 1470, 62),
+  place('restaurant-chair', 1400, 62),
   place('bucket', 3910, 60),
   place('table', 1210, 50, on=[
     place('plate-blue', -88, on=[place('spaghetti', 0)]),
