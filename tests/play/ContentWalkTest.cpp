@@ -408,11 +408,10 @@ const std::map<std::string, std::vector<std::string>> kUnheldTypes = {
      {"JumpSceneComponent", "UIRoomComponent", "EditorForPlat"}},
     {"no game rule reads them: two markers, and a graph that nothing starts",
      {"MaskComponent", "BoRegByColid", "TreeComponent"}},
-    {"the world's light is made at start-up, the slopes give a body to what slides, the editor adds its pointer",
-     {"Light2D", "Rigidbody2D", "ColliderPointer"}},
+    {"the slopes give a body to what slides, the editor adds its pointer", {"Rigidbody2D", "ColliderPointer"}},
     {"it measures what is turned on a surface, and the table turns nothing", {"ColliderPoints"}},
-    // Wanted, not yet placed: lit windows and lamps that dim at night, and goods stacked on goods.
-    {"no shipped content uses them yet", {"LampLight", "LightComponent", "StackedGoods"}},
+    // Wanted, not yet placed: goods stacked on goods.
+    {"no shipped content uses it yet", {"StackedGoods"}},
 };
 
 TEST_F(ShippedCatalogueTest, EveryComponentTypeIsHeldBySomeTemplate) {
