@@ -410,8 +410,6 @@ const std::map<std::string, std::vector<std::string>> kUnheldTypes = {
      {"MaskComponent", "BoRegByColid", "TreeComponent"}},
     {"the slopes give a body to what slides, the editor adds its pointer", {"Rigidbody2D", "ColliderPointer"}},
     {"it measures what is turned on a surface, and the table turns nothing", {"ColliderPoints"}},
-    // Wanted, not yet placed: goods stacked on goods.
-    {"no shipped content uses it yet", {"StackedGoods"}},
 };
 
 TEST_F(ShippedCatalogueTest, EveryComponentTypeIsHeldBySomeTemplate) {
