@@ -436,7 +436,6 @@ TEST_F(ShippedCatalogueTest, EveryComponentTypeIsHeldBySomeTemplate) {
 const std::map<int, std::string> kUnusedCases = {
     {Case::kBin, "a bin's own sound when tapped or dragged: the bins answer drops only, for now"},
     {Case::kSofaBed, "a sofa bed unfolding when tapped: the home's sofa bed unfolds under a sleeper"},
-    {Case::kFullWhileHeld, "a cup that counts as full while held: no cup uses it yet"},
 };
 
 TEST_F(ShippedCatalogueTest, EveryCaseThatShowsIsNamedBySomeRow) {

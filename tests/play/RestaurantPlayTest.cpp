@@ -30,7 +30,7 @@ namespace {
 constexpr int kOrangeTap = 12040, kCocoaTap = 12042, kGlass = 12043, kOrangeBottle = 12044, kCocoaPot = 12046,
               kFreezer = 12047, kGrill = 12048, kBin = 12049, kJuicer = 12050, kOrangeJuice = 12051, kIceBlock = 4068;
 constexpr int kRawMeat = 12131, kBaguette = 12150, kHotDog = 12122, kHamburger = 12100, kFries = 12101,
-              kTakeout = 12149, kTangerine = 12171, kGirlInDots = 100007;
+              kTakeout = 12149, kTangerine = 12171, kGirlInDots = 100007, kCupWithStraw = 12102;
 
 /// The shipped restaurant, played by touch: a finger that goes down on a thing, carries it and lets go, or holds it
 /// somewhere for a while.
@@ -160,6 +160,24 @@ TEST_F(RestaurantPlayTest, AGlassHeldUnderATapFillsWithItsJuiceAndTheGirlDrinksI
     LetGo();
     EXPECT_FALSE(Full(glass)) << "drunk up";
     EXPECT_FALSE(LiquidShown(glass));
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(RestaurantPlayTest, AServedDrinkIsFullWhileHeldSoTheGirlDrinksFromIt) {
+    Unit& cup = First(kCupWithStraw);
+    Look(cup.Position());
+    ASSERT_FALSE(Full(cup));
+    Pick(cup);
+    CarryTo(Middle(cup) + Vec3(0, 0.5f, 0), 0.3f);
+    EXPECT_TRUE(Full(cup)) << "held, it counts as full";
+    Unit& girl = First(kGirlInDots);
+    CarryTo(girl.Position() + Vec3(1, 1.5f, 0), 0.2f);
+    CarryTo(girl.Position() + Vec3(0.1f, 1.25f, 0), 0.6f);
+    Shot("cup-drunk");
+    Play("wait 0.9\n");
+    EXPECT_TRUE(Full(cup)) << "and it stays full for as long as it is held";
+    LetGo();
+    EXPECT_FALSE(Full(cup)) << "let go, it is a cup like any other";
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
