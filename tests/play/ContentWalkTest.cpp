@@ -434,7 +434,6 @@ TEST_F(ShippedCatalogueTest, EveryComponentTypeIsHeldBySomeTemplate) {
 
 /// Cases that the interpreters play and no shipped row names, each with why.
 const std::map<int, std::string> kUnusedCases = {
-    {Case::kBin, "a bin's own sound when tapped or dragged: the bins answer drops only, for now"},
     {Case::kSofaBed, "a sofa bed unfolding when tapped: the home's sofa bed unfolds under a sleeper"},
 };
 

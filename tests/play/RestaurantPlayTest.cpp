@@ -261,9 +261,15 @@ TEST_F(RestaurantPlayTest, RawMeatLaidOnTheGrillBrownsAsItSizzles) {
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
-TEST_F(RestaurantPlayTest, WhatIsDroppedIntoTheBinIsGone) {
+TEST_F(RestaurantPlayTest, ATapOnTheBinRattlesItAndWhatIsDroppedIntoItIsGone) {
     const Unit& hotDog = First(kHotDog);
     ASSERT_EQ(CountShown(kHotDog), 1);
+    const Ref<AudioSource> bin = First(kBin).GetComponent<AudioSource>();
+    ASSERT_TRUE(bin);
+    ASSERT_FALSE(bin->IsPlaying());
+    Play("tap " + std::to_string(kBin) + "\nwait 0.1\n");
+    EXPECT_TRUE(bin->IsPlaying()) << "the bin's own sound";
+    Play("wait 1.5\n");
     Play("drag", kHotDog, kBin);
     Play("wait 0.3\n");
     Shot("binning");
