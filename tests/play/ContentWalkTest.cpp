@@ -434,7 +434,7 @@ TEST_F(ShippedCatalogueTest, EveryComponentTypeIsHeldBySomeTemplate) {
 
 /// Cases that the interpreters play and no shipped row names, each with why.
 const std::map<int, std::string> kUnusedCases = {
-    {Case::kSofaBed, "a sofa bed unfolding when tapped: the home's sofa bed unfolds under a sleeper"},
+    {Case::kSofaBed, "a sofa bed unfolding when tapped: the home's sofa bed already swaps with its bed at a tap"},
 };
 
 TEST_F(ShippedCatalogueTest, EveryCaseThatShowsIsNamedBySomeRow) {
