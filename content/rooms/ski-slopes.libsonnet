@@ -14,7 +14,8 @@ local place = rt.place;
   place('snowboard', 4790, -204),
   place('snow-tube', 4930, -250),
   place('ice-rink', 5620, -262, on=[
-    place('puck', -150),
+    place('hockey-stick', -235),
+    place('puck', -110),
     place('curling-stone', 60),
     place('penguin', 200),
   ]),

@@ -151,7 +151,9 @@ local snowHill = rt.furniture(21505, 'ski-slopes/snow-hill', name='snow-hill', t
   skiItem(21601, 'icon/skis@100', 'skis'),
   skiItem(21602, 'ski-slopes/snowboard', 'snowboard'),
   skiItem(21603, 'icon/ring-buoy@80', 'snow-tube'),
-  iceThing(21610, 'ski-slopes/puck', 'puck'),
+  // The puck flies off along the ice at twice the speed of a stick swung into it.
+  iceThing(21610, 'ski-slopes/puck', 'puck') + rt.cases([rt.case(485)]),
+  iceThing(21613, 'ski-slopes/hockey-stick', 'hockey-stick') + rt.cases([rt.case(586)]),
   iceThing(21611, 'icon/curling-stone@72'),
   // The penguin answers a touch with a waddle and a honk, on the ice or off it.
   iceThing(21612, 'icon/penguin@80', more=[

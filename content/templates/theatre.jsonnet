@@ -75,13 +75,20 @@ local beam(name, turn, x) = rt.node(name, [rt.skeleton([rt.slot('beam', 'theatre
   rt.animation('1kaideng', 2, { beam: { color: ['#6bb8f5', '#9ed0f7', '#6bb8f5'] } }),
   rt.animation('2kaideng', 2, { beam: { color: ['#ffc94d', '#ffe08a', '#ffc94d'] } }),
   rt.animation('2xunhuan', 2.4, { beam: { color: ['#ff7a6b', '#ff9ec4', '#ff7a6b'], turn: [-14, 14, -14] } }),
-])], at=[x, -70], turn=turn, scale=[1, 0.72], active=false) { layer: 'Glow' };
+])], children=[
+  // Switched on, the lamp flares over the stage and fades; then it keeps the night in the hall less dark.
+  rt.node('flare', [rt.component('Light2D', { type: 'local', color: '#fff2cc', innerRadius: 1.2, radius: 4.2 })], at=[0, -320], active=false),
+], at=[x, -70], turn=turn, scale=[1, 0.72], active=false) { layer: 'Glow' } + {
+  components+: [rt.component('LampLight', { light: '#' + name + '/flare' })],
+};
 local lights = rt.furniture(19002, 'theatre/truss', name='stage-lights', touch=false, parts=[
   beam('left beam', 18, -420),
   beam('right beam', -18, 420),
   rt.picture('left lamp', 'theatre/spot-lamp', at=[-420, -10]),
   rt.picture('right lamp', 'theatre/spot-lamp', at=[420, -10]),
-], components=[rt.component('ClownLight', { leftLight: '#left beam', rightLight: '#right beam' })]);
+  // The warm spill of the truss's work light on the curtain top, which follows the day and the night.
+  rt.node('spill', [rt.component('Light2D', { type: 'local', color: '#ffe3b0', intensity: 0.35, innerRadius: 0.6, radius: 2.4 })], at=[0, -40]),
+], components=[rt.component('LightComponent', { LT: '#spill' }), rt.component('ClownLight', { leftLight: '#left beam', rightLight: '#right beam' })]);
 
 // The clowns' desk. Its panel sits in the desk with only its three light buttons showing, and slides up at the up
 // arrow to bring out the clowns' podiums on the stage; the down arrow puts both away.

@@ -386,11 +386,8 @@ const std::map<std::string, std::vector<std::string>> kUnheldTypes = {
      {"JumpSceneComponent", "UIRoomComponent", "EditorForPlat"}},
     {"no game rule reads them: two markers, and a graph that nothing starts",
      {"MaskComponent", "BoRegByColid", "TreeComponent"}},
-    {"the world's light is made at start-up, the slopes give a body to what slides, the editor adds its pointer",
-     {"Light2D", "Rigidbody2D", "ColliderPointer"}},
+    {"the slopes give a body to what slides, the editor adds its pointer", {"Rigidbody2D", "ColliderPointer"}},
     {"it measures what is turned on a surface, and the table turns nothing", {"ColliderPoints"}},
-    // Wanted, not yet placed: lit windows and lamps that dim at night, and goods stacked on goods.
-    {"no shipped content uses them yet", {"LampLight", "LightComponent", "StackedGoods"}},
 };
 
 TEST_F(ShippedCatalogueTest, EveryComponentTypeIsHeldBySomeTemplate) {
@@ -415,10 +412,7 @@ TEST_F(ShippedCatalogueTest, EveryComponentTypeIsHeldBySomeTemplate) {
 
 /// Cases that the interpreters play and no shipped row names, each with why.
 const std::map<int, std::string> kUnusedCases = {
-    {Case::kBin, "a bin's own sound when tapped or dragged: the bins answer drops only, for now"},
-    {Case::kSofaBed, "a sofa bed unfolding when tapped: the home's sofa bed unfolds under a sleeper"},
-    {Case::kFullWhileHeld, "a cup that counts as full while held: no cup uses it yet"},
-    {Case::kPuck, "a puck struck by a stick: the rink's puck and stick are still to come"},
+    {Case::kSofaBed, "a sofa bed unfolding when tapped: the home's sofa bed already swaps with its bed at a tap"},
 };
 
 TEST_F(ShippedCatalogueTest, EveryCaseThatShowsIsNamedBySomeRow) {

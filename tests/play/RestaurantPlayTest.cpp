@@ -30,7 +30,7 @@ namespace {
 constexpr int kOrangeTap = 12040, kCocoaTap = 12042, kGlass = 12043, kOrangeBottle = 12044, kCocoaPot = 12046,
               kFreezer = 12047, kGrill = 12048, kBin = 12049, kJuicer = 12050, kOrangeJuice = 12051, kIceBlock = 4068;
 constexpr int kRawMeat = 12131, kBaguette = 12150, kHotDog = 12122, kHamburger = 12100, kFries = 12101,
-              kTakeout = 12149, kTangerine = 12171, kGirlInDots = 100007;
+              kTakeout = 12149, kTangerine = 12171, kGirlInDots = 100007, kCupWithStraw = 12102;
 
 /// The shipped restaurant, played by touch: a finger that goes down on a thing, carries it and lets go, or holds it
 /// somewhere for a while.
@@ -163,6 +163,24 @@ TEST_F(RestaurantPlayTest, AGlassHeldUnderATapFillsWithItsJuiceAndTheGirlDrinksI
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
+TEST_F(RestaurantPlayTest, AServedDrinkIsFullWhileHeldSoTheGirlDrinksFromIt) {
+    Unit& cup = First(kCupWithStraw);
+    Look(cup.Position());
+    ASSERT_FALSE(Full(cup));
+    Pick(cup);
+    CarryTo(Middle(cup) + Vec3(0, 0.5f, 0), 0.3f);
+    EXPECT_TRUE(Full(cup)) << "held, it counts as full";
+    Unit& girl = First(kGirlInDots);
+    CarryTo(girl.Position() + Vec3(1, 1.5f, 0), 0.2f);
+    CarryTo(girl.Position() + Vec3(0.1f, 1.25f, 0), 0.6f);
+    Shot("cup-drunk");
+    Play("wait 0.9\n");
+    EXPECT_TRUE(Full(cup)) << "and it stays full for as long as it is held";
+    LetGo();
+    EXPECT_FALSE(Full(cup)) << "let go, it is a cup like any other";
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
 TEST_F(RestaurantPlayTest, AGlassHeldUnderTheCocoaTapFillsWithHotCocoaThatSteams) {
     Unit& tap = First(kCocoaTap);
     Unit& glass = Nearest(kGlass, tap);
@@ -243,9 +261,15 @@ TEST_F(RestaurantPlayTest, RawMeatLaidOnTheGrillBrownsAsItSizzles) {
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
-TEST_F(RestaurantPlayTest, WhatIsDroppedIntoTheBinIsGone) {
+TEST_F(RestaurantPlayTest, ATapOnTheBinRattlesItAndWhatIsDroppedIntoItIsGone) {
     const Unit& hotDog = First(kHotDog);
     ASSERT_EQ(CountShown(kHotDog), 1);
+    const Ref<AudioSource> bin = First(kBin).GetComponent<AudioSource>();
+    ASSERT_TRUE(bin);
+    ASSERT_FALSE(bin->IsPlaying());
+    Play("tap " + std::to_string(kBin) + "\nwait 0.1\n");
+    EXPECT_TRUE(bin->IsPlaying()) << "the bin's own sound";
+    Play("wait 1.5\n");
     Play("drag", kHotDog, kBin);
     Play("wait 0.3\n");
     Shot("binning");

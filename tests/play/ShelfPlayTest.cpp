@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/playtest/Player.h"
+#include "behaviours/props/StackedGoods.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/os/Window.h"
 #include "engine/render/Camera.h"
@@ -110,6 +111,16 @@ TEST_F(ShelfPlayTest, TheGoodsTowerShowsThreeGoodsAndItsButtonsMoveThemOneWindow
     Enter("shop");
     Play("tap " + std::to_string(kFirstGoods) + "\nwait 0.5\n" + Shots("tower-before"));
     EXPECT_THAT(ShownGoods(), testing::ElementsAre(2299, 2300, 2301));
+    // Each goods item in the column stands on the mark that the one below it keeps for it.
+    for (int id = kFirstGoods; id < kLastGoods; ++id) {
+        SCOPED_TRACE(id);
+        const Ref<Unit> lower = UnitManager::Inst->GetUnitByAsset(id);
+        const Ref<Unit> upper = UnitManager::Inst->GetUnitByAsset(id + 1);
+        const Ref<StackedGoods> stacked = lower->GetComponent<StackedGoods>();
+        ASSERT_TRUE(stacked && stacked->pos && stacked->sRenderer);
+        EXPECT_NEAR(stacked->pos->Position().x, upper->Position().x, 0.01f);
+        EXPECT_NEAR(stacked->pos->Position().y, upper->Position().y, 0.01f);
+    }
 
     Play(PressOn(kTower, "bottom") + "wait 0.7\n");
     EXPECT_THAT(ShownGoods(), testing::ElementsAre(2299, 2300, 2301)) << "nothing lies below the first goods";

@@ -21,6 +21,7 @@ namespace {
 constexpr std::int64_t kRun = 21500, kRink = 21501, kSnowHoles = 21502, kSpring = 21503, kSpringButton = 21504;
 constexpr std::int64_t kPenguin = 21612;
 constexpr std::int64_t kSled = 21600, kSkis = 21601, kSnowboard = 21602, kTube = 21603, kPuck = 21610;
+constexpr std::int64_t kStick = 21613;
 constexpr std::int64_t kRideOn[] = {kSled, kTube, kSnowboard, kSkis};  // one for each lane, from the top
 constexpr const char* kLanes[] = {"one", "two", "three", "four"};
 
@@ -82,6 +83,26 @@ TEST_F(SkiSlopesPlayTest, APuckFlungOnTheIceGlidesOnAndStaysOnTheRink) {
     const Collider2D& ice = *Live(kRink).GetComponent<IceRink>()->platformComponent->GetComponent<Collider2D>();
     EXPECT_TRUE(ice.OverlapPoint(Foot(kPuck))) << "it is still on the ice";
     EXPECT_EQ(Live(kPuck).GetComponent<ObjectDragRealComponent>()->speed, Vec2(0)) << "it has come to rest";
+}
+
+TEST_F(SkiSlopesPlayTest, AStickSwungIntoThePuckSendsItGlidingAlongTheIce) {
+    Open();
+    Play("tap " + std::to_string(kStick) + "\nwait 0.5\n");
+    const float puckAt = Foot(kPuck).x;
+    ASSERT_LT(Foot(kStick).x, puckAt) << "the stick lies to the left of the puck";
+    // Sweep the stick along the ice into the puck and hold it there, so that only the stroke moves the puck.
+    const Vec2 from = Middle(Part(kStick, "drag"));
+    std::string swing = "down " + At(from) + "\n";
+    for (int step = 1; step <= 6; ++step) swing += "move " + At(from + Vec2(0.25f * step, 0)) + "\n";
+    Play(swing);
+    Shot("ski-rink-stroke");
+    Play("wait 0.4\n");
+    EXPECT_GT(Foot(kPuck).x, Foot(kStick).x + 0.3f) << "the puck shot off ahead of the stick";
+    EXPECT_GT(Foot(kPuck).x, puckAt + 0.8f) << "and travelled well beyond where the stick pushed it";
+    Play("up\nwait 4\n");
+    Shot("ski-rink-struck");
+    const Collider2D& ice = *Live(kRink).GetComponent<IceRink>()->platformComponent->GetComponent<Collider2D>();
+    EXPECT_TRUE(ice.OverlapPoint(Foot(kPuck))) << "it stays on the ice";
 }
 
 TEST_F(SkiSlopesPlayTest, TheSpringsBatherBobsAndItsButtonSwitchesTheSteamAgainAfterReturning) {

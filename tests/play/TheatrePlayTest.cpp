@@ -17,6 +17,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/core/Game.h"
+#include "framework/mainmap/GlobalLight.h"
+#include "framework/mainmap/MainSceneManager.h"
+#include "framework/mainmap/SunMoonComponent.h"
 #include "framework/units/UnitManager.h"
 #include "interaction/surfaces/UnitParts.h"
 #include "play/ShippedRoomTest.h"
@@ -216,6 +220,42 @@ TEST_F(TheatrePlayTest, TheDeskSwitchesOneLightAtATimeAndItsPanelBringsOutTheClo
     TapPart(kDesk, "desk/btnOpen", 0.5f);
     EXPECT_TRUE(PodiumsOut()) << "the desk finds the podiums again after a visit";
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(TheatrePlayTest, TheStageLampsFlareWhenSwitchedOnAndKeepTheNightInTheHallLessDarkWhileLit) {
+    Open();
+    Play("tap " + std::to_string(kDrum) + "\nwait 1\n");
+    GlobalLight& world = GlobalLight::Inst();
+    const float night = GlobalLight::kNight.r;
+    const float twoLamps = night + 2 * 0.0708f;  // both beams of the lit colour
+    EXPECT_NEAR(world.minBright.r, twoLamps, 1e-3f) << "the red light is on from the start";
+    // Night falls on the map, where the sky shows; the hall keeps it.
+    const auto tapTheSky = [this] {
+        Play("leave\n");
+        TapAt(Camera::Main()->WorldToScreen(Game::Manager<MainSceneManager>()->unitSun->Position()));
+        RunSeconds(SunMoonComponent::kTurnSeconds + 0.5f);
+    };
+    tapTheSky();
+    Play("enter theatre\nwait 3\ntap " + std::to_string(kDrum) + "\nwait 1\n");
+    ASSERT_FALSE(world.isSun);
+    EXPECT_NEAR(world.color().r, twoLamps, 1e-3f) << "the night falls only as far as the lamps let it";
+    Shot("theatre-night-lit");
+
+    TapPart(kDesk, "desk/content/btnRed", 2.5f);
+    ASSERT_FALSE(BeamsOn());
+    EXPECT_NEAR(world.minBright.r, night, 1e-3f);
+    EXPECT_NEAR(world.color().r, night, 1e-3f) << "with the lamps off it is as dark as any night";
+    Shot("theatre-night-dark");
+
+    TapPart(kDesk, "desk/content/btnBlue");
+    EXPECT_TRUE(Part(kLights, "left beam/flare").IsActiveSelf()) << "a lamp switched on flares";
+    EXPECT_NEAR(world.color().r, twoLamps, 1e-3f);
+    Shot("theatre-night-flare");
+    Play("wait 10.5\n");
+    EXPECT_FALSE(Part(kLights, "left beam/flare").IsActiveSelf()) << "and the flare dies down";
+    EXPECT_NEAR(world.minBright.r, twoLamps, 1e-3f) << "while the lamp stays lit";
+    tapTheSky();
+    EXPECT_TRUE(world.isSun);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@ local rt = import 'lib/rt.libsonnet';
 
 local brownOnGrill = rt.case(5017);
 local juice(drink) = rt.case(5112, parameter=rt.id(drink));
+// A drink served full stays full while it is held, so whoever it is held to drinks from it.
+local fullWhileHeld = rt.case(2124);
 
 {
   'cut-of-meat': [brownOnGrill],
@@ -21,4 +23,8 @@ local juice(drink) = rt.case(5112, parameter=rt.id(drink));
   lemon: [juice('lemonade')],
   watermelon: [juice('watermelon-juice')],
   banana: [juice('banana-milkshake')],
+
+  'cup-with-straw': [fullWhileHeld],
+  'bubble-tea': [fullWhileHeld],
+  'hot-beverage': [fullWhileHeld],
 }

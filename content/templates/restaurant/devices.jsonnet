@@ -155,7 +155,7 @@ local juicer(id) = rt.unit(id, 'restaurant-juicer', children=[
   // What is dropped into the bin goes down its opening and is gone.
   rt.furniture(12049, 'restaurant/bin', [rt.platform('opening', [-44, 40, 44, 132], {})], name='restaurant-bin',
                parts=[rt.node('mouth', [rt.component('DragPhysics')], at=[0, 60])])
-  + rt.cases([rt.case(touched(bin), sound='restaurant/bin')]),
+  + rt.cases([rt.case(touched(bin), sound='restaurant/bin'), rt.case(tap(bin))]),
 
   // The oven: a tap on its door lets it down and shows the rack inside, where food can go in; the next tap shuts it
   // and the rack with what is on it is out of sight.

@@ -25,7 +25,9 @@ local roller(name, x) = rt.picture(name, 'shop/shelf/roller', at=[x, 18]);
                  touch=false, components=[rt.component('ScrollGoods', { spacingY: windowSpacing / 100 })],
                  parts=[button('up', 'shop/shelf/button-up', 490), button('bottom', 'shop/shelf/button-down', 92)]),
   ] + [
-    rt.item(firstGoods + i, 'icon/' + goods[i] + '@64', kind='food', name='tower-' + goods[i])
+    // Each goods item marks, one window up, where the next one in the column stands on it.
+    rt.item(firstGoods + i, 'icon/' + goods[i] + '@64', kind='food', name='tower-' + goods[i],
+            components=[rt.component('StackedGoods')], parts=[rt.node('pos', at=[0, windowSpacing], key=true)])
     for i in std.range(0, std.length(goods) - 1)
   ] + [
     rt.furniture(13071, 'shop/shelf/belt', [rt.surface('belt', -86, 86, 24)], name='checkout-belt', touch=false,
