@@ -353,6 +353,8 @@ local folded(o) =
     creases,
     folds[o.sleeves],
     '</g>',
+    // Lace at the hem, which is folded under, peeps out below the fold.
+    if std.member(o.extras, 'lace') then std.join('', [ellipse(x, bottom - 1, 4.6, 3.2, o.trim) for x in [-36, -27, -18, -9, 0, 9, 18, 27, 36]]) else '',
     '</g>',
   ], pivot=[width / 2, height]);
 
