@@ -306,22 +306,55 @@ local hanging(o, pictures) =
     '</g>',
   ], pivot=[width / 2, height]);
 
-// The garment of an outfit folded up: the top on the trousers, or the skirt alone.
+// The garment of an outfit folded up, seen from above at a slant: the top lies with its front up and its hem folded
+// under, so that its neckline, trim, pattern and what is worn on it show, foreshortened; the back and the sleeves fold
+// in at the sides, a shade darker. The trousers, folded below, show their legs' kind; a skirt lies alone.
 local folded(o) =
   local width = 92, height = 46;
+  local cut = cuts[o.cut];
   local pattern = patterns[o.pattern](o.patternColor);
   local trousers = o.legs != 'bare';
-  local topY = if trousers then 6 else 14;
-  local shape = 'M-42 ' + (topY + 8) + 'Q-42 ' + topY + ' -34 ' + topY + 'H34Q42 ' + topY + ' 42 ' + (topY + 8) + 'V' + (height - 12) + 'Q42 ' + (height - 4) + ' 34 ' + (height - 4) + 'H-34Q-42 ' + (height - 4) + ' -42 ' + (height - 12) + 'Z';
+  local top = if trousers then 3 else 8, bottom = if trousers then 35 else 42;
+  local block = 'M-42 ' + (top + 6) + 'Q-42 ' + top + ' -36 ' + top + 'H36Q42 ' + top + ' 42 ' + (top + 6) + 'V' + (bottom - 6)
+                + 'Q42 ' + bottom + ' 36 ' + bottom + 'H-36Q-42 ' + bottom + ' -42 ' + (bottom - 6) + 'Z';
+  // From the shoulders to below the belt, in the height of the fold.
+  local squash = (bottom - top) / 74;
+  local back = rt.shade(o.color);
+  local folds = {
+    long: rect(-42, top + 4, 11, bottom - top - 4, 4, o.color) + rect(-42, bottom - 8, 11, 6, 3, back)
+          + rect(31, top + 4, 11, bottom - top - 4, 4, o.color) + rect(31, bottom - 8, 11, 6, 3, back),
+    short: path('M-42 ' + (top + 4) + 'L-30 ' + top + 'V' + (top + 14) + 'L-42 ' + (top + 16) + 'Z', o.color)
+           + path('M42 ' + (top + 4) + 'L30 ' + top + 'V' + (top + 14) + 'L42 ' + (top + 16) + 'Z', o.color),
+    none: '',
+  };
+  // Where the sides are folded in under the front, and the hem under the whole.
+  local creases = (if o.sleeves == 'long' then '' else line('M-31 ' + (top + 16) + 'V' + (bottom - 3) + 'M31 ' + (top + 16) + 'V' + (bottom - 3), back, 2, ' opacity="0.6"'))
+                  + line('M-40 ' + (bottom - 2.5) + 'H40', back, 2.5, ' opacity="0.5"');
+  local legs = {
+    long: rect(-38, 30, 76, 16, 6, o.legColor) + rect(-38, 40, 76, 6, 3, rt.shade(o.legColor))
+          + line('M-19 36V40M19 36V40', rt.shade(o.legColor), 2),
+    shorts: rect(-32, 30, 64, 14, 6, o.legColor) + rect(-32, 38, 64, 6, 3, rt.shade(o.legColor)) + line('M0 36V44', rt.shade(o.legColor), 2),
+    tights: rect(-36, 30, 72, 16, 8, o.legColor) + line('M-26 38H26', light(o.legColor), 2, ' opacity="0.8"'),
+  };
   rt.svg(width, height, [
     '<g transform="translate(' + width / 2 + ' 0)">',
     if pattern == '' then '' else '<defs>' + pattern + '</defs>',
-    if trousers then rect(-38, height - 16, 76, 16, 7, o.legColor) + rect(-38, height - 6, 76, 6, 3, rt.shade(o.legColor)) else '',
-    path(shape, o.color),
-    if pattern == '' then '' else path(shape, 'url(#p)'),
-    path('M-13 ' + topY + 'Q0 ' + (topY + 12) + ' 13 ' + topY + 'Z', rt.shade(o.color)),
-    line('M-22 ' + (topY + 4) + 'V' + (height - 8) + 'M22 ' + (topY + 4) + 'V' + (height - 8), rt.shade(o.color), 2.5, ' opacity="0.7"'),
-    if trousers then '' else rect(-42, height - 9, 84, 5, 2.5, rt.shade(o.color)),
+    '<clipPath id="f">' + path(block, '#000') + '</clipPath>',
+    if trousers then legs[o.legs] else '',
+    path(block, back),
+    '<g clip-path="url(#f)">',
+    '<g transform="translate(0 ' + (top + 8 * squash) + ') scale(1 ' + squash + ')">',
+    if 'under' in cut then path(cut.under, o.trim) else '',
+    path(cut.shape, o.color),
+    if pattern == '' then '' else path(cut.shape, 'url(#p)'),
+    if 'detail' in cut then cut.detail(o) else '',
+    [extras[e](o) for e in o.extras],
+    '</g>',
+    creases,
+    folds[o.sleeves],
+    '</g>',
+    // Lace at the hem, which is folded under, peeps out below the fold.
+    if std.member(o.extras, 'lace') then std.join('', [ellipse(x, bottom - 1, 4.6, 3.2, o.trim) for x in [-36, -27, -18, -9, 0, 9, 18, 27, 36]]) else '',
     '</g>',
   ], pivot=[width / 2, height]);
 

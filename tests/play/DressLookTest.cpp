@@ -147,11 +147,15 @@ TEST_F(DressLookTest, TheGarmentsHangingAndFolded) {
         Shoot();
         ClearRoom();
     }
-    ids.clear();
-    for (int place = 0; place < kPlaces; place += 3) ids.push_back(kFolded + place);
-    Sheet(ids, 15, {0.86f, 0.62f}, 3.1f);
-    RunFrames();
-    Shoot();
+    // Every folded garment, a third of them on each sheet.
+    for (int first = 0; first < 3; ++first) {
+        ids.clear();
+        for (int place = first; place < kPlaces; place += 3) ids.push_back(kFolded + place);
+        Sheet(ids, 15, {0.86f, 0.62f}, 3.1f);
+        RunFrames();
+        Shoot();
+        ClearRoom();
+    }
     EXPECT_GT(shot.width, 0);
 }
 

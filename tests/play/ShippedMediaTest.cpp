@@ -309,9 +309,6 @@ TEST(ShippedPicturesTest, NoTwoDifferentThingsShareAPicture) {
     };
     std::vector<std::string> shared;
     for (const auto& [picture, templates] : byPicture) {
-        // Told and waiting for pictures of their own: outfits whose folded garments come out alike.
-        if (std::ranges::all_of(templates, [](const Template& t) { return t.kind == ItemType::kFoldedGarment; }))
-            continue;
         for (std::size_t i = 0; i < templates.size(); ++i) {
             for (std::size_t j = i + 1; j < templates.size(); ++j) {
                 if (!alike(templates[i], templates[j]))
