@@ -24,8 +24,9 @@ local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
 
 // The pegs of the hat rack, from its pivot: what hangs there has its top at the peg.
 local pegs = [[-120, 8], [-40, 8], [40, 8], [120, 8]];
-// What hangs there is kept on a surface that nothing is laid on, so that the room remembers it hanging.
-local hatRack = rt.furniture(14020, 'salon/hat-rack', [rt.platform('hung', [-160, -100, 160, 20], { defaultAll: false })], parts=[
+// What hangs there is kept on a surface that nothing is laid on, so that the room remembers it hanging; it reaches
+// past the rack's ends, since a wide brim on an end peg does.
+local hatRack = rt.furniture(14020, 'salon/hat-rack', [rt.platform('hung', [-200, -100, 200, 20], { defaultAll: false })], parts=[
   rt.node('peg' + i, at=pegs[i], key=true)
   for i in std.range(0, std.length(pegs) - 1)
 ], components=[
