@@ -76,8 +76,8 @@ local hangingHats = [rt.casesOf(104000 + i, [rt.case(59)]) for i in std.range(0,
   rt.furniture(14018, 'salon/pouf', [seat('seat', -46, 46, 64)], movable=true) + sitOn,
   rt.furniture(14019, 'salon/display-table', [rt.surface('top', -112, 112, 92)], movable=true),
   hatRack,
-  // Three pairs of glasses sit on its noses; a fourth let go there stays where it lands.
-  rt.furniture(14022, 'salon/glasses-stand', [rt.surface('noses', -104, 104, 100)],
+  // Three pairs of glasses sit on its noses; a fourth let go there stays where it lands. Food and drink find no place.
+  rt.furniture(14022, 'salon/glasses-stand', [rt.surface('noses', -104, 104, 100, hooks)],
     movable=true, name='glasses-stand',
     parts=[rt.node('nose' + i, at=[-72 + 72 * i, 100], key=true) for i in [0, 1, 2]],
     components=[rt.component('FunctionSprite', { AllChildGame: ['#@nose' + i for i in [0, 1, 2]] })])
