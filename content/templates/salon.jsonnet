@@ -24,8 +24,9 @@ local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
 
 // The pegs of the hat rack, from its pivot: what hangs there has its top at the peg.
 local pegs = [[-120, 8], [-40, 8], [40, 8], [120, 8]];
-// What hangs there is kept on a surface that nothing is laid on, so that the room remembers it hanging.
-local hatRack = rt.furniture(14020, 'salon/hat-rack', [rt.platform('hung', [-160, -100, 160, 20], { defaultAll: false })], parts=[
+// What hangs there is kept on a surface that nothing is laid on, so that the room remembers it hanging; it reaches
+// past the rack's ends, since a wide brim on an end peg does.
+local hatRack = rt.furniture(14020, 'salon/hat-rack', [rt.platform('hung', [-200, -100, 200, 20], { defaultAll: false })], parts=[
   rt.node('peg' + i, at=pegs[i], key=true)
   for i in std.range(0, std.length(pegs) - 1)
 ], components=[
@@ -75,8 +76,8 @@ local hangingHats = [rt.casesOf(104000 + i, [rt.case(59)]) for i in std.range(0,
   rt.furniture(14018, 'salon/pouf', [seat('seat', -46, 46, 64)], movable=true) + sitOn,
   rt.furniture(14019, 'salon/display-table', [rt.surface('top', -112, 112, 92)], movable=true),
   hatRack,
-  // Three pairs of glasses sit on its noses; a fourth let go there stays where it lands.
-  rt.furniture(14022, 'salon/glasses-stand', [rt.surface('noses', -104, 104, 100)],
+  // Three pairs of glasses sit on its noses; a fourth let go there stays where it lands. Food and drink find no place.
+  rt.furniture(14022, 'salon/glasses-stand', [rt.surface('noses', -104, 104, 100, hooks)],
     movable=true, name='glasses-stand',
     parts=[rt.node('nose' + i, at=[-72 + 72 * i, 100], key=true) for i in [0, 1, 2]],
     components=[rt.component('FunctionSprite', { AllChildGame: ['#@nose' + i for i in [0, 1, 2]] })])

@@ -28,7 +28,8 @@ constexpr std::int64_t kLibrarian = 100074, kRoundGlasses = 104200, kMagician = 
 constexpr std::int64_t kBlueDye = 14201;
 constexpr const char* kBlue = "#6bb8f5";
 constexpr std::int64_t kHatRack = 14020, kVanity = 14012, kClothesHanger = 14021;
-constexpr std::int64_t kPurse = 14131, kSunhat = 104005, kTopHat = 14124, kBeanie = 104006, kMortarboard = 14140;
+constexpr std::int64_t kPurse = 14131, kMortarboard = 14140;
+constexpr std::int64_t kPartyHat = 104003, kBeanie = 104006, kCap = 104007, kWizardHat = 104009;
 constexpr std::int64_t kOnTheHanger = 102140, kLibrariansOwnFolded = 103074, kLibrariansOwnHanging = 102074;
 constexpr std::int64_t kOnTheOtherHanger = 102152, kOnTheOtherHangerFolded = 103152;
 constexpr int kOnTheHangerPlace = 140;
@@ -134,11 +135,22 @@ TEST_F(SalonPlayTest, HatsAndBagsHangOnTheRackAndGarmentsAreTakenFromAndHungOnAH
     Boot();
     Play("start\nenter salon\ntap " + std::to_string(kHatRack) + "\n");
 
-    // Four things hang from the four pegs in turn; a fifth finds none free and lands on the vanity below.
+    // Four hats hang from the four pegs from the start. One taken off frees a peg for the next thing let go there; a
+    // further one finds none free and lands on the vanity below.
     const FunctionSuspension& rack = *Live(kHatRack).GetComponent<FunctionSuspension>();
-    const std::int64_t hung[] = {kPurse, kSunhat, kTopHat, kBeanie};
-    for (const std::int64_t thing : hung) Play(Drag(thing, At(Live(kHatRack).Position() - Vec3(0, 0.1f, 0))));
+    const std::int64_t atFirst[] = {kBeanie, kPartyHat, kCap, kWizardHat};
+    for (int peg = 0; peg < 4; ++peg) {
+        const Unit& hat = Live(atFirst[peg]);
+        EXPECT_EQ(hat.Entity().Parent(), rack.plat) << atFirst[peg];
+        EXPECT_NEAR(hat.Position().x, rack.mounts[peg]->Position().x, 0.01f) << atFirst[peg];
+        EXPECT_LT(hat.Position().y, rack.mounts[peg]->Position().y) << "it hangs below its peg";
+    }
+    Play(Drag(kBeanie, At(Live(kHatRack).Position() + Vec3(1.6f, -5.3f, 0))));
+    EXPECT_NE(Live(kBeanie).Entity().Parent(), rack.plat) << "it came off";
+    Play(Drag(kPurse, At(Live(kHatRack).Position() - Vec3(0, 0.1f, 0))));
     Play(Drag(kMortarboard, At(Live(kHatRack).Position() - Vec3(0, 0.1f, 0))) + "wait 0.5\n" + Shot("salon-rack"));
+    // What is left moves up a peg, and the newcomer hangs last.
+    const std::int64_t hung[] = {kPartyHat, kCap, kWizardHat, kPurse};
     for (int peg = 0; peg < 4; ++peg) {
         const Unit& thing = Live(hung[peg]);
         EXPECT_EQ(thing.Entity().Parent(), rack.plat) << hung[peg];

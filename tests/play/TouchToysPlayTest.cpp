@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -23,6 +24,7 @@ constexpr std::int64_t kShutUmbrella = 13157, kOpenUmbrella = 13164, kCounterBel
 constexpr std::int64_t kHen = 15137, kEgg = 1511, kCaterpillar = 15113, kButterfly = 15110;
 constexpr std::int64_t kBouquet = 15138, kTulip = 10214, kLetter = 15140, kPostBox = 15139;
 constexpr std::int64_t kKite = 13137, kGlassesStand = 14022, kGlasses[] = {14122, 14141, 14142, 14143};
+constexpr std::int64_t kWashBasin = 14010;
 
 /// With ROUNDTOWN_SHOTS set, the script saves pictures there.
 class TouchToysPlayTest : public PlayTest {
@@ -120,15 +122,18 @@ TEST_F(TouchToysPlayTest, TapsAndDragsChangeWhatTheChildSees) {
     EXPECT_EQ(Shown(kCaterpillar), 0);
     EXPECT_EQ(Shown(kButterfly), butterflies + 1);
 
-    // Three pairs of glasses sit on the stand's three noses; a fourth stays on the stand where it was let go.
+    // Three pairs of glasses sit on the stand's three noses; one taken off and brought back sits on its nose again, and
+    // a fourth stays on the stand where it was let go.
     Play("leave\nenter salon\n");
-    for (const std::int64_t glasses : kGlasses) Play(Drag(glasses, kGlassesStand));
-    const float noses[] = {Live(kGlasses[0]).Position().x, Live(kGlasses[1]).Position().x,
-                           Live(kGlasses[2]).Position().x};
+    Play("drag " + std::to_string(kGlasses[3]) + " to " + std::to_string(kWashBasin) + "\n");
+    EXPECT_GT(std::abs(Live(kGlasses[3]).Position().x - Live(kGlassesStand).Position().x), 1.2f) << "it came off";
+    for (const std::int64_t glasses : {kGlasses[3], kGlasses[0]}) Play(Drag(glasses, kGlassesStand));
+    const float noses[] = {Live(kGlasses[1]).Position().x, Live(kGlasses[2]).Position().x,
+                           Live(kGlasses[3]).Position().x};
     EXPECT_NE(noses[0], noses[1]);
     EXPECT_NE(noses[1], noses[2]);
     EXPECT_NE(noses[0], noses[2]);
-    const Vec3 stand = Live(kGlassesStand).Position(), fourth = Live(kGlasses[3]).Position();
+    const Vec3 stand = Live(kGlassesStand).Position(), fourth = Live(kGlasses[0]).Position();
     EXPECT_NEAR(fourth.x, stand.x, 1.1f);
     EXPECT_GT(fourth.y, stand.y);
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
