@@ -44,7 +44,9 @@ struct ExpectedError {
 };
 const std::vector<ExpectedError> kExpectedErrors = {
     {"", "/GameData", "the save folder is made on the first visit, and its path is logged"},
-    {"", "could not be found", "a new game has no saved drawer, characters or outfits yet"},
+    {"", "load error: File ", "a new game has no saved drawer yet"},
+    {"", "load error: playerData ", "a new game has no saved characters yet"},
+    {"", "load error: humanData ", "a new game has no saved outfits yet"},
 };
 
 /// What a room must show on a first visit.
