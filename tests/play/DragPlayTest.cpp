@@ -195,9 +195,7 @@ TEST_F(DragPlayTest, EveryCharacterStandingInAShippedRoomIsPickedUpAndCarriedEls
         for (std::string line; std::getline(lines, line);) {
             nlohmann::json unit = nlohmann::json::parse(line);
             const int id = unit["assetID"];
-            const bool isCharacter =
-                id >= AssetId::kFirstCharacter && id < AssetId::kFirstCharacter + AssetId::kCharacterCount;
-            if (isCharacter && unit["where"] == "room" && unit["active"] == true) standing.push_back(unit);
+            if (AssetId::IsCharacter(id) && unit["where"] == "room" && unit["active"] == true) standing.push_back(unit);
         }
         for (const nlohmann::json& before : standing) {
             const int id = before["assetID"];

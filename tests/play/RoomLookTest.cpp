@@ -87,11 +87,6 @@ protected:
         }
     }
 
-    static bool IsCharacter(const Json& line) {
-        const std::int64_t id = line["assetID"];
-        return id >= AssetId::kFirstCharacter && id < AssetId::kFirstCharacter + AssetId::kCharacterCount;
-    }
-
     static Vec3 VectorOf(const Json& xyz) {
         return {xyz["x"].get<float>(), xyz["y"].get<float>(), xyz["z"].get<float>()};
     }
@@ -181,7 +176,7 @@ protected:
             if (thing.line["isDrag"]) {
                 EXPECT_TRUE(Reachable(unit)) << name << " is covered by what stands in front";
             }
-            if (thing.surface && IsCharacter(thing.line)) {
+            if (thing.surface && AssetId::IsCharacter(thing.line["assetID"].get<std::int64_t>())) {
                 // A sitter's arms and legs reach past the seat: the seat holds its middle.
                 const Bounds surface = thing.surface->GetComponent<Collider2D>()->WorldBounds();
                 EXPECT_TRUE(surface.min.x <= unit.Position().x && unit.Position().x <= surface.max.x)

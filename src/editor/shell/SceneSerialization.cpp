@@ -16,6 +16,7 @@
 #include "framework/rooms/BackgroundComponent.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/Item.h"
+#include "framework/units/UnitsAll.h"
 
 namespace rt {
 namespace {
@@ -30,13 +31,6 @@ Object& ObjectIn(const NamedReferences& table, const std::string& key) {
     const Ref<Object> object = table.GetObject(key).As<Object>();
     if (!object) throw std::runtime_error(fmt::format("{} is no object", key));
     return *object;
-}
-
-std::int64_t WholeNumber(const std::string& key) {
-    std::size_t used = 0;
-    const std::int64_t value = std::stoll(key, &used);
-    if (used != key.size()) throw std::invalid_argument(fmt::format("{} is not a whole number", key));
-    return value;
 }
 
 }  // namespace
@@ -73,7 +67,7 @@ void SceneSerialization::ReadTables() {
     const NamedReferences& groups = TableOf(units, "unit groups");
     if (groups.ContainsKey(kBackgroundGroup)) {
         const NamedReferences& items = TableOf(&ObjectIn(groups, kBackgroundGroup), kBackgroundGroup);
-        for (const std::string& key : items.GetAll()) backgroundDict[WholeNumber(key)] = &ObjectIn(items, key);
+        for (const std::string& key : items.GetAll()) backgroundDict[CatalogueId(key)] = &ObjectIn(items, key);
     }
 
     const NamedReferences& sets = TableOf(backgrounds, "background sets");

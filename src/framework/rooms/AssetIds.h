@@ -13,4 +13,8 @@ inline constexpr std::int64_t kSunMoon = 80;
 inline constexpr std::int64_t kFirstCharacter = 100000;
 inline constexpr int kCharacterCount = 98;
 
+inline constexpr bool IsCharacter(std::int64_t assetId) {
+    return assetId >= kFirstCharacter && assetId < kFirstCharacter + kCharacterCount;
+}
+
 }  // namespace rt::AssetId

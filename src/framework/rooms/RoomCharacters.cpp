@@ -32,10 +32,6 @@ float SquaredLength(Color color) {
     return color.r * color.r + color.g * color.g + color.b * color.b + color.a * color.a;
 }
 
-bool IsCharacterId(std::int64_t assetId) {
-    return assetId >= AssetId::kFirstCharacter && assetId < AssetId::kFirstCharacter + AssetId::kCharacterCount;
-}
-
 /// The drawer of this room, if it is live.
 Ref<AddPlayerViewComponent> LiveDrawer() {
     const Ref<AddPlayerViewComponent> drawer = AddPlayerViewComponent::Inst;
@@ -294,7 +290,7 @@ void SceneHelper::KeepOneDrawer(const UnitsById& copies, bool fill) {
 void SceneHelper::KeepEveryCharacterOnce(const UnitsById& restored) {
     std::map<std::int64_t, std::vector<Ref<Unit>>> found;
     for (const Ref<Unit>& unit : UnitManager::Inst->GetAll()) {
-        if (unit && IsCharacterId(unit->assetId)) found[unit->assetId].push_back(unit);
+        if (unit && AssetId::IsCharacter(unit->assetId)) found[unit->assetId].push_back(unit);
     }
     for (const auto& [assetId, units] : found) {
         if (units.size() < 2) continue;
