@@ -111,8 +111,10 @@ TEST_F(PackerTest, SeatsACharacterOnASeatAtThePlaceForItsSize) {
     Declare("room.jsonnet", R"(
         rt.furniture(1, 'bench', [rt.seat('left', -100, 0, 80, adult=[-50, 40], child=[-50, 60]),
                                   rt.seat('right', 0, 100, 80, adult=[50, 40], child=[50, 60])]),
-        rt.item(2, 'characters/成人-身体', kind='character', name='grown-up'),
-        rt.item(3, 'characters/child-body', kind='character', name='child'),
+        rt.item(2, 'characters/成人-身体', kind='character', name='grown-up',
+                parts=[rt.picture('body', 'characters/成人-身体', key=true)]),
+        rt.item(3, 'characters/child-body', kind='character', name='child',
+                parts=[rt.picture('body', 'characters/child-body', key=true)]),
         rt.room('Home', [rt.place('bench', 1000, 0, on=[rt.place('grown-up', surface='left'),
                                                         rt.place('child', surface='right')])]))");
     PackWell();

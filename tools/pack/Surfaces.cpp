@@ -104,19 +104,6 @@ Surface ReadSurface(const Json& root, const Node& node, const Json& platform) {
     return surface;
 }
 
-bool ShowsPicture(const Json& node, std::string_view picture) {
-    for (const Json& component : node.value("components", Json::array())) {
-        const Json sprite = component.value("sprite", Json());
-        if (component.value("class", "") == "SpriteRenderer" && sprite.is_string() &&
-            sprite.get<std::string>().ends_with("/" + std::string(picture)))
-            return true;
-    }
-    for (const Json& child : node.value("children", Json::array())) {
-        if (ShowsPicture(child, picture)) return true;
-    }
-    return false;
-}
-
 void CollectSurfaces(const Json& root, const Node& node, std::vector<Surface>& surfaces) {
     if (const Json* platform = FindComponent(*node.json, "PlatformComponent")) {
         surfaces.push_back(ReadSurface(root, node, *platform));
@@ -139,7 +126,11 @@ glm::dvec3 Surface::Seat(const glm::dmat4& pose, bool adult) const {
 std::optional<bool> CharacterIsAdult(const Json& unit) {
     const Json* state = FindComponent(unit, "ItemStateComponent");
     if (!state || state->value("type", 0) != kCharacterKind) return std::nullopt;
-    return ShowsPicture(unit, RigPicture::kAdultBody);
+    // As the game tells them apart: by the picture of the part "body".
+    const auto body = Named(unit, "body");
+    const Json* renderer = body ? FindComponent(*body->json, "SpriteRenderer") : nullptr;
+    const Json sprite = renderer ? renderer->value("sprite", Json()) : Json();
+    return sprite.is_string() && sprite.get<std::string>().ends_with("/" + std::string(RigPicture::kAdultBody));
 }
 
 std::vector<Surface> FindSurfaces(const Json& unit) {
