@@ -1,6 +1,7 @@
 // The scene that the game runs in: its start-up settings, the intro, the title screen and the loading view.
 local rt = import 'lib/rt.libsonnet';
 local screens = import 'screens.libsonnet';
+local leave = import 'leave.libsonnet';
 local town = import 'town.libsonnet';
 local ui = rt.ui;
 
@@ -81,7 +82,7 @@ local intro = ui.canvas('Intro', fields={ sortingOrder: screens.order.intro }, c
 local leavePicture = ui.canvas('QuitRoom', fields={ sortingOrder: screens.order.leavePicture }, components=[
   rt.component('QuitRoomComponent', {
     image: '#@QuitPicture',
-    sps: [rt.sprite('map/' + name + '@300') for name in ['balloon', 'sheep', 'duck', 'penguin']],
+    sps: [rt.sprite(picture) for picture in leave.pictures],
   }),
 ], children=[
   screens.sky,
