@@ -62,7 +62,7 @@ local meadow(left, right, bottom, height, radius) =
 {
   // `size` is the whole board, its shade included; `pennant` is how far the bunting hangs, and `sag` how far its string
   // dips in the middle, both less where the dialog's pictures come close to the top.
-  board(size, pennant=30, sag=12)::
+  board(size, pennant=24, sag=10)::
     local width = size[0], height = size[1] - shadeDepth;
     local radius = 52, inner = radius - frame + 1;
     local paper = { left: frame, top: frame, width: width - 2 * frame, height: height - 2 * frame };
