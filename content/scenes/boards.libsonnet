@@ -18,15 +18,15 @@ local path(d, fill, extra='') = '<path d="' + d + '" fill="' + fill + '"' + extr
 // Pennants hanging from a string that sags between `left` and `right`; `drop` is a pennant's length.
 local bunting(left, right, top, sag, drop) =
   local count = std.max(4, std.floor((right - left) / (drop * 1.7)));
-  local width = (right - left) / count;
   local at(t) = [left + (right - left) * t, top + 4 * sag * t * (1 - t)];
   [
     path('M' + n(left) + ' ' + n(top) + 'Q' + n((left + right) / 2) + ' ' + n(top + 2 * sag) + ' ' + n(right) + ' ' + n(top),
          'none', ' stroke="' + rt.shade(c.wood) + '" stroke-width="3" stroke-linecap="round"'),
   ] + [
     local a = at(i / count), b = at((i + 1) / count), tip = at((i + 0.5) / count);
+    local color = flags[i % std.length(flags)];
     path('M' + n(a[0] + 5) + ' ' + n(a[1] + 1) + 'L' + n(b[0] - 5) + ' ' + n(b[1] + 1) + 'L' + n(tip[0]) + ' ' + n(tip[1] + drop) + 'z',
-         flags[i % std.length(flags)], ' stroke="' + flags[i % std.length(flags)] + '" stroke-width="4" stroke-linejoin="round"')
+         color, ' stroke="' + color + '" stroke-width="4" stroke-linejoin="round"')
     for i in std.range(0, count - 1)
   ];
 
@@ -44,14 +44,15 @@ local meadow(left, right, bottom, height, radius) =
   local top = bottom - height;
   local bumps = std.max(6, std.floor((right - left) / 70));
   local step = (right - left) / bumps;
+  // Grass whose edge rises and falls, `even` and `odd` pixels high by turns.
+  local wave(y, even, odd, fill) =
+    path('M' + n(left) + ' ' + n(bottom) + 'V' + n(y)
+         + std.join('', ['q' + n(step / 2) + ' ' + n(-(if i % 2 == 0 then even else odd)) + ' ' + n(step) + ' 0' for i in std.range(0, bumps - 1)])
+         + 'V' + n(bottom) + 'z', fill);
   [
     '<g clip-path="url(#paper)">',
-    path('M' + n(left) + ' ' + n(bottom) + 'V' + n(top + 6)
-         + std.join('', ['q' + n(step / 2) + ' ' + n(if i % 2 == 0 then -10 else -6) + ' ' + n(step) + ' 0' for i in std.range(0, bumps - 1)])
-         + 'V' + n(bottom) + 'z', '#a6dc98'),
-    path('M' + n(left) + ' ' + n(bottom) + 'V' + n(top + 14)
-         + std.join('', ['q' + n(step / 2) + ' ' + n(if i % 2 == 0 then -7 else -10) + ' ' + n(step) + ' 0' for i in std.range(0, bumps - 1)])
-         + 'V' + n(bottom) + 'z', c.leaf),
+    wave(top + 6, 10, 6, rt.mix(c.leaf, c.white, 0.35)),
+    wave(top + 14, 7, 10, c.leaf),
     '</g>',
     daisy(left + radius * 0.6, top + 12, c.coral, 1.4),
     daisy(left + radius * 0.6 + 26, top + 16, c.pink, 1.1),
