@@ -16,7 +16,7 @@ local rect(x, y, width, height, radius, fill, extra='') =
 local path(d, fill, extra='') = '<path d="' + d + '" fill="' + fill + '"' + extra + '/>';
 
 // Pennants hanging from a string that sags between `left` and `right`; `drop` is a pennant's length.
-local bunting(left, right, top, sag, drop) =
+local pennants(left, right, top, sag, drop) =
   local count = std.max(4, std.floor((right - left) / (drop * 1.7)));
   local at(t) = [left + (right - left) * t, top + 4 * sag * t * (1 - t)];
   [
@@ -61,9 +61,10 @@ local meadow(left, right, bottom, height, radius) =
   ];
 
 {
-  // `size` is the whole board, its shade included; `pennant` is how far the bunting hangs, and `sag` how far its string
-  // dips in the middle, both less where the dialog's pictures come close to the top.
-  board(size, pennant=24, sag=10)::
+  // `size` is the whole board, its shade included. `bunting` may say how far its pennants hang (`pennant`) and how far
+  // its string dips in the middle (`sag`), both less where the dialog's pictures come close to the top.
+  board(size, bunting={})::
+    local hanging = { pennant: 24, sag: 10 } + bunting;
     local width = size[0], height = size[1] - shadeDepth;
     local radius = 52, inner = radius - frame + 1;
     local paper = { left: frame, top: frame, width: width - 2 * frame, height: height - 2 * frame };
@@ -82,7 +83,7 @@ local meadow(left, right, bottom, height, radius) =
       [rect(paper.left + stripe * (2 * i + 0.5), paper.top, stripe, paper.height, 0, rt.mix(c.cream, c.white, 0.6))
        for i in std.range(0, std.floor(paper.width / (2 * stripe)))],
       '</g>',
-      bunting(paper.left + inner * 0.45, width - closeRoom, paper.top + 5, sag, pennant),
+      pennants(paper.left + inner * 0.45, width - closeRoom, paper.top + 5, hanging.sag, hanging.pennant),
       meadow(paper.left, paper.left + paper.width, paper.top + paper.height, 26, inner),
     ]),
 }

@@ -7,10 +7,10 @@ local town = import 'town.libsonnet';
 local ui = rt.ui;
 
 // A board in the middle of the dimmed title screen, drawn at its size, with a close button on its corner.
-local dialog(name, size, control, fields, children, board=boards.board(size)) =
+local dialog(name, size, control, fields, children, bunting={}) =
   local close = name + 'Close';
   ui.fill(name, rt.color.ink + '80', key=true, active=false, components=[rt.component(control, fields { Close: '#@' + close })], children=[
-    ui.image('board', board, size=size, children=children + [
+    ui.image('board', boards.board(size, bunting), size=size, children=children + [
       ui.button(close, 'ui/close', [-22, -22], anchor='topRight'),
     ]),
   ]);
@@ -27,7 +27,7 @@ local reset = dialog('Rest', [900, 560], 'RestControl', { Yes: '#@Yes' }, [
   screens.decor('story', 'ui/reset-story', [0, 110]),
   ui.label('question', '清除所有房间里的布置，重新开始？', [0, -66], fontSize=34),
   ui.button('Yes', 'ui/yes', [0, -176]),
-], boards.board([900, 560], pennant=20, sag=4));
+], bunting={ pennant: 20, sag: 4 });  // Short, above the story's roofs.
 
 local title = ui.panel('UIGame', key=true, active=false, components=[rt.component('LoadScene_MainUIControl', {
   BackGin: '#@BackGin',
