@@ -1,14 +1,16 @@
 // The scene that the game runs in: its start-up settings, the intro, the title screen and the loading view.
 local rt = import 'lib/rt.libsonnet';
 local screens = import 'screens.libsonnet';
+local boards = import 'boards.libsonnet';
+local leave = import 'leave.libsonnet';
 local town = import 'town.libsonnet';
 local ui = rt.ui;
 
-// A board in the middle of the dimmed title screen, with a close button on its corner.
-local dialog(name, size, control, fields, children) =
+// A board in the middle of the dimmed title screen, drawn at its size, with a close button on its corner.
+local dialog(name, size, control, fields, children, bunting={}) =
   local close = name + 'Close';
   ui.fill(name, rt.color.ink + '80', key=true, active=false, components=[rt.component(control, fields { Close: '#@' + close })], children=[
-    ui.image('board', 'ui/panel', size=size, fields={ sliced: true }, children=children + [
+    ui.image('board', boards.board(size, bunting), size=size, children=children + [
       ui.button(close, 'ui/close', [-22, -22], anchor='topRight'),
     ]),
   ]);
@@ -25,7 +27,7 @@ local reset = dialog('Rest', [900, 560], 'RestControl', { Yes: '#@Yes' }, [
   screens.decor('story', 'ui/reset-story', [0, 110]),
   ui.label('question', '清除所有房间里的布置，重新开始？', [0, -66], fontSize=34),
   ui.button('Yes', 'ui/yes', [0, -176]),
-]);
+], bunting={ pennant: 20, sag: 4 });  // Short, above the story's roofs.
 
 local title = ui.panel('UIGame', key=true, active=false, components=[rt.component('LoadScene_MainUIControl', {
   BackGin: '#@BackGin',
@@ -81,7 +83,7 @@ local intro = ui.canvas('Intro', fields={ sortingOrder: screens.order.intro }, c
 local leavePicture = ui.canvas('QuitRoom', fields={ sortingOrder: screens.order.leavePicture }, components=[
   rt.component('QuitRoomComponent', {
     image: '#@QuitPicture',
-    sps: [rt.sprite('map/' + name + '@300') for name in ['balloon', 'sheep', 'duck', 'penguin']],
+    sps: [rt.sprite(picture) for picture in leave.pictures],
   }),
 ], children=[
   screens.sky,
