@@ -27,11 +27,15 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Text.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/assets/NamedReferences.h"
 #include "framework/fx/FxNames.h"
+#include "framework/rooms/AssetIds.h"
 #include "framework/units/Item.h"
 #include "framework/units/UnitsAll.h"
 #include "functions/cases/Case.h"
 #include "functions/cases/FunctionDataSerialization.h"
+#include "interaction/characters/RigPictures.h"
 #include "play/PlayTest.h"
 #include "play/ShippedData.h"
 
@@ -156,6 +160,45 @@ TEST_F(ShippedAnimationsTest, EveryAnimationThatATemplateNamesIsInItsSkeleton) {
         ExpectState(id, toggle->anim, toggle->nameClose);
     }
     EXPECT_GT(checked, 0);
+}
+
+/// The pictures that the rig takes from the built-in resources by name, and the names by which it tells a grown-up
+/// from a child and round eyes from others, against the game as shipped.
+TEST_F(ShippedAnimationsTest, TheRigsPicturesAndTheNamesItReadsAreShipped) {
+    const auto load = [](std::string_view path) {
+        const Ref<Sprite> sprite = RigPicture::Load(path);
+        EXPECT_TRUE(sprite) << "no built-in picture " << path;
+        return sprite;
+    };
+    for (const std::string_view path :
+         {RigPicture::kSecondMouth, RigPicture::kThirdMouth, RigPicture::kEatingMouth, RigPicture::kSleepingMouth})
+        load(path);
+    // A child's bent arm and seated leg are drawn for a child, and round eyes close otherwise than the rest.
+    const std::vector<std::pair<std::string_view, std::string_view>> pairs = {
+        {RigPicture::kAdultHoldingHand, RigPicture::kChildHoldingHand},
+        {RigPicture::kAdultSeatedFoot, RigPicture::kChildSeatedFoot},
+        {RigPicture::kRoundEyesClosed, RigPicture::kEyesClosed}};
+    for (const auto& [one, other] : pairs) {
+        const Ref<Sprite> a = load(one), b = load(other);
+        if (a && b) {
+            EXPECT_NE(a.Get(), b.Get()) << one << " and " << other << " are one picture";
+        }
+    }
+
+    int adults = 0, children = 0, roundEyed = 0;
+    for (const auto& [id, unit] : UnitsAll::Inst->AllGame) {
+        if (!AssetId::IsCharacter(id)) continue;
+        const Ref<NamedReferences> parts = unit->GetComponent<NamedReferences>();
+        ASSERT_TRUE(parts) << id;
+        const Ref<SpriteRenderer> body = parts->Get<SpriteRenderer>("body"), eye = parts->Get<SpriteRenderer>("eye");
+        ASSERT_TRUE(body && body->sprite && eye && eye->sprite) << id << " has no body or no eyes";
+        ++(body->sprite->Name() == RigPicture::kAdultBody ? adults : children);
+        if (eye->sprite->Name() == RigPicture::kRoundEyes) ++roundEyed;
+    }
+    EXPECT_GT(adults, 0) << "no character's body is called " << RigPicture::kAdultBody;
+    EXPECT_GT(children, 0);
+    EXPECT_GT(roundEyed, 0) << "no character's eyes are called " << RigPicture::kRoundEyes;
+    EXPECT_EQ(adults + children, AssetId::kCharacterCount);
 }
 
 // Sounds
