@@ -339,7 +339,7 @@ const std::map<std::string, SameThing> kSameThings = {
     {"campfire-popcorn", {"popcorn", "the popcorn that the campfire pops"}},
     {"theatre-popcorn", {"popcorn", "the popcorn, at the theatre's snack bar"}},
     {"water-bucket", {"bucket", "the bucket, which carries water at home"}},
-    {"theatre-bell", {"bellhop-bell", "the counter bell, at the theatre's box office"}},
+    {"theatre-bell", {"bellhop-bell", "the counter bell, the usher's at the theatre"}},
     {"restaurant-coat-stand", {"coat-stand", "the salon's coat stand, in the restaurant"}},
     {"sports-trophy", {"trophy", "the trophy, in the sports hall"}},
     {"tower-broccoli", {"broccoli", "the broccoli, stacked on the shop's shelf"}},
@@ -397,10 +397,8 @@ TEST(ShippedPicturesTest, NoTwoDifferentThingsShareAPicture) {
             << name << " and " << same.name << " are listed as one thing, but not both are shipped";
     }
     const auto alike = [](const Template& a, const Template& b) {
-        if (ThingOf(a.name) == ThingOf(b.name)) return true;
         // A character's main picture is its bare body: its face, hair and outfit make it who it is.
-        if (a.kind == ItemType::kCharacter && b.kind == ItemType::kCharacter) return true;
-        return false;
+        return ThingOf(a.name) == ThingOf(b.name) || (a.kind == ItemType::kCharacter && b.kind == ItemType::kCharacter);
     };
     std::vector<std::string> shared;
     for (const auto& [picture, templates] : byPicture) {
