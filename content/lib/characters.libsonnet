@@ -4,8 +4,8 @@
 // pictures below are SVG, with y down, around the joint that each piece turns about.
 //
 // A child is a grown-up's body at `childBody` of its size with a head at `childHead`, so that one outfit fits both:
-// the pieces of the body are the same pictures, and their nodes are smaller. Only the holding arm and the names of
-// the body differ, which the rig reads.
+// the pieces of the body are the same pictures, and their nodes are smaller. Only the holding arm, the seated leg and
+// the names of the body differ, which the rig reads.
 local rt = import 'rt.libsonnet';
 local accessories = import 'accessories.libsonnet';
 
@@ -417,7 +417,7 @@ local rigPictures = rt.pictures({
   '成人-左手拿': 'characters/arm-holding',
   '小孩左手弯': 'characters/arm-bent',
   '成人-左脚坐': 'characters/leg-seated',
-  '小孩左脚弯': 'characters/leg-seated',
+  '小孩左脚弯': 'characters/leg-seated-child',
 }) + rt.pictures({ '眼睛2': 'characters/face/eyes-closed', '眼睛3': 'characters/face/eyes-closed-lashes' }, folder='Picture/Eyes')
 + rt.pictures({
   '嘴巴2': 'characters/face/mouth-2',

@@ -91,6 +91,8 @@ rt.room('home', [
 
   // The front of the room, from the back: what stands further up is further away.
   place('blank-page', 1180, 20),
+  // The kitchen's bin, in front of the counter at the kitchen's end (templates/home/bin.jsonnet).
+  place('kitchen-bin', 3040, 118),
   place('thong-sandal', 3760, 80),
   place('step-stool', 3460, 70),
   place('toy-cupboard', 2410, 58, on=[place('locomotive', 0, surface='shelf'), place('drum', 0, surface='bottom')]),

@@ -132,6 +132,8 @@ rt.room('shop', [
   place('skateboard', 1500, 36),
   place('closed-umbrella', 2300, 34),
   place('kick-scooter', 2050, 30),
+  // The wastepaper basket for the wrapping table's scraps (templates/shop/bin.jsonnet).
+  place('paper-basket', 3390, 40),
   // The shopkeeper waits on a stool to wrap the presents.
   place(12027, 3522, 30, on=[place('shopkeeper', 0)]),
   place('package', 3600, 24),

@@ -201,7 +201,7 @@ local globe = rt.furniture(18012, globePicture, name='globe', movable=true, part
   rt.item(18112, 'icon/petri-dish@60', name='petri-dish'),
   rt.item(18113, 'icon/magnet@60', name='magnet'),
   rt.item(18114, 'icon/dna@66', name='dna-model'),
-  rt.item(18115, 'icon/goggles@64', name='lab-goggles'),
+  rt.item(18115, 'laboratory/safety-goggles', name='lab-goggles'),
   rt.item(18116, 'icon/light-bulb@60', name='lab-bulb'),
   rt.item(18117, 'icon/magnifying-glass-tilted-left@64', name='magnifier'),
 ]

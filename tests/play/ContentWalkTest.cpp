@@ -414,6 +414,9 @@ TEST_F(ShippedCatalogueTest, EveryComponentTypeIsHeldBySomeTemplate) {
 
 /// Cases that the interpreters play and no shipped row names, each with why.
 const std::map<int, std::string> kUnusedCases = {
+    // The case works the pair that it knows by id, the home's sofa bed and its bed, which SofaBedSpecial already
+    // swaps at the same tap: named there, the case finds the swap's animation playing and stops, or, run first,
+    // unfolds the bed 22 px lower than the swap folds it back from.
     {Case::kSofaBed, "a sofa bed unfolding when tapped: the home's sofa bed already swaps with its bed at a tap"},
 };
 

@@ -27,11 +27,15 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Text.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/assets/NamedReferences.h"
 #include "framework/fx/FxNames.h"
+#include "framework/rooms/AssetIds.h"
 #include "framework/units/Item.h"
 #include "framework/units/UnitsAll.h"
 #include "functions/cases/Case.h"
 #include "functions/cases/FunctionDataSerialization.h"
+#include "interaction/characters/RigPictures.h"
 #include "play/PlayTest.h"
 #include "play/ShippedData.h"
 
@@ -158,6 +162,45 @@ TEST_F(ShippedAnimationsTest, EveryAnimationThatATemplateNamesIsInItsSkeleton) {
     EXPECT_GT(checked, 0);
 }
 
+/// The pictures that the rig takes from the built-in resources by name, and the names by which it tells a grown-up
+/// from a child and round eyes from others, against the game as shipped.
+TEST_F(ShippedAnimationsTest, TheRigsPicturesAndTheNamesItReadsAreShipped) {
+    const auto load = [](std::string_view path) {
+        const Ref<Sprite> sprite = RigPicture::Load(path);
+        EXPECT_TRUE(sprite) << "no built-in picture " << path;
+        return sprite;
+    };
+    for (const std::string_view path :
+         {RigPicture::kSecondMouth, RigPicture::kThirdMouth, RigPicture::kEatingMouth, RigPicture::kSleepingMouth})
+        load(path);
+    // A child's bent arm and seated leg are drawn for a child, and round eyes close otherwise than the rest.
+    const std::vector<std::pair<std::string_view, std::string_view>> pairs = {
+        {RigPicture::kAdultHoldingHand, RigPicture::kChildHoldingHand},
+        {RigPicture::kAdultSeatedFoot, RigPicture::kChildSeatedFoot},
+        {RigPicture::kRoundEyesClosed, RigPicture::kEyesClosed}};
+    for (const auto& [one, other] : pairs) {
+        const Ref<Sprite> a = load(one), b = load(other);
+        if (a && b) {
+            EXPECT_NE(a.Get(), b.Get()) << one << " and " << other << " are one picture";
+        }
+    }
+
+    int adults = 0, children = 0, roundEyed = 0;
+    for (const auto& [id, unit] : UnitsAll::Inst->AllGame) {
+        if (!AssetId::IsCharacter(id)) continue;
+        const Ref<NamedReferences> parts = unit->GetComponent<NamedReferences>();
+        ASSERT_TRUE(parts) << id;
+        const Ref<SpriteRenderer> body = parts->Get<SpriteRenderer>("body"), eye = parts->Get<SpriteRenderer>("eye");
+        ASSERT_TRUE(body && body->sprite && eye && eye->sprite) << id << " has no body or no eyes";
+        ++(body->sprite->Name() == RigPicture::kAdultBody ? adults : children);
+        if (eye->sprite->Name() == RigPicture::kRoundEyes) ++roundEyed;
+    }
+    EXPECT_GT(adults, 0) << "no character's body is called " << RigPicture::kAdultBody;
+    EXPECT_GT(children, 0);
+    EXPECT_GT(roundEyed, 0) << "no character's eyes are called " << RigPicture::kRoundEyes;
+    EXPECT_EQ(adults + children, AssetId::kCharacterCount);
+}
+
 // Sounds
 
 constexpr int kRate = 44100;
@@ -280,11 +323,60 @@ int KindOf(const Json& unit) {
     return 0;
 }
 
-/// The thing that a name is of: its last word ("restaurant-banana" is a banana, "tulip-bed" a bed).
-std::string ThingOf(const std::string& name) { return name.substr(name.rfind('-') + 1); }
+/// Templates that are a thing of another name all the same, beside the reason: mostly the same thing placed in
+/// another room, or given by a machine, under a name of its own. A name that only ends alike is not enough: an instant
+/// camera is no camera, nor are a laboratory's safety goggles a swimmer's.
+struct SameThing {
+    std::string name, reason;
+};
+const std::map<std::string, SameThing> kSameThings = {
+    {"salt-shaker", {"salt", "the one shaker of salt"}},
+    {"school-globe", {"globe", "the laboratory's globe on its stand, in the school"}},
+    {"flower-bed-bouquet", {"bouquet", "the bouquet that a flower bed gives"}},
+    {"garden-bouquet", {"bouquet", "the bouquet, in the garden"}},
+    {"theatre-bouquet", {"bouquet", "the bouquet, brought to the show"}},
+    {"campfire-corn", {"ear-of-corn", "the ear of corn, held over the campfire"}},
+    {"campfire-popcorn", {"popcorn", "the popcorn that the campfire pops"}},
+    {"theatre-popcorn", {"popcorn", "the popcorn, at the theatre's snack bar"}},
+    {"water-bucket", {"bucket", "the bucket, which carries water at home"}},
+    {"theatre-bell", {"bellhop-bell", "the counter bell, the usher's at the theatre"}},
+    {"restaurant-coat-stand", {"coat-stand", "the salon's coat stand, in the restaurant"}},
+    {"sports-trophy", {"trophy", "the trophy, in the sports hall"}},
+    {"tower-broccoli", {"broccoli", "the broccoli, stacked on the shop's shelf"}},
+    {"tower-carrot", {"carrot", "the carrot, stacked on the shop's shelf"}},
+    {"school-bento-box", {"bento-box", "the packed lunch, in the school"}},
+    {"school-closed-book", {"closed-book", "the book, in the school"}},
+    {"school-crayon", {"crayon", "the crayon, in the school"}},
+    {"school-sandwich", {"sandwich", "the sandwich, in a school lunch"}},
+    {"restaurant-banana", {"banana", "the banana, in the restaurant"}},
+    {"restaurant-chocolate-bar", {"chocolate-bar", "the chocolate bar, in the restaurant"}},
+    {"theatre-chocolate-bar", {"chocolate-bar", "the chocolate bar, at the theatre's snack bar"}},
+    {"restaurant-cooked-rice", {"cooked-rice", "the bowl of rice, in the restaurant"}},
+    {"restaurant-cookie", {"cookie", "the cookie, in the restaurant"}},
+    {"restaurant-flatbread", {"flatbread", "the flatbread, in the restaurant"}},
+    {"restaurant-green-apple", {"green-apple", "the green apple, in the restaurant"}},
+    {"restaurant-hot-beverage", {"hot-beverage", "the hot drink, in the restaurant"}},
+    {"restaurant-leafy-green", {"leafy-green", "the lettuce, in the restaurant"}},
+    {"restaurant-rice-ball", {"rice-ball", "the rice ball, in the restaurant"}},
+    {"restaurant-tangerine", {"tangerine", "the tangerine, in the restaurant"}},
+    {"theatre-cup-with-straw", {"cup-with-straw", "the drink, at the theatre's snack bar"}},
+    {"theatre-ice-cream", {"ice-cream", "the ice cream, at the theatre's snack bar"}},
+    {"theatre-lipstick", {"lipstick", "the lipstick, in the dressing room"}},
+    {"theatre-lollipop", {"lollipop", "the lollipop, at the theatre's snack bar"}},
+    {"theatre-maracas", {"maracas", "the maracas, in the band"}},
+    {"theatre-ribbon", {"ribbon", "the ribbon, in the dressing room"}},
+    {"theatre-rose", {"rose", "the rose, brought to the show"}},
+    {"theatre-shaved-ice", {"shaved-ice", "the shaved ice, at the theatre's snack bar"}},
+    {"theatre-soft-ice-cream", {"soft-ice-cream", "the soft ice cream, at the theatre's snack bar"}},
+    {"theatre-tulip", {"tulip", "the tulip, brought to the show"}},
+    {"theatre-yo-yo", {"yo-yo", "the yo-yo, in the dressing room"}},
+};
 
-/// Different names that are one thing all the same.
-const std::set<std::pair<std::string, std::string>> kSameThings = {{"salt", "salt-shaker"}};
+/// The name of the thing that a template is.
+const std::string& ThingOf(const std::string& name) {
+    const auto same = kSameThings.find(name);
+    return same == kSameThings.end() ? name : same->second.name;
+}
 
 TEST(ShippedPicturesTest, NoTwoDifferentThingsShareAPicture) {
     struct Template {
@@ -292,20 +384,21 @@ TEST(ShippedPicturesTest, NoTwoDifferentThingsShareAPicture) {
         int kind;
     };
     std::map<std::string, std::vector<Template>> byPicture;
+    std::set<std::string> names;
     for (const auto& [id, stored] : shipped::Assets()) {
         if (!id.starts_with("template:unit/")) continue;
+        const std::string name = stored["name"].is_string() ? stored["name"].get<std::string>() : id;
+        names.insert(name);
         if (const std::string picture = MainPicture(stored); !picture.empty())
-            byPicture[picture].push_back(
-                {stored["name"].is_string() ? stored["name"].get<std::string>() : id, KindOf(stored)});
+            byPicture[picture].push_back({name, KindOf(stored)});
+    }
+    for (const auto& [name, same] : kSameThings) {
+        EXPECT_TRUE(names.contains(name) && names.contains(same.name))
+            << name << " and " << same.name << " are listed as one thing, but not both are shipped";
     }
     const auto alike = [](const Template& a, const Template& b) {
-        if (a.name == b.name || kSameThings.contains({a.name, b.name}) || kSameThings.contains({b.name, a.name}))
-            return true;
         // A character's main picture is its bare body: its face, hair and outfit make it who it is.
-        if (a.kind == ItemType::kCharacter && b.kind == ItemType::kCharacter) return true;
-        // Garments of different outfits are different things, whatever their names end in.
-        if (a.kind == ItemType::kFoldedGarment || a.kind == ItemType::kHangingGarment) return false;
-        return ThingOf(a.name) == ThingOf(b.name);
+        return ThingOf(a.name) == ThingOf(b.name) || (a.kind == ItemType::kCharacter && b.kind == ItemType::kCharacter);
     };
     std::vector<std::string> shared;
     for (const auto& [picture, templates] : byPicture) {

@@ -21,11 +21,22 @@ local pit(i) = rt.platform(
   [rt.picture('soil', rt.centered(art('pit-soil')), at=[0, 6], active=false)],
 ) + { position: [pitXs[i] / 100, pitY / 100, 0] };
 
+// A flower bed with a plant label at its back, which shows the one flower that it takes.
+local labelledBed(flower) = rt.svg(150, 84, [
+  rt.use(art('flower-bed'), 75, 82),
+  '<g transform="translate(75 56)">',
+  '<rect x="-3" y="-6" width="6" height="14" rx="2" fill="#b9824f"/>',
+  '<rect x="-15" y="-30" width="30" height="28" rx="5" fill="#b9824f"/>',
+  '<rect x="-12.5" y="-27.5" width="25" height="23" rx="3.5" fill="#fffdf8"/>',
+  '</g>',
+  rt.use('icon/' + flower + '@20', 75, 50),
+], pivot=[75, 82]);
+
 // A flower bed that counts one kind of flower, and blooms with it while one lies there.
 local flowerBed(id, flower) =
   local picture = 'icon/' + flower + '@34';
   local spots = [[-50, 22], [-24, 34], [24, 34], [50, 22]];
-  rt.furniture(id, art('flower-bed'), [rt.surface('soil', -60, 60, 24, { defaultAll: false, idArr: [rt.id(flower)] })],
+  rt.furniture(id, labelledBed(flower), [rt.surface('soil', -60, 60, 24, { defaultAll: false, idArr: [rt.id(flower)] })],
                name=flower + '-bed', touch=false,
                components=[rt.component('FlowerFloor', { targetId: rt.id(flower), ske: '#bloom', platformComponent: '#Platform/soil' })],
                parts=[rt.node('bloom', [rt.skeleton(

@@ -59,8 +59,10 @@ local ripe(id, name, look, fruit, at, vanishSeconds, gives=null) =
   })], parts=[body(look), vanishing(vanishSeconds, look)] + [fruitPart(i, fruit, at[i]) for i in std.range(0, std.length(at) - 1)])
   + rt.cases([rt.case(3062, parameter=[rt.id(if gives == null then std.split(std.split(fruit, '/')[1], '@')[0] else gives), std.length(at)])]);
 
-// A sprout, the first stage of every line.
-local sprout(id, name, next, animation, seconds, nextLook, grows) = stage(id, name, art('sprout'), next, animation, seconds, nextLook, grows);
+// A sprout, the first stage of every line, with the seed leaves of its own plant ("tomato-sprout": 'sprout-tomato');
+// the watermelon's broad oval pair is the plain 'sprout'.
+local sproutLook(name) = local plant = std.split(name, '-')[0]; art(if plant == 'watermelon' then 'sprout' else 'sprout-' + plant);
+local sprout(id, name, next, animation, seconds, nextLook, grows) = stage(id, name, sproutLook(name), next, animation, seconds, nextLook, grows);
 
 // A plant line: sprout, stages and the ripe stage, each with its id, look and how long growing into it takes.
 local line(sproutId, sproutName, stages, ripeStage, grows=growsInBed) =

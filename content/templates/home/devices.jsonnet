@@ -161,7 +161,7 @@ local curtains(id, colour) =
     ], [picture('pane', art('mirror-pane'), at=[-59, 7])], layer='Drag')),
 
   // An instant camera: a tap prints a photo, which drops out in front of it.
-  rt.item(11048, 'icon/camera@64', name='instant-camera') + rt.cases([rt.case(instantCamera)]),
+  rt.item(11048, 'home/devices/instant-camera', name='instant-camera') + rt.cases([rt.case(instantCamera)]),
   rt.item(3290, art('photo-1'), name='photo'),
   rt.pictures({
     '拍立得照片1': art('photo-1'),
