@@ -62,7 +62,7 @@ rt.room('garden', [
   // The front of the garden, from the back: what stands further up is further away.
   place('sheaf-of-rice', 470, 150),
   place('toolbox', 580, 130),
-  place('rabbit', 960, 112),
+  place('rabbit', 940, 112),
   place('wood', 3300, 150),
   place('bucket', 80, 100),
   place('four-leaf-clover', 150, 110),
@@ -82,7 +82,7 @@ rt.room('garden', [
     place('sandwich', 30),
     place('pie', 80),
   ]),
-  place('watering-can', 1010, 70),
+  place('watering-can', 1046, 66),
   // The planting pits on the lawn, with their seed potatoes, shovel and watering can.
   place('pit-bed', 1500, 18),
   place('potato-seeds', 1225, 40),
@@ -104,16 +104,16 @@ rt.room('garden', [
   place('rock', 2000, 24),
   place('basket', 2250, 60, on=[place('cherries', 0)]),
   place('honeybee', 2180, 26),
-  place('feather', 2850, 22),
+  place('feather', 2815, 20),
   place('lotus', 2780, 22),
   place('magnifying-glass', 3035, 22),
   place('brown-mushroom', 3475, 24),
   place('bug', 3840, 24),
   place('badminton', 60, 26),
-  place('ring-buoy', 180, 24),
+  place('ring-buoy', 2890, 62),
   place('kite', 560, 22),
   place('ping-pong', 700, 20),
-  place('telescope', 940, 20),
+  place('telescope', 190, 22),
   place('baby-chick', 3335, 20),
   place('hatching-chick', 3405, 20),
   place('owl', 3690, 20),
@@ -122,7 +122,7 @@ rt.room('garden', [
   place('folding-table', 3200, 14),
   place('deck-chair', 130, 176),
   // A monster warms itself by the campfire, behind the logs.
-  place('monster-tallo', 3090, 150),
+  place('monster-tallo', 3090, 196),
 
   // Toys that answer a touch: a bubble machine against the shed and a cuckoo clock on it, a pinata under the apple tree's branch, a tub of
   // water lilies and a flowering bush behind the vegetable beds, and a mole hill behind the campfire.
