@@ -117,7 +117,7 @@ rt.room('salon', [
   place('graduation-cap', 1140, 30),
   place('womans-hat', 1665, 30),
   place('cookie', 880, 24),
-  place('lollipop', 1250, 24),
+  place('lollipop', 282, 22),
 
   // Visitors: one in glasses and one in a hat, which a finger can take off, and the hairdresser.
   place('hairdresser', 2010, 20),
@@ -129,7 +129,7 @@ rt.room('salon', [
   // Magic and make-believe: a television between the mirrors, the magician's hat and wand, and a perfume bottle in
   // the waiting room.
   place('wall-tv', 1540, 500, scale=[0.9, 0.9]),
-  place('magic-hat', 1640, 110),
+  place('magic-hat', 1282, 34),
   place('salon-magic-wand', 1490, 90),
   place('perfume', 790, 40),
 ])
