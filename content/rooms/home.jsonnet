@@ -100,7 +100,7 @@ rt.room('home', [
   place('cushion-pink', 1440, 40),
   place('open-book', 740, 40),
   place('cushion-yellow', 1510, 34),
-  place('instant-camera', 1500, 48),
+  place('instant-camera', 1762, 30),
   place('bone', 2330, 40),
   place('broom', 3350, 40),
   place('toy-box', 200, 36, on=[place('robot', -42), place('rocket', 40)]),
@@ -133,10 +133,10 @@ rt.room('home', [
   place('face-ball', 470, 30),
   place('tumbling-chick', 640, 26),
   place('toy-car', 1290, 22),
-  place('sparkle-popper', 1760, 40),
+  place('sparkle-popper', 1362, 36),
 
   // The family at home, and what they dress up in.
-  place('mask-cat', 1400, 56),
+  place('mask-cat', 1646, 12),
   place('glasses-hearts', 3660, 24),
   place('toddler-sunny', 780, 24),
   place('granny', 1020, 20),
