@@ -95,6 +95,7 @@ rt.room('laboratory', [
   place('lab-stool', 2630, 50),
   place('lab-table', 330, 60, on=[place('lab-gear', -40), place('lab-linked-paperclips', 36)]),
   place('lab-table', 3130, 60, on=[place('lab-laptop', -34), place('lab-clipboard', 42)]),
+  place('lab-stool', 3222, 24),
   place('globe', 3420, 60, scale=1.3),
   place('lab-trolley', 2790, 30, on=[
     place('lab-alembic', -56, surface='top'),
