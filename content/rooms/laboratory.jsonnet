@@ -107,6 +107,8 @@ rt.room('laboratory', [
   place('toy-robot', 450, 24),
   place('toy-rocket', 1590, 40),
   place('toy-germ', 1830, 30),
+  // A crate of finds from the garden, still to be sorted into the specimen case.
+  place(12028, 2010, 26, on=[place(15101, -44), place(11142, 2), place(15100, 40)]),
 
   // A scientist at the bench, two children who have come to try the experiments, and an astronaut by the models of
   // the sky.
