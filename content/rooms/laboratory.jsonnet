@@ -95,12 +95,20 @@ rt.room('laboratory', [
   place('lab-stool', 2630, 50),
   place('lab-table', 330, 60, on=[place('lab-gear', -40), place('lab-linked-paperclips', 36)]),
   place('lab-table', 3130, 60, on=[place('lab-laptop', -34), place('lab-clipboard', 42)]),
+  place('lab-stool', 3222, 24),
   place('globe', 3420, 60, scale=1.3),
-  place(15123, 520, 40),
-  place('lab-nut-and-bolt', 196, 30),
+  place('lab-trolley', 2790, 30, on=[
+    place('lab-alembic', -56, surface='top'),
+    place(22113, 20, surface='top'),
+    place(22112, 74, surface='top'),
+    place(15123, -40, surface='low'),
+    place('lab-nut-and-bolt', 50, surface='low'),
+  ]),
   place('toy-robot', 450, 24),
   place('toy-rocket', 1590, 40),
   place('toy-germ', 1830, 30),
+  // A crate of finds from the garden, still to be sorted into the specimen case.
+  place(12028, 2010, 26, on=[place(15101, -44), place(11142, 2), place(15100, 40)]),
 
   // A scientist at the bench, two children who have come to try the experiments, and an astronaut by the models of
   // the sky.

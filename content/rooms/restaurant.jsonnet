@@ -104,8 +104,8 @@ rt.room('restaurant', [
   place('stool', 2310, 84),
   place('stool', 2510, 84),
   place('stool', 2620, 84),
-  place('restaurant-chair', 1020, 62),
-  place('restaurant-chair', 1400, 62),
+  place('restaurant-chair', 1050, 62),
+  place('restaurant-chair', 1372, 62, flip=true),
   place('bucket', 3910, 60),
   place('table', 1210, 50, on=[
     place('plate-blue', -88, on=[place('spaghetti', 0)]),

@@ -108,16 +108,15 @@ rt.room('salon', [
   place('salon-top-hat', 1810, 44),
   place('pouf', 3660, 40, on=[place('camera', 0)]),
   place('display-table', 3150, 40, on=[place('womans-clothes', -70), place('jeans', 0), place('shorts', 70)]),
-  place('kimono', 3420, 30),
+  place('display-table', 3456, 40, on=[place('kimono', -50), place('one-piece-swimsuit', 50)]),
   place('gloves', 3800, 30),
   place('necktie', 3950, 30),
-  place('one-piece-swimsuit', 3540, 30),
   place('top-hat', 2960, 30),
   place('hat-sunhat', 2420, 30),
   place('graduation-cap', 1140, 30),
   place('womans-hat', 1665, 30),
   place('cookie', 880, 24),
-  place('lollipop', 1250, 24),
+  place('lollipop', 282, 22),
 
   // Visitors: one in glasses and one in a hat, which a finger can take off, and the hairdresser.
   place('hairdresser', 2010, 20),
@@ -129,7 +128,7 @@ rt.room('salon', [
   // Magic and make-believe: a television between the mirrors, the magician's hat and wand, and a perfume bottle in
   // the waiting room.
   place('wall-tv', 1540, 500, scale=[0.9, 0.9]),
-  place('magic-hat', 1640, 110),
+  place('magic-hat', 1282, 34),
   place('salon-magic-wand', 1490, 90),
   place('perfume', 790, 40),
 ])

@@ -66,7 +66,11 @@ local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
   rt.furniture(15005, 'garden/bird-house', [rt.surface('tray', -50, 50, 242)]),
   rt.furniture(15006, 'garden/tent', [rt.surface('inside', -52, 52, 8)]),
   // Where a light will shine from.
-  rt.furniture(15007, 'garden/garden-lamp', parts=[rt.node('bulb', at=[0, 218], key=true)]),
+  // Its glass shines by itself, so that the lantern is lit after dark.
+  rt.furniture(15007, 'garden/garden-lamp', parts=[
+    rt.node('bulb', at=[0, 218], key=true),
+    rt.picture('glass', 'garden/garden-lamp-glass', at=[0, 217]) { layer: 'Glow' },
+  ]),
 
   // In the garden, to be moved about. The wheelbarrow's handles are at its left.
   rt.furniture(15008, 'garden/wheelbarrow', [rt.surface('tub', -60, 70, 80)], movable=true, front='garden/wheelbarrow-front'),

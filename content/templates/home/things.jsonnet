@@ -14,9 +14,9 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   icon(11105, 'socks', 60),
   icon(11106, 'billed-cap', 62),
   // The lamp comes on with the room (its case has a parameter so that it is set up); a tap puts it out, the next
-  // lights it again.
+  // lights it again. Its light shines by itself, after dark as well.
   rt.item(11107, 'home/bedside-lamp', components=[rt.component('FunctionSprite', { AllChildGame: ['#light'] })],
-    parts=[rt.picture('light', 'home/lamp-light', at=[0, 62])]) + rt.cases([rt.case(1055, parameter=1)]),
+    parts=[rt.picture('light', 'home/lamp-light', at=[0, 62]) { layer: 'Glow' }]) + rt.cases([rt.case(1055, parameter=1)]),
   icon(11108, 'alarm-clock', 60),
   icon(11109, 'sauropod', 88),
   // A tap shuts the book, the next opens it.

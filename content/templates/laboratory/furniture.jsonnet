@@ -76,4 +76,8 @@ local tapSound(name) = [
   rt.furniture(18207, art('board'), name='lab-board', touch=false),
   rt.furniture(18208, art('poster-moon')),
   rt.furniture(18209, art('curtains'), name='lab-curtains', touch=false),
+
+  // Wheeled up to wherever an experiment needs its tools.
+  rt.furniture(18210, art('trolley'), [shelf('top', -104, 104, 176), shelf('low', -100, 100, 80)], name='lab-trolley',
+               movable=true),
 ]

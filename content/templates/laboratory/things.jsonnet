@@ -39,6 +39,7 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   },
   icon(18356, 'laptop', 84),
   icon(18357, 'clamp', 66),
+  icon(18358, 'alembic', 76),
 
   // For the growing table
   icon(18370, 'shamrock', 60),
