@@ -9,6 +9,11 @@ local touchSound(name) = [
   rt.component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: rt.sound(name), touchType: 'Up' }),
 ];
 local plate(id, picture) = rt.item(id, picture, surfaces=[rt.surface('top', -40, 40, 14)]);
+// A lamp under the ceiling, whose bulb shines by itself, so that it is lit after dark.
+local pendant(id, look) = rt.furniture(id, look, parts=[
+  rt.node('bulb', at=[0, 12], key=true),
+  rt.picture('lit', 'room/pendant-bulb-lit', at=[0, 7]) { layer: 'Glow' },
+]);
 
 [
   rt.sky(10000, 'room-sky', ['room/sky', 'room/sky', 'room/sky', 'room/sky']),
@@ -16,8 +21,8 @@ local plate(id, picture) = rt.item(id, picture, surfaces=[rt.surface('top', -40,
   rt.furniture(10002, 'room/shelf-long', [rt.surface('top', -182, 182, 42)]),
   rt.furniture(10003, 'room/clock'),
   // Where a light will shine from.
-  rt.furniture(10004, 'room/pendant-teal', parts=[rt.node('bulb', at=[0, 12], key=true)]),
-  rt.furniture(10005, 'room/pendant-yellow', parts=[rt.node('bulb', at=[0, 12], key=true)]),
+  pendant(10004, 'room/pendant-teal'),
+  pendant(10005, 'room/pendant-yellow'),
   rt.furniture(10006, 'room/plant-hanging'),
   // Its face smiles, so a touch makes it sway and rustle.
   rt.furniture(10007, 'room/plant-tall', movable=true, components=[
