@@ -127,6 +127,8 @@ rt.room('shop', [
   // The front of the room, from the back: what stands further up is further away.
   place('basket', 912, 60, on=[place('peanuts', 0)]),
   place('shopping-bags', 2620, 50),
+  // A bench by the door for the customers who wait (templates/shop/bench.jsonnet).
+  place('shop-bench', 150, 22),
   place('crate', 330, 40, on=[place('watermelon', -40), place('pineapple', 36)]),
   place('shopping-cart', 760, 40, on=[place('baguette-bread', -20), place('banana', 36)]),
   place('skateboard', 1500, 36),
