@@ -92,7 +92,10 @@ rt.room('school', [
   place('school-chair', 1920, 40),
   place('school-chair', 2410, 40),
   place('school-chair', 2660, 40),
-  place('music-table', 3120, 64, on=[place('school-violin', -32), place('school-drum', 40)]),
+  // The music corner: the bench before the music box with the guitar, the trumpet and the maracas, and the little
+  // table before the toy shelf, low enough to leave its bottom shelf clear.
+  place('music-bench', 2955, 20, on=[place('school-guitar', -92), place('trumpet', 8), place('maracas', 96)]),
+  place('music-table', 3185, 20, on=[place('school-violin', -32), place('school-drum', 40)]),
   place('pupil-desk', 700, 60, on=[place('blank-page', -62), place('artist-palette', 0), place('school-triangular-ruler', 64)]),
   place('school-chair', 840, 20, flip=true),
   place('hamster-house', 3840, 56, on=[place('class-hamster', 0)]),
@@ -101,11 +104,8 @@ rt.room('school', [
   place(11030, 130, 40, on=[place('school-softball', -44), place('rocket', 40)]),
   place('school-backpack-purple', 300, 30),
   place('soccer-ball', 2160, 24),
-  place('school-guitar', 2880, 50),
-  place('school-musical-keyboard', 3390, 30),
-  place('maracas', 3020, 26),
-  place('trumpet', 2960, 40),
-  place('cushion-pink', 3460, 40),
+  place('school-musical-keyboard', 3445, 30),
+  place('cushion-pink', 3545, 40),
   place('cushion-yellow', 3740, 36),
   place(11110, 3630, 30),
   place('wobbly-penguin', 1400, 24),
@@ -116,5 +116,5 @@ rt.room('school', [
   place('scout', 500, 24),
   place('school-girl', 1850, 24),
   place('school-boy', 2490, 22),
-  place('boy-messy', 3260, 22),
+  place('boy-messy', 3325, 22),
 ])
