@@ -13,12 +13,12 @@ local noFood = [rt.kind.food, rt.kind.drink];
     surfaces=[rt.surface('inside', -136, 136, 88, { deTypes: noOne + noFood + [rt.kind.hangingGarment] })]),
   // The stand's cup holds the microphone and nothing else.
   rt.furniture(19761, 'theatre/mic-stand', name='mic-stand', touch=false,
-    surfaces=[rt.surface('cup', -30, 30, 146, { defaultAll: false, idArr: [rt.id('theatre-microphone')] })]),
+    surfaces=[rt.surface('cup', -40, 40, 146, { defaultAll: false, idArr: [rt.id('theatre-microphone')] })]),
   rt.furniture(19762, 'theatre/music-stand', name='music-stand', touch=false,
     surfaces=[rt.surface('ledge', -60, 60, 112, { deTypes: noOne + noFood + [rt.kind.hangingGarment] })]),
   rt.furniture(19763, 'theatre/band-riser', name='band-riser', touch=false,
     surfaces=[rt.surface('top', -182, 182, 56, { deTypes: noOne + noFood + [rt.kind.hangingGarment] })]),
   // A mask sits on its knob by the chin; the stand takes masks and nothing else.
   rt.furniture(19764, 'theatre/mask-stand', name='mask-stand', touch=false,
-    surfaces=[rt.surface('knob', -80, 80, 116, { defaultAll: false, types: [cast.kind.faceMask] })]),
+    surfaces=[rt.surface('knob', -90, 90, 116, { defaultAll: false, types: [cast.kind.faceMask] })]),
 ]
