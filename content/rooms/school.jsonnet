@@ -92,10 +92,10 @@ rt.room('school', [
   place('school-chair', 1920, 40),
   place('school-chair', 2410, 40),
   place('school-chair', 2660, 40),
-  // The music corner: the bench before the music box with the guitar, the trumpet and the maracas, and the little
-  // table before the toy shelf, low enough to leave its bottom shelf clear.
-  place('music-bench', 2955, 20, on=[place('school-guitar', -92), place('trumpet', 8), place('maracas', 96)]),
-  place('music-table', 3185, 20, on=[place('school-violin', -32), place('school-drum', 40)]),
+  // The music corner: the bench before the music box with the violin, the trumpet and the guitar, and the little
+  // table before the toy shelf with what is short enough to leave its bottom shelf clear.
+  place('music-bench', 2955, 20, on=[place('school-violin', -100), place('trumpet', -10), place('school-guitar', 94)]),
+  place('music-table', 3160, 50, on=[place('maracas', -36), place('school-drum', 38)]),
   place('pupil-desk', 700, 60, on=[place('blank-page', -62), place('artist-palette', 0), place('school-triangular-ruler', 64)]),
   place('school-chair', 840, 20, flip=true),
   place('hamster-house', 3840, 56, on=[place('class-hamster', 0)]),
