@@ -45,16 +45,17 @@ rt.room('theatre', [
     place('queen', surface='seat 2'),
     place('theatre-balloon', surface='seat 3'),
   ]),
-  place('snack-table', 650, 16, on=[
+  place('snack-table', 820, 16, on=[
     place('theatre-doughnut', -50),
     place('theatre-shaved-ice', 40),
   ]),
 
-  // The stage, with a clown and the clowns' trunk on its boards.
+  // The stage, with a clown and the clowns' trunk on its boards, and the magician's hat and wand.
   place('theatre', 1600, 180, on=[
     place('clown-podiums', 420, surface='boards'),
-    place('theatre-clapper-board', -540, surface='boards'),
-    place('theatre-top-hat', -430, surface='boards'),
+    place('theatre-clapper-board', -560, surface='boards'),
+    place('theatre-wand', -495, surface='boards'),
+    place('theatre-top-hat', -425, surface='boards'),
     place('theatre-ballet-shoes', -330, surface='boards'),
     place('clown', -200, surface='boards'),
     place('ballet-dancer', 100, surface='boards'),
@@ -84,17 +85,23 @@ rt.room('theatre', [
     place('theatre-accordion', 75),
     place('theatre-banjo', 145),
   ]),
-  place('theatre-balloon', 2250, 14),
-  place('theatre-wand', 2380, 40),
-  place('theatre-party-popper', 2440, 24),
-  place('theatre-confetti-ball', 2510, 20),
-  place('theatre-yo-yo', 2590, 24),
-  place('theatre-microphone', 2680, 24),
-  place('theatre-long-drum', 2770, 60),
-  place('theatre-drum', 2860, 30),
-  place('theatre-musical-score', 2950, 24),
-  place('theatre-flute', 3040, 20),
-  place('theatre-maracas', 3130, 30),
+  // Before them on the floor, where the corner keeps its things: the clowns' toy box by the stage, the singer's
+  // microphone stand and the music stand before the desk (low enough to leave its arrow clear), and the band's riser
+  // with the drums.
+  place('clown-toy-box', 2270, 8, on=[
+    place('theatre-balloon', -102),
+    place('theatre-party-popper', -34),
+    place('theatre-confetti-ball', 34),
+    place('theatre-yo-yo', 102),
+  ]),
+  place('mic-stand', 2470, 10, on=[place('theatre-microphone')]),
+  place('music-stand', 2665, 10, on=[place('theatre-musical-score')]),
+  place('band-riser', 2965, 6, on=[
+    place('theatre-long-drum', -130),
+    place('theatre-drum', -40),
+    place('theatre-flute', 55),
+    place('theatre-maracas', 135),
+  ]),
 
   // The dressing room: hats over the costume rail, the chest of props before it, the tall mirror, and the dressing
   // table with its stool.
@@ -117,16 +124,15 @@ rt.room('theatre', [
     place('theatre-ribbon', 108),
   ]),
   place('prop-chest', 3330, 10, on=[
-    place('mask-lion', -26),
-    place('theatre-folding-hand-fan', 80),
+    place('mask-lion', -32),
+    place('theatre-folding-hand-fan', 84),
   ]),
-  place('mask-bunny', 3695, 24),
-  place('dressing-stool', 3830, 30),
+  place('mask-stand', 3600, 14, on=[place('mask-bunny')]),
+  place('dressing-stool', 3830, 30, on=[place('princess')]),  // She gets ready at the table.
 
   // The players and the audience.
   place('king', 140, 14),
   place('superhero', 430, 14),
   place('pirate', 285, 12),
-  place('theatre-bouquet', 830, 20),
-  place('princess', 3560, 14),
+  place('theatre-bouquet', 985, 20),  // Thrown to the players, at the stage's foot.
 ])

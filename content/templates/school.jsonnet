@@ -141,6 +141,10 @@ local icon(id, name, size) = rt.item(id, 'icon/' + name + '@' + size, name='scho
                [seat('seat', -28, 48, 86)], movable=true, name='teacher-chair') + sitOn,
   rt.furniture(22016, rt.recolor('salon/magazine-table', { '#c39368': c.grape, '#e1d5cb': '#b7a0ee' }),
                [rt.surface('top', -78, 78, 82)], movable=true, name='music-table'),
+  // The music corner's bench takes the instruments and other small things, but no one to sit and nothing to eat.
+  rt.furniture(22018, art('music-bench'), [rt.surface('top', -146, 146, 90, {
+    deTypes: [rt.kind.character, rt.kind.pet, rt.kind.food, rt.kind.drink, rt.kind.hangingGarment],
+  })], name='music-bench'),
   rt.furniture(22017, rt.recolor('home/rug-round', { '#94ccf8': c.sun, '#c4e3fb': '#ffe4a6' }), touch=false, name='reading-rug'),
   musicBox,
   globe,

@@ -1,6 +1,6 @@
 // The dressing room at the theatre's end: the costume rail, a tall mirror, the dressing table with its mirror of
 // bulbs and its stool, the shelf of hats and masks, and the chest of props; and the props themselves. The clowns'
-// odds and ends are here too. Ids 19700-19799.
+// odds and ends are here too. Ids 19700-19759.
 local rt = import 'lib/rt.libsonnet';
 local cast = import 'lib/characters.libsonnet';
 local component = rt.component;
