@@ -1,6 +1,7 @@
 #include "interaction/surfaces/PlatformHelper.h"
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -35,6 +36,12 @@ Bounds OutlineOfLoad(Object& unit, const Bounds& own) {
     return area;
 }
 
+/// Whether `sibling` is a unit that stands in front of a foot at `foot`, as the draw order tells them apart.
+bool StandsBefore(const Object& sibling, float foot) {
+    const Ref<ItemStateComponent> state = sibling.GetComponent<ItemStateComponent>();
+    return state && !state->isNotThrough && sibling.Position().y < foot - kSameLine;
+}
+
 }  // namespace
 
 void PlatformHelper::SortChild(Unit& unit) { SortChild(unit.Entity()); }
@@ -42,13 +49,10 @@ void PlatformHelper::SortChild(Unit& unit) { SortChild(unit.Entity()); }
 void PlatformHelper::SortChild(Object& unit) {
     const Ref<Collider2D> outline = unit_parts::DragCollider(unit);
     if (!outline || !unit_parts::Sprite(unit)) return;
-    const Bounds own = outline->WorldBounds();
     // Measured as the unit stands at rest: one that lands while it is still shrinking back from its pick-up size
     // would otherwise count its foot as higher than its neighbours' on the same line, and go behind them.
-    const float scaleY = unit.LocalScale().y, origin = unit.Position().y;
-    const float centre = origin + unit_parts::Unscaled(own.Center().y - origin, scaleY);
-    const float foot = centre - unit_parts::Unscaled(own.Size().y, scaleY) / 2;
-    const Bounds area = OutlineOfLoad(unit, own);
+    const float foot = unit.Position().y + unit_parts::FootHeight(unit);
+    const Bounds area = OutlineOfLoad(unit, outline->WorldBounds());
     const auto touched = physics::OverlapBoxAll(area.Center(), area.Size() * kNeighbourReach, 0, Layer("Drag"));
     if (touched.empty()) return;
 
@@ -73,6 +77,18 @@ void PlatformHelper::SortChild(Object& unit) {
     const int place = behind ? *behind + 1 : inFront;
     log::Debug("{}", place);
     unit.SetSiblingIndex(place);
+}
+
+void PlatformHelper::SortByFoot(Object& unit) {
+    const Ref<Object> parent = unit.Parent();
+    if (!parent) return;
+    const float foot = unit.Position().y;
+    std::vector<Ref<Object>> before;
+    for (const Ref<Object>& sibling : parent->Children()) {
+        if (sibling != Ref(unit) && StandsBefore(*sibling, foot)) before.push_back(sibling);
+    }
+    unit.SetAsLastSibling();
+    for (const Ref<Object>& sibling : before) sibling->SetAsLastSibling();
 }
 
 void PlatformHelper::Reset(float width, float height) { Service<DropBounds>().roomSize = {width, height}; }

@@ -19,6 +19,11 @@ public:
     /// than its own and that its outline touches, in front of those whose feet are higher.
     static void SortChild(Object& unit);
     static void SortChild(Unit& unit);
+    /// Puts a unit by its origin, which is its foot, among all its siblings: in front of every unit that stands at
+    /// or behind that line, behind every unit that stands in front of it; those keep their order among themselves.
+    /// For furniture that takes no touch, which has no outline that `SortChild` could find: a stage, drawn over the
+    /// set on its boards and under what stands in the room before it.
+    static void SortByFoot(Object& unit);
 
     /// The character's body part under the dragged unit's `collider` that takes the unit; of several, the one
     /// nearest the camera. None when the unit is or carries a character.
