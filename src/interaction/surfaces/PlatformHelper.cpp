@@ -42,20 +42,21 @@ bool StandsBefore(const Object& sibling, float foot) {
     return state && !state->isNotThrough && sibling.Position().y < foot - kSameLine;
 }
 
-}  // namespace
+/// Whether `sibling` is furniture that takes no touch, and so has no outline to be found by, whose pictures reach into
+/// `reach` and that stands behind a foot at `foot`.
+bool StandsBehindUntouched(const Object& sibling, float foot, const Bounds& reach) {
+    const Ref<ItemStateComponent> state = sibling.GetComponent<ItemStateComponent>();
+    if (!state || state->isNotThrough || !sibling.IsActiveSelf() || unit_parts::DragCollider(sibling)) return false;
+    if (sibling.Position().y < foot - kSameLine) return false;
+    for (const char* key : {"sprite", "mask"}) {
+        const Ref<SpriteRenderer> picture = unit_parts::PartOf<SpriteRenderer>(sibling, key);
+        if (picture && picture->Entity().IsActiveInHierarchy() && picture->WorldBounds().Overlaps(reach)) return true;
+    }
+    return false;
+}
 
-void PlatformHelper::SortChild(Unit& unit) { SortChild(unit.Entity()); }
-
-void PlatformHelper::SortChild(Object& unit) {
-    const Ref<Collider2D> outline = unit_parts::DragCollider(unit);
-    if (!outline || !unit_parts::Sprite(unit)) return;
-    // Measured as the unit stands at rest: one that lands while it is still shrinking back from its pick-up size
-    // would otherwise count its foot as higher than its neighbours' on the same line, and go behind them.
-    const float foot = unit.Position().y + unit_parts::FootHeight(unit);
-    const Bounds area = OutlineOfLoad(unit, outline->WorldBounds());
-    const auto touched = physics::OverlapBoxAll(area.Center(), area.Size() * kNeighbourReach, 0, Layer("Drag"));
-    if (touched.empty()) return;
-
+/// Among the touchable units whose outlines the neighbourhood of the unit touches.
+void SortAmongTouched(Object& unit, float foot, const std::vector<Ref<Collider2D>>& touched) {
     std::optional<int> behind;  // The highest index of a sibling that stands behind the unit.
     int inFront = kLastPlace;   // The lowest index of a sibling that stands in front of it.
     for (const Ref<Collider2D>& collider : touched) {
@@ -77,6 +78,37 @@ void PlatformHelper::SortChild(Object& unit) {
     const int place = behind ? *behind + 1 : inFront;
     log::Debug("{}", place);
     unit.SetSiblingIndex(place);
+}
+
+/// In front of the last untouchable sibling that stands behind the unit, when it is not there yet.
+void ComeBeforeUntouched(Object& unit, float foot, const Bounds& reach) {
+    const Ref<Object> parent = unit.Parent();
+    if (!parent) return;
+    int last = -1;
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+        const Object& sibling = parent->Child(i);
+        if (&sibling != &unit && StandsBehindUntouched(sibling, foot, reach)) last = i;
+    }
+    if (last <= unit.SiblingIndex()) return;
+    log::Debug("max==Zindex{}", parent->Child(last).Name());
+    unit.SetSiblingIndex(last);  // Taken out first, the unit goes in just after it.
+}
+
+}  // namespace
+
+void PlatformHelper::SortChild(Unit& unit) { SortChild(unit.Entity()); }
+
+void PlatformHelper::SortChild(Object& unit) {
+    const Ref<Collider2D> outline = unit_parts::DragCollider(unit);
+    if (!outline || !unit_parts::Sprite(unit)) return;
+    // Measured as the unit stands at rest: one that lands while it is still shrinking back from its pick-up size
+    // would otherwise count its foot as higher than its neighbours' on the same line, and go behind them.
+    const float foot = unit.Position().y + unit_parts::FootHeight(unit);
+    const Bounds area = OutlineOfLoad(unit, outline->WorldBounds());
+    const Bounds reach = Bounds::Around(area.Center(), area.Size() * kNeighbourReach);
+    const auto touched = physics::OverlapBoxAll(reach.Center(), reach.Size(), 0, Layer("Drag"));
+    if (!touched.empty()) SortAmongTouched(unit, foot, touched);
+    ComeBeforeUntouched(unit, foot, reach);
 }
 
 void PlatformHelper::SortByFoot(Object& unit) {

@@ -16,7 +16,10 @@ struct LayDownHit;
 class PlatformHelper {
 public:
     /// Puts a unit that has just been placed at its place among its siblings: behind those whose feet are lower
-    /// than its own and that its outline touches, in front of those whose feet are higher.
+    /// than its own and that its outline touches, in front of those whose feet are higher. Furniture that takes no
+    /// touch has no outline to be touched by; it is found by its pictures, and only ever brings the unit in front of
+    /// it when it stands behind the unit: a stage or a counter that takes no touch does not hide what stands before
+    /// it, and a rug never comes over what stands on it.
     static void SortChild(Object& unit);
     static void SortChild(Unit& unit);
     /// Puts a unit by its origin, which is its foot, among all its siblings: in front of every unit that stands at
