@@ -1,5 +1,7 @@
 // The base drop of a dragged unit and its three landings.
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "framework/rooms/BackgroundComponent.h"
@@ -25,6 +27,36 @@ std::string Text(Vec3 v) { return fmt::format("({}, {}, {})", v.x, v.y, v.z); }
 float UnscaledHeight(const Unit& unit) {
     const Ref<Collider2D> outline = unit_parts::DragCollider(unit.Entity());
     return outline ? unit_parts::Unscaled(outline->WorldBounds().Size().y, unit.LocalScale().y) : 0;
+}
+
+/// The object directly in the room that holds `object`, or `object` itself; none outside the room.
+Ref<Object> StandingIn(Object& room, Object& object) {
+    for (Ref<Object> step = object; step; step = step->Parent()) {
+        if (step->Parent() == Ref(room)) return step;
+    }
+    return nullptr;
+}
+
+/// Where a unit let go at `from` stands on the floor that it meets at `floor`. A floor is met at its far edge by
+/// whatever comes down from above it, so a unit let go over furniture that stands on the floor, and that it did not
+/// stay on, would land behind that furniture, out of sight and out of reach. It comes down before the foot of the
+/// front-most such piece instead, as a unit put on the floor in front of it stands, and is drawn in front of it.
+Vec2 FloorPointBefore(Unit& unit, Vec2 from, const RaycastHit& floor) {
+    Object& room = GameObjectRoot::RootScene();
+    const Ref<Object> floorOwner = StandingIn(room, floor.collider->Entity());
+    std::optional<float> front;
+    const float drop = std::max(0.0f, from.y - floor.point.y);
+    for (const RaycastHit& hit : physics::RaycastAll(from, physics::kDown, drop, Layer("Platform"))) {
+        Object& surface = hit.collider->Entity();
+        if (surface.IsWithin(unit.Entity())) continue;
+        const Ref<Object> furniture = StandingIn(room, surface);
+        if (!furniture || furniture == floorOwner || !furniture->GetComponent<ItemStateComponent>()) continue;
+        const float foot = furniture->Position().y;
+        if (!front || foot < *front) front = foot;
+    }
+    if (!front || *front >= floor.point.y) return floor.point;
+    const Vec2 before(floor.point.x, *front - unit_parts::FootHeight(unit.Entity()));
+    return floor.collider->OverlapPoint(before) ? before : floor.point;
 }
 
 }  // namespace
@@ -96,9 +128,9 @@ Vec3 ObjectDragRealComponent::OnLine(PlatformComponent& surface, Unit& unit, Vec
 }
 
 void ObjectDragRealComponent::LayDownFloor(const RaycastHit& hit) {
-    const Vec3 target(hit.point, 0);
-    log::Debug("{}{}", hit.collider->Entity().Name(), Text(target));
+    log::Debug("{}{}", hit.collider->Entity().Name(), Text(Vec3(hit.point, 0)));
     Unit& unit = OwnUnit();
+    const Vec3 target(FloorPointBefore(unit, GetCastPos(), hit), 0);
     UnitHelper::Rotation(unit, kFloorType);
     unit.Entity().SetParent(GameObjectRoot::RootScene(), Keep::kWorldPose);
     LandAt(target, [this] {

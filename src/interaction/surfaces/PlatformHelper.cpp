@@ -1,6 +1,7 @@
 #include "interaction/surfaces/PlatformHelper.h"
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -35,23 +36,27 @@ Bounds OutlineOfLoad(Object& unit, const Bounds& own) {
     return area;
 }
 
-}  // namespace
+/// Whether `sibling` is a unit that stands in front of a foot at `foot`, as the draw order tells them apart.
+bool StandsBefore(const Object& sibling, float foot) {
+    const Ref<ItemStateComponent> state = sibling.GetComponent<ItemStateComponent>();
+    return state && !state->isNotThrough && sibling.Position().y < foot - kSameLine;
+}
 
-void PlatformHelper::SortChild(Unit& unit) { SortChild(unit.Entity()); }
+/// Whether `sibling` is furniture that takes no touch, and so has no outline to be found by, whose pictures reach into
+/// `reach` and that stands behind a foot at `foot`.
+bool StandsBehindUntouched(const Object& sibling, float foot, const Bounds& reach) {
+    const Ref<ItemStateComponent> state = sibling.GetComponent<ItemStateComponent>();
+    if (!state || state->isNotThrough || !sibling.IsActiveSelf() || unit_parts::DragCollider(sibling)) return false;
+    if (sibling.Position().y < foot - kSameLine) return false;
+    for (const char* key : {"sprite", "mask"}) {
+        const Ref<SpriteRenderer> picture = unit_parts::PartOf<SpriteRenderer>(sibling, key);
+        if (picture && picture->Entity().IsActiveInHierarchy() && picture->WorldBounds().Overlaps(reach)) return true;
+    }
+    return false;
+}
 
-void PlatformHelper::SortChild(Object& unit) {
-    const Ref<Collider2D> outline = unit_parts::DragCollider(unit);
-    if (!outline || !unit_parts::Sprite(unit)) return;
-    const Bounds own = outline->WorldBounds();
-    // Measured as the unit stands at rest: one that lands while it is still shrinking back from its pick-up size
-    // would otherwise count its foot as higher than its neighbours' on the same line, and go behind them.
-    const float scaleY = unit.LocalScale().y, origin = unit.Position().y;
-    const float centre = origin + unit_parts::Unscaled(own.Center().y - origin, scaleY);
-    const float foot = centre - unit_parts::Unscaled(own.Size().y, scaleY) / 2;
-    const Bounds area = OutlineOfLoad(unit, own);
-    const auto touched = physics::OverlapBoxAll(area.Center(), area.Size() * kNeighbourReach, 0, Layer("Drag"));
-    if (touched.empty()) return;
-
+/// Among the touchable units whose outlines the neighbourhood of the unit touches.
+void SortAmongTouched(Object& unit, float foot, const std::vector<Ref<Collider2D>>& touched) {
     std::optional<int> behind;  // The highest index of a sibling that stands behind the unit.
     int inFront = kLastPlace;   // The lowest index of a sibling that stands in front of it.
     for (const Ref<Collider2D>& collider : touched) {
@@ -73,6 +78,49 @@ void PlatformHelper::SortChild(Object& unit) {
     const int place = behind ? *behind + 1 : inFront;
     log::Debug("{}", place);
     unit.SetSiblingIndex(place);
+}
+
+/// In front of the last untouchable sibling that stands behind the unit, when it is not there yet.
+void ComeBeforeUntouched(Object& unit, float foot, const Bounds& reach) {
+    const Ref<Object> parent = unit.Parent();
+    if (!parent) return;
+    int last = -1;
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+        const Object& sibling = parent->Child(i);
+        if (&sibling != &unit && StandsBehindUntouched(sibling, foot, reach)) last = i;
+    }
+    if (last <= unit.SiblingIndex()) return;
+    log::Debug("max==Zindex{}", parent->Child(last).Name());
+    unit.SetSiblingIndex(last);  // Taken out first, the unit goes in just after it.
+}
+
+}  // namespace
+
+void PlatformHelper::SortChild(Unit& unit) { SortChild(unit.Entity()); }
+
+void PlatformHelper::SortChild(Object& unit) {
+    const Ref<Collider2D> outline = unit_parts::DragCollider(unit);
+    if (!outline || !unit_parts::Sprite(unit)) return;
+    // Measured as the unit stands at rest: one that lands while it is still shrinking back from its pick-up size
+    // would otherwise count its foot as higher than its neighbours' on the same line, and go behind them.
+    const float foot = unit.Position().y + unit_parts::FootHeight(unit);
+    const Bounds area = OutlineOfLoad(unit, outline->WorldBounds());
+    const Bounds reach = Bounds::Around(area.Center(), area.Size() * kNeighbourReach);
+    const auto touched = physics::OverlapBoxAll(reach.Center(), reach.Size(), 0, Layer("Drag"));
+    if (!touched.empty()) SortAmongTouched(unit, foot, touched);
+    ComeBeforeUntouched(unit, foot, reach);
+}
+
+void PlatformHelper::SortByFoot(Object& unit) {
+    const Ref<Object> parent = unit.Parent();
+    if (!parent) return;
+    const float foot = unit.Position().y;
+    std::vector<Ref<Object>> before;
+    for (const Ref<Object>& sibling : parent->Children()) {
+        if (sibling != Ref(unit) && StandsBefore(*sibling, foot)) before.push_back(sibling);
+    }
+    unit.SetAsLastSibling();
+    for (const Ref<Object>& sibling : before) sibling->SetAsLastSibling();
 }
 
 void PlatformHelper::Reset(float width, float height) { Service<DropBounds>().roomSize = {width, height}; }

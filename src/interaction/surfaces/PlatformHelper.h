@@ -16,9 +16,17 @@ struct LayDownHit;
 class PlatformHelper {
 public:
     /// Puts a unit that has just been placed at its place among its siblings: behind those whose feet are lower
-    /// than its own and that its outline touches, in front of those whose feet are higher.
+    /// than its own and that its outline touches, in front of those whose feet are higher. Furniture that takes no
+    /// touch has no outline to be touched by; it is found by its pictures, and only ever brings the unit in front of
+    /// it when it stands behind the unit: a stage or a counter that takes no touch does not hide what stands before
+    /// it, and a rug never comes over what stands on it.
     static void SortChild(Object& unit);
     static void SortChild(Unit& unit);
+    /// Puts a unit by its origin, which is its foot, among all its siblings: in front of every unit that stands at
+    /// or behind that line, behind every unit that stands in front of it; those keep their order among themselves.
+    /// For furniture that takes no touch, which has no outline that `SortChild` could find: a stage, drawn over the
+    /// set on its boards and under what stands in the room before it.
+    static void SortByFoot(Object& unit);
 
     /// The character's body part under the dragged unit's `collider` that takes the unit; of several, the one
     /// nearest the camera. None when the unit is or carries a character.

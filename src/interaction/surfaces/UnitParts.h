@@ -28,6 +28,16 @@ inline Ref<SpriteRenderer> Sprite(const Object& unit) { return PartOf<SpriteRend
 /// A mirrored unit is as wide as an unmirrored one, and one shrunk to nothing keeps the length measured.
 inline float Unscaled(float length, float scale) { return std::abs(scale) > 0 ? length / std::abs(scale) : length; }
 
+/// How far above its origin the unit's foot lies, the bottom of its outline, as the unit stands at its own size; 0
+/// for a unit without an outline.
+inline float FootHeight(const Object& unit) {
+    const Ref<Collider2D> outline = DragCollider(unit);
+    if (!outline) return 0;
+    const Bounds own = outline->WorldBounds();
+    const float scaleY = unit.LocalScale().y;
+    return Unscaled(own.Center().y - unit.Position().y, scaleY) - Unscaled(own.Size().y, scaleY) / 2;
+}
+
 /// The unit's kind, after the unit table has had its say.
 inline int TypeOf(const Unit& unit) {
     const Ref<ItemStateComponent> state = unit.GetComponent<ItemStateComponent>();

@@ -98,6 +98,31 @@ TEST_F(TheatreTest, ResetRemovesThePiecesButShowsBorrowedCharactersAndSetsDownWh
     EXPECT_EQ(theatre->listInfo[0][1], Ref<Object>(actor->Entity()));
 }
 
+// The fault this guards against: a stage brought to the front of the whole room, over the front row and whoever
+// stood before its columns, to keep its curtain over the set.
+TEST_F(TheatreTest, TheStageComesInFrontOfItsSetAndStaysBehindWhatStandsInTheHallBeforeIt) {
+    // The stage's foot is at y 1: its set stands on its boards at y 2, the grown-up and an apple in the hall at y 0.
+    theatre->Entity().SetPosition({0, 1, 0});
+    Unit& apple = Place(kApple, {-1, 0, 0});
+    Unit& poster = Place(kCup, {-3, 4, 0});  // High on the wall behind it, after it in the room's order.
+    const auto index = [](Object& object) { return object.SiblingIndex(); };
+    Object& stage = theatre->Entity();
+
+    theatre->OnChangeBrace(stage);
+    EXPECT_GT(index(stage), index(poster.Entity())) << "in front of what stands behind it";
+    EXPECT_GT(index(apple.Entity()), index(stage)) << "what stands before it stays in front of it";
+    EXPECT_GT(index(apple.Entity()), index(actor->Entity())) << "in the order that they had";
+
+    Unit& bouquet = Place(kApple, {1, -0.5f, 0});
+    theatre->OnUpBrace(Object::Create("0", stage));
+    const Ref<Object> cup = theatre->listInfo[0][0];
+    ASSERT_TRUE(cup);
+    EXPECT_GT(index(stage), index(*cup)) << "the curtain covers the piece that the set made";
+    EXPECT_GT(index(stage), index(actor->Entity())) << "and the grown-up that it borrowed";
+    for (Unit* inTheHall : {&apple, &bouquet}) EXPECT_GT(index(inTheHall->Entity()), index(stage));
+    EXPECT_GT(index(bouquet.Entity()), index(apple.Entity()));
+}
+
 TEST(SceneItemTest, ReadsASetLineAndRefusesWhatIsNone) {
     const std::optional<SceneItem> item = SceneItem::Parse(
         R"({"assetID":19101,"instanceID":7,"parentInstanceID":0,"isDrag":true,"position":{"x":12.2,"y":-0.39,"z":0},)"

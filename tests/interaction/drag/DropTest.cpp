@@ -232,6 +232,66 @@ TEST_P(DropTest, TheUnitComesToRest) {
 INSTANTIATE_TEST_SUITE_P(Drops, DropTest, testing::ValuesIn(kDrops),
                          [](const testing::TestParamInfo<Drop>& info) { return std::string(info.param.name); });
 
+/// The foot of furniture that stands on the floor, before its far edge at y -2.
+constexpr float kFurnitureFoot = -2.6f;
+
+/// Furniture on the floor that does not take the unit let go over it.
+struct Refusal {
+    const char* name;
+    std::int64_t dropped;
+    std::int64_t furniture;
+    Vec2 foot;  ///< Where the unit is let go, over the furniture's surface.
+    std::function<void(Unit& furniture, Unit& dropped)> refuse = nullptr;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
+
+class RefusedDropTest : public DragTest, public testing::WithParamInterface<Refusal> {};
+
+PlatformComponent& BoardOf(Unit& furniture) { return *furniture.GetComponent<UnitPlatformComponent>()->GetAll().at(0); }
+void MakeCharacter(Unit&, Unit& dropped) { dropped.GetComponent<ItemStateComponent>()->type = ItemType::kCharacter; }
+
+const Refusal kRefusals[] = {
+    {"ADrinkByAShelfForNoDrinks",
+     kCup,
+     kShelf,
+     {-2.5f, -1.55f},
+     [](Unit& shelf, Unit&) { BoardOf(shelf).deTypes = {ItemType::kDrink}; }},
+    {"ABowlByATrayTooNarrowForIt", kBowl, kTray, {-3, kFurnitureFoot + 0.4f}},
+    {"ACharacterByAPlainShelf", kCup, kShelf, {-2.5f, -1.55f}, MakeCharacter},
+    {"AThingByAClothesHanger",
+     kCup,
+     kShelf,
+     {-2.5f, -1.55f},
+     [](Unit& hanger, Unit&) {
+         hanger.Entity().AddComponent<FunctionCompent>().AllCase = {{.OwnNode = Case::kClothesHanger}};
+     }},
+    {"AThingByACharactersPalm",
+     kCup,
+     kShelf,
+     {-2.5f, -1.55f},
+     [](Unit& shelf, Unit&) { BoardOf(shelf).Entity().SetTag("rightHandCollider"); }},
+};
+
+// The fault this guards against: what came down past the furniture met the floor at its far edge, behind the
+// furniture's foot, and was drawn under it, out of sight and out of a finger's reach.
+TEST_P(RefusedDropTest, WhatFurnitureDoesNotTakeComesDownBeforeItsFootAndIsDrawnInFrontOfIt) {
+    const Refusal& refusal = GetParam();
+    Unit& furniture = Place(refusal.furniture, {-3, kFurnitureFoot, 0});
+    Unit& dropped = Place(refusal.dropped, {2, kFloorTop, 0});
+    if (refusal.refuse) refusal.refuse(furniture, dropped);
+    RunFrames();
+    DropAt(dropped, refusal.foot);
+
+    EXPECT_EQ(HolderOf(dropped), "room");
+    EXPECT_TRUE(Near(dropped.Position(), {refusal.foot.x, kFurnitureFoot, 0}, 0.02f))
+        << dropped.Position().x << ' ' << dropped.Position().y;
+    EXPECT_GT(dropped.Entity().SiblingIndex(), furniture.Entity().SiblingIndex());
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedDropTest, testing::ValuesIn(kRefusals),
+                         [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
 using FunctionStateDropTest = DragTest;
 
 TEST_F(FunctionStateDropTest, AThingAtAStayPointStaysThereWhenLetFallAndLandsAsUsualWhenCarriedOff) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "SurfaceTest.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 #include "interaction/surfaces/PlatformHelper.h"
 
 namespace rt {
@@ -20,6 +22,20 @@ protected:
     Object& Holder() { return Object::Create("holder", GameObjectRoot::RootScene()); }
 
     static int IndexOf(Unit& unit) { return unit.Entity().SiblingIndex(); }
+
+    /// Furniture that takes no touch, as the content library makes it: a picture 4 wide and 3 high standing on its
+    /// origin, and no outline.
+    static Object& Untouchable(Object& parent, Vec3 at) {
+        Object& root = Object::Create("untouchable", parent);
+        root.AddComponent<Item>();
+        root.AddComponent<ItemStateComponent>().isNotTouch = true;
+        Object& picture = Object::Create("sprite", root);
+        picture.AddComponent<SpriteRenderer>().sprite =
+            &Sprite::Create(Texture::Create(Bitmap(2, 2)), {400, 300}, {0.5f, 0});
+        root.AddComponent<NamedReferences>().data.push_back({"sprite", &picture});
+        root.SetPosition(at);
+        return root;
+    }
 };
 
 TEST_F(DrawOrderTest, AUnitStandsInFrontOfWhatIsHigherAndBehindWhatIsLower) {
@@ -74,6 +90,28 @@ TEST_F(DrawOrderTest, WhatAUnitCarriesWidensItsNeighbourhood) {
     PlatformHelper::SortChild(tray);
     EXPECT_EQ(IndexOf(tray), 1) << "the cup on it does";
     EXPECT_EQ(IndexOf(neighbour), 0);
+}
+
+// The fault this guards against: a child let go before a stage, a counter or another piece of furniture that takes no
+// touch was put among its touchable neighbours only, and could go behind the furniture that it stood in front of.
+TEST_F(DrawOrderTest, FurnitureThatTakesNoTouchIsFoundByItsPictureToStandInFrontOfButNeverToGoBehind) {
+    Object& room = Holder();
+    PlaceUnder(room, kCup, {1.3f, 0.1f, 0});
+    Object& stage = Untouchable(room, {0, 0, 0});
+    Unit& landed = PlaceUnder(room, kCup, {1, -0.2f, 0});
+    PlatformHelper::SortChild(landed);
+    EXPECT_GT(IndexOf(landed), stage.SiblingIndex()) << "in front of the stage behind it";
+
+    Object& hall = Holder();
+    Unit& behind = PlaceUnder(hall, kCup, {1.3f, 0.1f, 0});
+    Unit& standing = PlaceUnder(hall, kCup, {1, 0, 0});
+    Object& counter = Untouchable(hall, {0, -0.3f, 0});
+    counter.SetSiblingIndex(2);
+    Untouchable(hall, {-20, 1, 0});  // Behind it, but far away.
+    PlatformHelper::SortChild(standing);
+    EXPECT_EQ(IndexOf(behind), 0);
+    EXPECT_EQ(IndexOf(standing), 1) << "behind the counter that stands before it, and nowhere else";
+    EXPECT_EQ(counter.SiblingIndex(), 2);
 }
 
 TEST_F(DrawOrderTest, TheSkyAndUnitsElsewhereDoNotCount) {

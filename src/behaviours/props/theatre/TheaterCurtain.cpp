@@ -133,7 +133,9 @@ void TheaterCurtain::OnDisable() {
 }
 
 void TheaterCurtain::BringToFront() {
-    if (Entity().Parent()) Entity().SetAsLastSibling();
+    // Last of all that stands on or behind its front, so that its curtain covers the set on its boards; what stands
+    // in the hall before its columns, the front row, the piano or a child let go there, stays drawn in front of it.
+    PlatformHelper::SortByFoot(Entity());
 }
 
 void TheaterCurtain::OnUpBrace(Object& brace) {
@@ -177,6 +179,9 @@ void TheaterCurtain::OnBrace() {
             SetDrawOrder(*slots[i]);
         }
     }
+    // The stage has no outline that the order of a piece could find, so a piece with nothing behind it may have gone
+    // after the stage, over its curtain and its columns: the stage goes in front of its set again.
+    BringToFront();
 }
 
 Ref<Object> TheaterCurtain::BuildLine(const SceneItem& line) {

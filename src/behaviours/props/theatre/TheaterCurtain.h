@@ -59,6 +59,7 @@ private:
     /// The unit of one line, made or borrowed, placed on the stage.
     static Ref<Object> BuildLine(const SceneItem& line);
     static void SetDrawOrder(Object& piece);
+    /// The stage in front of what stands on and behind its front, and behind what stands before it.
     void BringToFront();
 
     std::vector<Ref<MouseEvent>> relays_;
