@@ -109,11 +109,11 @@ rt.room('station', [
   place('package', 1210, 26),
   place('traffic-cone', 2010, 40),
   place('traffic-cone', 3400, 60),
-  place('traffic-cone', 3950, 44),
+  place('traffic-cone', 3856, 82),
   place('fire-engine', 3500, 54),
   place('ambulance', 3630, 54),
   place('minibus', 3760, 54),
-  place('delivery-truck', 3870, 12),
+  place('delivery-truck', 3240, 14),
 
   // A police officer at the desk, a courier bringing a parcel, a firefighter by the pole, and a boy who might try
   // on the prisoner's striped outfit.
