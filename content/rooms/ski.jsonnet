@@ -109,6 +109,8 @@ rt.room('ski', [
   place('penguin', 1640, 350),
   place('sled', 2300, 24),
   place('snow-tube', 2440, -10),
+  place('little-snowman', 3940, -240),
+  place('snowball', 4030, -262),
   place('ski-stand', 3720, -196, on=[
     place('skis', -76, surface='rail'),
     place('snowboard', 76, surface='rail'),
