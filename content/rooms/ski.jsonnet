@@ -59,7 +59,6 @@ rt.room('ski', [
   place('snowball', 2010, 290),
   place('snowball', 2040, 240),
   place('slalom-flag', 2280, 170),
-  place('fox', 2380, 110),
   place('big-snowman', 2175, 100),
   place('snowy-fir', 2480, 92),
   place('snowball', 2495, -64),
@@ -69,6 +68,7 @@ rt.room('ski', [
   place('little-snowman', 2580, -110),
   place('deer', 2690, -150),
   place('polar-bear', 2830, -150),
+  place('fox', 2985, -120),
 
   // At the lift's foot, what the children have left in the snow.
   place('snowball', 3190, -250),
@@ -81,7 +81,7 @@ rt.room('ski', [
   place('lift-controls', 960, 476),
 
   // The ski teacher by the lift, a little one waiting for a ride, and an explorer who has made it to the top.
-  place('ski-teacher', 3100, -150),
+  place('ski-teacher', 3150, -150),
   place('toddler-bunny', 3450, -210),
   place('explorer', 1290, 430),
 
@@ -109,6 +109,8 @@ rt.room('ski', [
   place('penguin', 1640, 350),
   place('sled', 2300, 24),
   place('snow-tube', 2440, -10),
+  place('little-snowman', 3940, -240),
+  place('snowball', 4030, -262),
   place('ski-stand', 3720, -196, on=[
     place('skis', -76, surface='rail'),
     place('snowboard', 76, surface='rail'),

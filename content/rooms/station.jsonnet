@@ -107,13 +107,13 @@ rt.room('station', [
   place('police-car', 980, 30),
   place('service-dog', 1090, 36),
   place('package', 1210, 26),
+  place('traffic-cone', 2010, 40),
   place('traffic-cone', 3400, 60),
-  place('traffic-cone', 3440, 24),
-  place('traffic-cone', 3930, 40),
-  place('fire-engine', 3520, 50),
-  place('ambulance', 3690, 50),
-  place('minibus', 3830, 50),
-  place('delivery-truck', 3640, 16),
+  place('traffic-cone', 3856, 82),
+  place('fire-engine', 3500, 54),
+  place('ambulance', 3630, 54),
+  place('minibus', 3760, 54),
+  place('delivery-truck', 3240, 14),
 
   // A police officer at the desk, a courier bringing a parcel, a firefighter by the pole, and a boy who might try
   // on the prisoner's striped outfit.

@@ -57,9 +57,9 @@ local hoop = rt.furniture(1523, 'sports/hoop', name='hoop', surfaces=[
           at=[0, 292], layer='Platform'),
 ], parts=[
   rt.node('board', children=[
-    rt.picture('tens', 'icon/keycap-6@52', at=[-42, 157]),
-    rt.picture('units', 'icon/keycap-0@52', at=[42, 157]),
-    rt.picture('rank', 'icon/3rd-place-medal@60', at=[0, 340]),
+    rt.picture('tens', 'icon/keycap-6@52', at=[1, 157]),
+    rt.picture('units', 'icon/keycap-0@52', at=[81, 157]),
+    rt.picture('rank', 'icon/3rd-place-medal@60', at=[-79, 153]),
   ]),
 ], components=[
   rt.component('BasketballHoop', { platformComponent: '#Platform/hoop' }),

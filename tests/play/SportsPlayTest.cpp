@@ -86,7 +86,7 @@ TEST_F(SportsPlayTest, TheCueSinksABallThatStaysPottedWhileTheOthersRollAgainAft
     }
 }
 
-TEST_F(SportsPlayTest, ABasketballThroughTheHoopScoresAndTheStopwatchesRunTogetherAgainAfterReturning) {
+TEST_F(SportsPlayTest, ABasketballThroughTheHoopScoresAndTheStopwatchRunsAfreshAfterReturning) {
     Open();
     Play("tap " + std::to_string(kHoop) + "\nwait 0.5\n");
     FunctionBoll& board = *Live(kHoop).GetComponent<FunctionBoll>();
@@ -104,16 +104,15 @@ TEST_F(SportsPlayTest, ABasketballThroughTheHoopScoresAndTheStopwatchesRunTogeth
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
         const std::vector<Ref<TimerTouchEvent>> watches = Stopwatches();
-        ASSERT_EQ(watches.size(), 2u) << "both stopwatches join one clock";
+        ASSERT_EQ(watches.size(), 1u) << "the hall has one stopwatch on its wall";
         TapPart(*watches[0]->goTouchs[0]);
         Play("wait 2.2\n");
-        Shot("sports-stopwatches-" + std::to_string(visit));
+        Shot("sports-stopwatch-" + std::to_string(visit));
         EXPECT_EQ(watches[0]->txt->text.substr(0, 5), "00:02");
-        EXPECT_EQ(watches[1]->txt->text.substr(0, 5), "00:02");
-        TapPart(*watches[1]->goTouchs[0]);
-        EXPECT_FALSE(Game::Scene().GetComponent<TimerEventComponent>()->isActive) << "the other one stops it";
+        TapPart(*watches[0]->goTouchs[0]);
+        EXPECT_FALSE(Game::Scene().GetComponent<TimerEventComponent>()->isActive) << "a second press stops it";
         Play("leave\nenter sports\nwait 1\ntap " + std::to_string(kHoop) + "\nwait 0.5\n");
-        EXPECT_EQ(watches.front(), nullptr) << "leaving ends the stopwatches and their clock";
+        EXPECT_EQ(watches.front(), nullptr) << "leaving ends the stopwatch and its clock";
         EXPECT_EQ(Stopwatches().front()->txt->text, "00:00:00") << "a new clock starts from zero";
     }
 }

@@ -118,7 +118,7 @@ local smoke = rt.node('smoke', [rt.skeleton(
   rt.item(21763, 'icon/bell@60', name='sleigh-bell', components=rocks('sleigh-bell', [16, -14, 8, -4, 0], 200)),
 
   // The animals of the snow answer a touch.
-  rt.item(21770, 'icon/fox@84', components=rocks('fox', [8, -6, 3, 0], 90)),
+  rt.item(21770, 'ski/fox', name='fox', components=rocks('fox', [8, -6, 3, 0], 90)),
   rt.item(21771, 'icon/deer@100', components=rocks('deer', [6, -5, 2, 0], 70)),
-  rt.item(21772, 'icon/polar-bear@96', components=rocks('polar-bear', [6, -5, 3, 0], 60)),
+  rt.item(21772, 'ski/polar-bear', name='polar-bear', components=rocks('polar-bear', [6, -5, 3, 0], 60)),
 ]

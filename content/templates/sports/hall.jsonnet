@@ -1,6 +1,6 @@
 // The sports hall's furniture to sit on and put things on: lockers with doors that open, benches, a rack and a cart
-// for balls, a folding table for drinks, a towel rail and a pile of gym mats. Ids 17500-17549; the balls and the
-// towels that their surfaces take are in sports/things.jsonnet.
+// for balls, a folding table for drinks, a towel rail, a pile of gym mats, and the team pennant on the wall.
+// Ids 17500-17549; the balls and the towels that their surfaces take are in sports/things.jsonnet.
 local rt = import 'lib/rt.libsonnet';
 local cast = import 'lib/characters.libsonnet';
 local things = import 'things.libsonnet';
@@ -58,4 +58,8 @@ local lockers = rt.furniture(17500, art('lockers'), name='lockers', touch=false,
     rt.rail('rail', -118, 118, 16, { idArr: things.hangingTowels, defaultAll: false }),
   ]),
   rt.furniture(17506, art('mat-stack'), name='mat-stack', surfaces=[seat('top', -96, 96, 98)]) + sitOn,
+  // The team pennant hangs from its nail, and a brush of the hand swings it there.
+  rt.furniture(17507, art('pennant'), name='hall-pennant', touch=[-56, -184, 56, -24], components=[
+    rt.component('BoSwing', { trans: '#sprite', goTouch: '#drag', touchType: 'Up', arrRotateZ: [9, -7, 5, -3, 1, 0], speed: 60 }),
+  ] + things.tapSound('pennant')),
 ]

@@ -49,6 +49,7 @@ local hanging(id, name, colour) = rt.item(id, recolor('towel-hanging', ['#3fbfb0
   icon(17578, 'stopwatch', 58, unitName='hand-stopwatch', components=tapSound('click')),
   icon(17579, 'clipboard', 64, unitName='hall-clipboard'),
   icon(17580, 'chequered-flag', 70, unitName='hall-chequered-flag'),
+  rt.item(17603, art('shuttlecock'), name='shuttlecock', components=rocks('shuttle', [12, -9, 6, -3, 0])),
 
   // Prizes.
   icon(17581, '2nd-place-medal', 58, unitName='silver-medal'),
