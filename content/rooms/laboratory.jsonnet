@@ -15,6 +15,9 @@ rt.room('laboratory', [
     place('tulip', 3180, surface='globe sill'),
   ]),
 
+  // Rugs and mats lie under whatever comes down on them, so they come before everything on the floor.
+  place('lab-rug', 2400, 60),
+
   // On the walls.
   place('laboratory-door', 120, 198),
   place('lab-curtains', 500, 690),
@@ -89,7 +92,6 @@ rt.room('laboratory', [
   // The front of the room, from the back: what stands further up is further away.
   place('lab-stool', 626, 96),
   place('lab-stool', 896, 96),
-  place('lab-rug', 2400, 60),
   place('lab-table', 2480, 70, on=[place('round-flask', -36), place('cone-flask', 36)]),
   place('lab-stool', 2330, 50),
   place('lab-stool', 2630, 50),

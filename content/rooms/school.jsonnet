@@ -17,6 +17,9 @@ rt.room('school', [
     place('sunflower', 2720, surface='right sill'),
   ]),
 
+  // Rugs and mats lie under whatever comes down on them, so they come before everything on the floor.
+  place('reading-rug', 3620, 70),
+
   // On the walls.
   place('bunting', 360, 700),
   place('school-door', 90, 198),
@@ -77,7 +80,6 @@ rt.room('school', [
   ]),
 
   // The front of the room, from the back: what stands further up is further away.
-  place('reading-rug', 3620, 70),
   place('teacher-desk', 1340, 120, on=[
     place('school-globe', -78),
     place('school-hand-bell', 30),

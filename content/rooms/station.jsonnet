@@ -18,6 +18,10 @@ rt.room('station', [
     place('sunflower', 3060, surface='fire sill'),
   ]),
 
+  // Rugs and mats lie under whatever comes down on them, so they come before everything on the floor.
+  place('doormat', 130, 138),
+  place('road-mat', 3660, 14),
+
   // On the walls.
   place('station-door', 120, 198),
   place('clock', 1620, 600),
@@ -87,8 +91,6 @@ rt.room('station', [
   place('station-toy-chest', 3860, 170, on=[place('teddy-bear', -34), place('helicopter', 30)]),
 
   // The front of the room, from the back: what stands further up is further away.
-  place('doormat', 130, 138),
-  place('road-mat', 3660, 14),
   place(20104, 3396, 172),
   place('manhole', 2150, 40, on=[place(20110)]),
   place('manhole-cover', 2330, 24),
