@@ -208,7 +208,7 @@ TEST_F(LayoutFileTest, ItemsWhoseLinesSayThatEachCarriesTheOtherLoadAndOneOfThem
             R"({{"assetID":1300,"instanceID":"{}","parentPlatInstanceID":"{}","AllPlat":[{{"plat":"{}"}}]}})", id, on,
             surface);
     };
-    // Two tables on each other's surfaces, and one on its own.
+    // Two tables on each other's surfaces, and one on its own, which the fuzz target of layouts found.
     EXPECT_EQ(Load(LinesOf({table(1, 3, 5), table(2, 5, 3), table(6, 7, 7)})), "");
     EXPECT_THAT(Room(),
                 ElementsAre(HasSubstr("1300 2 on room"), HasSubstr("1300 1 on 2/0"), HasSubstr("1300 6 on room")));

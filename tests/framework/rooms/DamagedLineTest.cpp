@@ -11,17 +11,12 @@ namespace {
 using Morvel::SceneData;
 
 TEST(DamagedLineTest, ANumberThatItsFieldCannotHoldMakesTheLineUnreadable) {
+    // The first is what the fuzz target of room lines found, made as small as it goes.
     const char* const roomLines[] = {
-        R"({"assetID":1e30})",
-        R"({"assetID":99999999999999999999999})",
-        R"({"assetID":18446744073709551615})",
-        R"({"assetID":9.3e18})",
-        R"({"changeCase":1e20})",
-        R"({"changeCase":-2147483649})",
-        R"({"musicState":4294967296})",
-        R"({"position":{"x":1e39}})",
-        R"({"rotation":{"z":-3.5e38}})",
-        R"({"instanceID":1.5})",
+        R"({"assetID":21111111111111111111})", R"({"assetID":1e30})",          R"({"assetID":99999999999999999999999})",
+        R"({"assetID":18446744073709551615})", R"({"assetID":9.3e18})",        R"({"changeCase":1e20})",
+        R"({"changeCase":-2147483649})",       R"({"musicState":4294967296})", R"({"position":{"x":1e39}})",
+        R"({"rotation":{"z":-3.5e38}})",       R"({"instanceID":1.5})",
     };
     for (const char* line : roomLines) EXPECT_ANY_THROW(SceneData::Parse(line)) << line;
 
