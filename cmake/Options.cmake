@@ -15,6 +15,19 @@ if(ROUNDTOWN_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The readers' fuzz targets (tests/fuzz/), built with clang. Every library is instrumented for coverage and checked
+# by the sanitizers; only the targets link the fuzzer's own main. The check of calls through function pointers is
+# left out: clang 14 cannot emit it beside the coverage counters of some inline functions.
+option(ROUNDTOWN_FUZZ "Build the libFuzzer targets of the readers (clang only)" OFF)
+if(ROUNDTOWN_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "ROUNDTOWN_FUZZ needs clang++: use the preset \"fuzz\"")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Paths are made relative, so that every checkout on a machine shares one compiler cache.
 find_program(CCACHE ccache)
 if(CCACHE)

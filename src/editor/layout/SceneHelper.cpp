@@ -165,7 +165,7 @@ SceneHelper::Lines SceneHelper::ReadLines(const std::string& name) {
     return files::ReadLines(path);
 }
 
-std::vector<SceneData> SceneHelper::ReadRecords(const std::string& name, const Lines& lines) {
+std::vector<SceneData> SceneHelper::ReadRecords(const std::string& name, const Lines& lines, const Filter& filter) {
     std::vector<SceneData> records;
     std::set<std::string> surfaceIds;
     for (const std::string& text : lines) {
@@ -174,6 +174,8 @@ std::vector<SceneData> SceneHelper::ReadRecords(const std::string& name, const L
             log::Error("{0}>>>>{1}>>>>>{2}>>>", name, text, "");
             continue;
         }
+        // A line that is left out gives no surface, so its ids cannot clash with those that are built.
+        if (filter && filter(line->AssetID)) continue;
         for (const std::string& id : NamedSurfaces(*line)) {
             if (!surfaceIds.insert(id).second) throw std::runtime_error("the surface id " + id + " is given twice");
         }
@@ -186,7 +188,7 @@ std::string SceneHelper::Load(const std::string& name, const Factory& func, cons
                               const std::function<Lines()>& linesFun, const std::function<void(bool)>& BeginLoad) {
     std::vector<SceneData> records;
     try {
-        records = ReadRecords(name, linesFun());
+        records = ReadRecords(name, linesFun(), filter);
     } catch (const std::exception&) {
         log::Exception();
         return log::Describe(std::current_exception());
@@ -205,8 +207,9 @@ std::string SceneHelper::Load(const std::string& name, const Factory& func, cons
         for (const auto& [object, line] : carried) {
             if (!object) continue;
             const auto surface = surfaces.find(*line->ParentPlatInstanceID);
-            // One whose surface is not found stays in the room, so that the next save keeps it.
-            const bool found = surface != surfaces.end() && surface->second;
+            // One whose surface is not found stays in the room, so that the next save keeps it; so does one whose
+            // surface it carries itself, which only a damaged file can say.
+            const bool found = surface != surfaces.end() && surface->second && !surface->second->IsWithin(*object);
             Place(*object, found ? *surface->second : room);
         }
     };
@@ -214,7 +217,6 @@ std::string SceneHelper::Load(const std::string& name, const Factory& func, cons
     Ref<Object> unplaced;
     try {
         for (const SceneData& line : records) {
-            if (filter && filter(line.AssetID)) continue;
             const Ref<Object> object = func(line.AssetID, line);
             if (line.AssetID == 0) log::Debug("{}", object ? object->Name() : std::string("nothing"));
             if (!object) {

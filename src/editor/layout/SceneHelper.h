@@ -48,8 +48,9 @@ public:
     static void DeleteScene(const Filter& filter);
 
 private:
-    /// The lines as records, without the blank ones. Throws for a damaged line or a surface id given twice.
-    static std::vector<SceneData> ReadRecords(const std::string& name, const Lines& lines);
+    /// The lines as records, without the blank ones and those that `filter` leaves out. Throws for a damaged line or
+    /// a surface id that two of the records give.
+    static std::vector<SceneData> ReadRecords(const std::string& name, const Lines& lines, const Filter& filter);
 };
 
 }  // namespace rt::GameEditor

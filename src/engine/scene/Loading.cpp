@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
@@ -50,6 +51,16 @@ private:
         if (!holds) Refuse(std::string("expected ") + what + ", found " + Here().dump().substr(0, 80));
     }
 
+    /// A number that the field cannot hold is refused as a value of the wrong kind is.
+    template <class T>
+    T Number(const Json& value) {
+        try {
+            return NumberAs<T>(value);
+        } catch (const std::out_of_range&) {
+            Refuse("the number " + value.dump().substr(0, 80) + " does not fit");
+        }
+    }
+
     bool EnterField(std::string_view name) override {
         const Json* value = Member(name);
         if (!value) return false;
@@ -79,12 +90,12 @@ private:
 
     void Visit(std::int64_t& value) override {
         Expect(Here().is_number_integer(), "a whole number");
-        value = Here().get<std::int64_t>();
+        value = Number<std::int64_t>(Here());
     }
 
     void Visit(float& value) override {
         Expect(Here().is_number(), "a number");
-        value = Here().get<float>();
+        value = Number<float>(Here());
     }
 
     void Visit(double& value) override {
@@ -116,7 +127,7 @@ private:
                (std::to_string(values.size()) + " numbers").c_str());
         for (std::size_t i = 0; i < values.size(); ++i) {
             Expect(Here()[i].is_number(), "numbers");
-            values[i] = Here()[i].get<float>();
+            values[i] = Number<float>(Here()[i]);
         }
     }
 

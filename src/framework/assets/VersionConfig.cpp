@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonNumber.h"
 
 namespace rt {
 namespace {
@@ -17,7 +18,7 @@ bool IsPlainFileName(std::string_view name) {
 }
 
 FileVersionInfo ParseEntry(const std::string& key, const Json& stored) {
-    FileVersionInfo entry{stored.at("File"), stored.at("MD5"), stored.at("Size")};
+    FileVersionInfo entry{stored.at("File"), stored.at("MD5"), NumberAs<std::int64_t>(stored.at("Size"))};
     if (entry.File != key || !IsPlainFileName(entry.File)) {
         throw std::runtime_error("bad file name " + stored.at("File").dump() + " under " + Json(key).dump());
     }
@@ -32,7 +33,10 @@ VersionConfig VersionConfig::Parse(std::string_view text) {
         const auto entries = stored.find("FileInfoDict");
         if (entries == stored.end() || !entries->is_object()) throw std::runtime_error("no \"FileInfoDict\"");
 
-        VersionConfig list{stored.value("Version", 0), stored.value("TotalSize", std::int64_t{0})};
+        const auto number = [&]<class T>(const char* key, T) {
+            return stored.contains(key) ? NumberAs<T>(stored[key]) : T{};
+        };
+        VersionConfig list{number("Version", 0), number("TotalSize", std::int64_t{0})};
         for (const auto& [key, entry] : entries->items()) list.FileInfoDict.push_back(ParseEntry(key, entry));
         return list;
     } catch (const std::exception&) {

@@ -168,6 +168,7 @@ void SceneHelper::Load(bool isReload, const std::string& name, const std::functi
     bool damaged = false;
     const UnitsById copies =
         LoadData<PlayerComponent>(isReload ? files::ReadLines(GetDataPath(name)) : linesFun(), damaged);
+    if (isReload) KeepTheWalls(linesFun(), damaged);
     if (damaged && isReload) KeepDamagedCopy(name);
 
     const std::optional<Lines> drawer = ReadSaved(kDrawerKey);

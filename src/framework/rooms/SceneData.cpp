@@ -4,8 +4,10 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Text.h"
 
 namespace rt::Morvel {
@@ -33,9 +35,19 @@ std::optional<std::string> ReadText(const Json& object, const char* key) {
     return value.get<std::string>();
 }
 
+/// A bool, a number or a text; a number that its field cannot hold makes the line unreadable.
+template <class T>
+T Checked(const Json& value) {
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        return NumberAs<T>(value);
+    } else {
+        return value.get<T>();
+    }
+}
+
 template <class T>
 T Read(const Json& object, const char* key) {
-    return IsGiven(object, key) ? object[key].get<T>() : T{};
+    return IsGiven(object, key) ? Checked<T>(object[key]) : T{};
 }
 
 JsonV3 ReadVector(const Json& object, const char* key) {
@@ -137,7 +149,9 @@ std::optional<PlayerItem> PlayerItem::Parse(std::string_view text) {
     // What a line leaves out keeps the value of a new character.
     PlayerItem item;
     const auto take = [&](const char* key, auto& value) {
-        if (Morvel::IsGiven(*line, key)) value = (*line)[key].get<std::remove_reference_t<decltype(value)>>();
+        if (Morvel::IsGiven(*line, key)) {
+            value = Morvel::Checked<std::remove_reference_t<decltype(value)>>((*line)[key]);
+        }
     };
     take("HumanAssetID", item.HumanAssetID);
     take("DressID", item.DressID);

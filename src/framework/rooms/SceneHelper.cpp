@@ -9,9 +9,11 @@
 #include "framework/assets/NamedReferences.h"
 #include "framework/core/SaveFolder.h"
 #include "framework/rooms/AssetIds.h"
+#include "framework/rooms/BackgroundComponent.h"
 #include "framework/rooms/EditorForPlat.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/UnitManager.h"
+#include "framework/units/UnitsAll.h"
 
 namespace rt::Morvel {
 namespace {
@@ -150,10 +152,17 @@ SceneHelper::UnitsById SceneHelper::Build(const Lines& lines, const std::functio
         unit->SetActive(line->isActive);
     }
     // Only now, when every surface of the file exists. World poses are kept, so what lies on a mirrored surface
-    // keeps the look that it was saved with.
+    // keeps the look that it was saved with. Of units whose lines say that each carries the other (a damaged file),
+    // the one that comes last stays in the room.
     for (const auto& [unit, surfaceId] : carried) {
         const auto surface = surfaces.find(surfaceId);
-        if (unit && surface != surfaces.end() && surface->second) unit->SetParent(surface->second);
+        if (!unit || surface == surfaces.end() || !surface->second) continue;
+        if (surface->second->IsWithin(*unit)) {
+            log::Error("a unit is not laid on a surface that it carries itself: {}", surfaceId);
+            damaged = true;
+            continue;
+        }
+        unit->SetParent(surface->second);
     }
     return wanted;
 }
@@ -180,6 +189,23 @@ Ref<Object> SceneHelper::Create(std::int64_t assetId, const SceneData& line) {
         }
     }
     return unit->Entity();
+}
+
+void SceneHelper::KeepTheWalls(const Lines& shipped, bool& damaged) {
+    if (GameObjectRoot::RootScene().GetComponentInChildren<BackgroundComponent>(Inactive::kInclude)) return;
+    Lines walls;
+    for (const std::string& text : shipped) {
+        const std::optional<SceneData> line = SceneData::Parse(text);
+        Ref<Object> unitTemplate;
+        if (line && UnitsAll::Inst && UnitsAll::Inst->GetGame(line->assetID, unitTemplate) &&
+            (unitTemplate->GetComponent<BackgroundComponent>() ||
+             unitTemplate->GetComponent<BackgroundSkyComponent>())) {
+            walls.push_back(text);
+        }
+    }
+    log::Error("the saved room has no walls: {} units of its definition are built in their place", walls.size());
+    damaged = true;
+    Build(walls, nullptr, damaged);
 }
 
 std::vector<std::pair<PlayerItem, std::string>> SceneHelper::ReadCharacters(const Lines& lines, bool& damaged) {

@@ -72,6 +72,9 @@ public:
 
 private:
     static UnitsById Build(const Lines& lines, const std::function<bool(const Object&)>& isWanted, bool& damaged);
+    /// Builds the walls and sky of the room's definition `shipped` when the room holds no walls: only a damaged
+    /// save lacks them, and without them the room cannot be shown. `damaged` then becomes true.
+    static void KeepTheWalls(const Lines& shipped, bool& damaged);
     /// The character lines that can be read, each with its text.
     static std::vector<std::pair<PlayerItem, std::string>> ReadCharacters(const Lines& lines, bool& damaged);
     /// Called when a saved file turns out to be damaged: the next save would replace it.

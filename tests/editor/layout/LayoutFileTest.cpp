@@ -202,6 +202,18 @@ TEST_F(LayoutFileTest, WhatLayOnASurfaceThatIsNotFoundStaysInTheRoomAndIsSavedAg
     EXPECT_THAT(SceneHelper::ReadLines("kitchen"), SizeIs(3));
 }
 
+TEST_F(LayoutFileTest, ItemsWhoseLinesSayThatEachCarriesTheOtherLoadAndOneOfThemStaysInTheRoom) {
+    const auto table = [](int id, int surface, int on) {
+        return fmt::format(
+            R"({{"assetID":1300,"instanceID":"{}","parentPlatInstanceID":"{}","AllPlat":[{{"plat":"{}"}}]}})", id, on,
+            surface);
+    };
+    // Two tables on each other's surfaces, and one on its own, which the fuzz target of layouts found.
+    EXPECT_EQ(Load(LinesOf({table(1, 3, 5), table(2, 5, 3), table(6, 7, 7)})), "");
+    EXPECT_THAT(Room(),
+                ElementsAre(HasSubstr("1300 2 on room"), HasSubstr("1300 1 on 2/0"), HasSubstr("1300 6 on room")));
+}
+
 TEST_F(LayoutFileTest, ADamagedOrMissingLayoutLeavesTheRoomAsItWas) {
     Put(kTable, {4, -2, 0});
     const std::vector<std::string> before = Room();
@@ -238,9 +250,11 @@ TEST_F(LayoutFileTest, TheFilterLeavesItsTemplatesOutOfALoadAndInTheRoomOnAClear
     Put(kCup, {1, -3, 0});
     const SceneHelper::Filter marker = [](std::int64_t assetId) { return assetId == kMarker; };
     const std::string unknown = R"({"assetID":777,"instanceID":"5"})";
-    EXPECT_EQ(
-        Load(LinesOf({R"({"assetID":0,"instanceID":"3"})", unknown, R"({"assetID":1300,"instanceID":"4"})"}), marker),
-        "");
+    // A line that is left out names no surface, so a built table may give the same id.
+    EXPECT_EQ(Load(LinesOf({R"({"assetID":0,"instanceID":"3","AllPlat":[{"plat":"9"}]})", unknown,
+                            R"({"assetID":1300,"instanceID":"4","AllPlat":[{"plat":"9"}]})"}),
+                   marker),
+              "");
     EXPECT_THAT(made, ElementsAre(kMarker, kCup, 777, kTable));
     EXPECT_EQ(CountLogged(log::Level::kError, "Create error: Unable to load 777"), 1);
     EXPECT_THAT(Room(), ElementsAre(HasSubstr("0 "), HasSubstr("1300 4 on room")));

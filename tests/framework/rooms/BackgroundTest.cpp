@@ -39,6 +39,16 @@ TEST_F(BackgroundTest, TheWallsMeasureTheRoom) {
     EXPECT_THAT(background.colidFloors, testing::SizeIs(1));
 }
 
+TEST_F(BackgroundTest, AFloorOutlineWithoutPointsSpansNothing) {
+    Object& walls = Walls();
+    walls.GetComponent<NamedReferences>()->Get<PolygonCollider2D>("Floor")->SetPoints({});
+    walls.SetActive(true);
+    const BackgroundComponent& background = *BackgroundComponent::Inst;
+    EXPECT_EQ(background.left, 0);
+    EXPECT_EQ(background.right, 0);
+    EXPECT_EQ(background.width, 2400) << "the pictures still measure the room";
+}
+
 TEST_F(BackgroundTest, TheSunCrossesTheRoomAsItPansAndStopsAtEitherEnd) {
     Object& walls = Walls();
     walls.SetActive(true);
