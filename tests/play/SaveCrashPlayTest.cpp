@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <set>
@@ -209,7 +210,7 @@ TEST_F(SaveCrashPlayTest, LeavingARoomKeepsTheWholeOldSaveOrTheWholeNewOneWherev
         Fault::kNone, -1, [&] { Play("leave\n"); }, &operations);
     ASSERT_TRUE(left);
     const Folder saved = Snapshot(folder);
-    ASSERT_NE(saved, old);
+    ASSERT_NE(saved.at("humanData.txt"), old.at("humanData.txt")) << "the new clothes are saved";
     ASSERT_EQ(saved.size(), old.size());
     ASSERT_GT(operations, 4);
 
