@@ -17,7 +17,8 @@ public:
     static bool IsSaveScene(const std::string& name);
 
     /// Writes the four save files for `NowScene()`. The room must be back at the origin, without its camera and sun.
-    /// Throws when the files could not be written; the old ones are then left as they were.
+    /// Throws when the files could not be written. The next start then finds the old ones, or the new ones when the
+    /// failure came only after they were all on the disk.
     static void SaveData();
     /// The room line of one unit.
     static Morvel::SceneData ChangeToItem(Object& object);

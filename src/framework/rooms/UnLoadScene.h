@@ -15,7 +15,8 @@ public:
 
     /// The back button: starts leaving, which takes the room down within this frame and then loads the map.
     void Run();
-    /// Puts the room back at the origin, hides and saves it. A failed save is logged and leaves the old files.
+    /// Puts the room back at the origin, hides and saves it. A failed save is logged, and leaves the old files or all
+    /// the new ones.
     void PackUp();
     /// Loads the main map again and shows it.
     Task<> ReturnToMap();
