@@ -110,7 +110,7 @@ rt.room('laboratory', [
   place('toy-rocket', 1590, 40),
   place('toy-germ', 1830, 30),
   // A crate of finds from the garden, still to be sorted into the specimen case.
-  place(12028, 2010, 26, on=[place(15101, -44), place(11142, 2), place(15100, 40)]),
+  place(12028, 2010, 26, on=[place(15101, -46), place(11142, 0), place(15100, 44)]),
 
   // A scientist at the bench, two children who have come to try the experiments, and an astronaut by the models of
   // the sky.

@@ -26,7 +26,7 @@ rt.room('sports', [
   ]),
   place('stopwatch', 1560, 360),
   place('hall-pennant', 2460, 580),
-  place('pendant-teal', 2000, 598),
+  place('pendant-teal', 1400, 598),
   place('shelf-short', 1720, 620, on=[place('hall-megaphone', -60), place('shuttlecock', 6), place('hall-clipboard', 66)]),
   place('shelf-short', 2290, 620, on=[place('hall-chequered-flag', -62), place('hall-yo-yo', 4), place('hall-running-shirt', 62)]),
   place('shelf-long', 3700, 430, on=[

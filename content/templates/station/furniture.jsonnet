@@ -58,8 +58,8 @@ front=node('doors', [rt.animator([
                                           top('rack', -110, 110, 24)], name='boot-bench', touch=[-134, 0, 134, 100]) + sitOn,
   rt.furniture(20508, art('canteen-counter'), [top('top', -146, 146, 162), top('shelf', -124, 124, 76)],
                name='canteen-counter'),
-  rt.furniture(20509, art('canteen-table'), [top('top', -116, 116, 122)], name='canteen-table', movable=true, size=3),
-  rt.furniture(20510, art('canteen-chair'), [seat('seat', -46, 46, 90)], name='canteen-chair', movable=true, size=3)
+  rt.furniture(20509, art('canteen-table'), [top('top', -116, 116, 122)], name='canteen-table', movable=true, size=3, kind='furniture'),
+  rt.furniture(20510, art('canteen-chair'), [seat('seat', -46, 46, 90)], name='canteen-chair', movable=true, size=3, kind='furniture')
   + sitOn,
   rt.furniture(20511, art('road-mat'), name='road-mat', touch=false),
   rt.furniture(20515, art('picture-engine'), name='picture-fire-engine', touch=false),
