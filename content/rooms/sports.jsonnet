@@ -90,7 +90,7 @@ rt.room('sports', [
   ]),
 
   // Loose on the floor.
-  place('flying-disc', 60, 14),
+  place('flying-disc', 60, 44),
   place('running-shoe', 150, 6),
   place('training-cone', 1460, 36),
   place('training-cone-sun', 1650, 14),

@@ -64,13 +64,14 @@ local chair(i, at, dir, colours) =
     }, children=[rt.node('adult', at=[0, bench - cast.seatDrop.adult]), rt.node('child', at=[0, bench - cast.seatDrop.child])]),
   ], at=at);
 local sunny = {}, minty = { '#ff7a6b': rt.color.teal, '#e0685b': '#35a093' }, rosy = { '#ffc94d': rt.color.pink, '#e6b23f': '#e88fb2' };
+// The chairs going up and those coming down take turns along the slope, so that no two hang in front of each other.
 local chairStarts = [
-  along(upFrom, upTo, 0.15),
-  along(upFrom, upTo, 0.5),
-  along(upFrom, upTo, 0.85),
-  along(downFrom, downTo, 0.12),
-  along(downFrom, downTo, 0.42),
-  along(downFrom, downTo, 0.72),
+  along(upFrom, upTo, 0.1),
+  along(upFrom, upTo, 0.43),
+  along(upFrom, upTo, 0.76),
+  along(downFrom, downTo, 0.07),
+  along(downFrom, downTo, 0.4),
+  along(downFrom, downTo, 0.73),
 ];
 local chairs = [
   chair(1, chairStarts[0], 'LeftDir', sunny),
