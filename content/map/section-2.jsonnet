@@ -20,8 +20,6 @@ sections.section(2, cars=['police', 'fire'], rows=[
   ['hill-snow', 1.22, 23.27, 76, -3],
   ['hill-snow', 5.24, 22.7, 77, -13],
   ['house-ski', -1.98, 23.08, 5.64, 4.9],
-  // The toy skier who comes down the hill beside the ski lodge.
-  ['toy-skier', -3.25, 22.97, 5.5, 8.1],
   ['house-laboratory', 4.5, 22.72, 5.64, -11.2],
   ['house-sports', -4.4, 19.7, -3, 12.59],
   ['house-station', 0.25, 19.95, -3, -0.72],
@@ -44,7 +42,10 @@ sections.section(2, cars=['police', 'fire'], rows=[
   ['flag-pole', -2.75, 20.5, -2.03, 7.64],
   ['flag', -2.87, 21.41, -2.05, 7.64],
   ['pond-frozen', 3.5, 19.8, 40, -10.02],
-  ['sledge', -2.1, 19.55, -4, 6.13],
+  ['sledge', -2.4, 19.45, -4, 7.03],
+  // The toy skier's little slope in the snow field, between the sports hall and the station, and the skier on it.
+  ['ski-slope', -2.12, 19.76, -3.5, 6.12],
+  ['toy-skier', -2.12, 19.76, -3.55, 6.12],
   ['penguin', 3.2, 19.75, -7.5, -9.2],
   ['penguin', 3.85, 19.8, -7.4, -11],
   ['fir-tall', -1.8, 20.75, -1.94, 4.96],

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <optional>
+#include <set>
+
 #include "app/Boot.h"
 #include "engine/input/Feed.h"
 #include "engine/scene/Scene.h"
@@ -55,6 +59,16 @@ protected:
         RunSeconds(SunMoonComponent::kTurnSeconds + 0.5f);
     }
 
+    /// The loaded section that stands upright in the middle of the screen, if one does.
+    static std::optional<int> CentredSection() {
+        for (const auto& [index, root] : Game::Manager<MainSceneManager>()->sceneDict) {
+            if (!root) continue;
+            const float degrees = std::remainder(root->EulerAngles().z, 360.0f);
+            if (std::abs(degrees) < 1) return index;
+        }
+        return std::nullopt;
+    }
+
     /// One slot round: a finger across the middle of the screen, to the left or to the right.
     void TurnOneSlot(bool toTheLeft) {
         const float y = static_cast<float>(screen::Height()) / 2, from = 0.9f * static_cast<float>(screen::Width()),
@@ -72,14 +86,21 @@ protected:
 
 TEST_P(MapLookTest, EachSectionByDayAndByNight) {
     PlayToTheMap();
-    for (const bool toTheLeft : {false, true, true}) {
+    const Ref<MainSceneManager> map = Game::Manager<MainSceneManager>();
+    ASSERT_GT(map->Count(), 0);
+    // One way round, however many slots a swipe turns on this screen, until every section has stood in the middle.
+    std::set<int> shot;
+    for (int turns = 0; turns <= 2 * map->Count() && static_cast<int>(shot.size()) < map->Count(); ++turns) {
+        if (turns > 0) TurnOneSlot(true);
+        const std::optional<int> centred = CentredSection();
+        ASSERT_TRUE(centred) << "the wheel stopped between two sections";
+        if (!shot.insert(*centred).second) continue;
         Shoot();
         TapTheSun();
         Shoot();
         TapTheSun();
-        TurnOneSlot(toTheLeft);
     }
-    Shoot();
+    EXPECT_EQ(static_cast<int>(shot.size()), map->Count()) << "some section never came to the middle";
 }
 
 TEST_P(MapLookTest, LitWindowsKeepTheirLampLightAtNight) {
