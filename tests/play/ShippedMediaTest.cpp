@@ -17,12 +17,20 @@
 #include <string>
 #include <vector>
 
+#include "behaviours/lab/BoTestTube.h"
+#include "behaviours/lab/BoTestTubeCup.h"
+#include "behaviours/lab/ChemicalAgent.h"
+#include "behaviours/props/BeltGift.h"
+#include "behaviours/props/BooAgentia.h"
 #include "behaviours/props/FireControlObject.h"
+#include "behaviours/props/KaoxiangFunction.h"
 #include "behaviours/props/ProtectiveTimeEffectPlay.h"
+#include "behaviours/touch/BoAddSke.h"
 #include "behaviours/touch/BoAnim.h"
 #include "behaviours/touch/BoCloneSke.h"
 #include "behaviours/touch/BoOnceAnim.h"
 #include "behaviours/touch/BoOnceSke.h"
+#include "behaviours/touch/BoPlayOnceSkeRemove.h"
 #include "behaviours/touch/BoSke.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -34,7 +42,9 @@
 #include "framework/units/Item.h"
 #include "framework/units/UnitsAll.h"
 #include "functions/cases/Case.h"
+#include "functions/cases/FunctionCompent.h"
 #include "functions/cases/FunctionDataSerialization.h"
+#include "functions/devices/SongBingMenFunction.h"
 #include "interaction/characters/RigPictures.h"
 #include "play/PlayTest.h"
 #include "play/ShippedData.h"
@@ -160,6 +170,64 @@ TEST_F(ShippedAnimationsTest, EveryAnimationThatATemplateNamesIsInItsSkeleton) {
         ExpectState(id, toggle->anim, toggle->nameClose);
     }
     EXPECT_GT(checked, 0);
+}
+
+/// The animations that code plays by names of its own, on the parts that a template gives it.
+TEST_F(ShippedAnimationsTest, EveryAnimationThatCodePlaysOnATemplateIsInIt) {
+    const auto doorOf = [](const Ref<Object>& door) { return door ? door->GetComponent<Animator>() : nullptr; };
+    // The cases that open, pour and perform flip the first animator below a unit that has cases between two states.
+    for (const Json& row : shipped::TableRows("FixedConfig")) {
+        const std::int64_t id = row["Id"].get<std::int64_t>();
+        const auto unit = UnitsAll::Inst->AllGame.find(id);
+        if (row.value("type", "0") == "0" || unit == UnitsAll::Inst->AllGame.end()) continue;
+        if (const Ref<Animator> animator = unit->second->GetComponentInChildren<Animator>()) {
+            for (const char* name : FunctionCompent::kAnimatorStates) ExpectState(id, animator, name);
+        }
+    }
+    int doors = 0;
+    for (const auto& [id, oven] : Every<KaoxiangFunction>()) {
+        ++doors;
+        for (const char* name : {"0", "1"}) ExpectState(id, doorOf(oven->Door), name);
+    }
+    for (const auto& [id, belt] : Every<BeltGift>()) {
+        const Ref<Object> button = belt->Entity().Find("beltOpen");
+        const Ref<Animator> pressed = belt->animBeltOpen ? belt->animBeltOpen : doorOf(button);
+        for (const char* name : {"0", "1"}) ExpectState(id, pressed, name);
+    }
+    for (const auto& [id, dispenser] : Every<ChemicalAgent>()) {
+        ExpectState(id, dispenser->animator, ChemicalAgent::kRunning);
+        ExpectState(id, dispenser->animator, ChemicalAgent::kStopped);
+    }
+    for (const auto& [id, door] : Every<SongBingMenFunction>()) {
+        ++doors;
+        ExpectState(id, doorOf(door->goDoor), door->nameOpen);
+        ExpectState(id, doorOf(door->goDoor), door->nameClose);
+    }
+    // The followers play on the skeleton of the toggle that they follow.
+    const auto toggleOf = [](const Component& follower) {
+        const Ref<BoSke> toggle = follower.Entity().GetComponent<BoSke>();
+        return toggle ? toggle->ske : nullptr;
+    };
+    for (const auto& [id, follower] : Every<BoAddSke>()) {
+        ExpectAnimation(id, toggleOf(*follower), follower->skeName);
+        ExpectAnimation(id, toggleOf(*follower), follower->AddSkeName);
+    }
+    for (const auto& [id, bubble] : Every<BoPlayOnceSkeRemove>()) {
+        const Ref<BoOnceSke> once = bubble->Entity().GetComponent<BoOnceSke>();
+        ExpectAnimation(id, once ? once->ske : toggleOf(*bubble), bubble->skeName);
+    }
+    for (const auto& [id, prop] : Every<BooAgentia>()) {
+        for (const std::string& name : prop->skeletonNames) ExpectAnimation(id, prop->skeleton, name);
+    }
+    // A tube's liquid boils away in the one cup that tubes pour into, by the tube's animation.
+    const auto cup = UnitsAll::Inst->AllGame.find(BoTestTubeCup::kAssetId);
+    const Ref<BoTestTubeCup> boiling =
+        cup == UnitsAll::Inst->AllGame.end() ? nullptr : cup->second->GetComponent<BoTestTubeCup>();
+    for (const auto& [id, tube] : Every<BoTestTube>()) {
+        EXPECT_TRUE(boiling) << id << " pours into no cup " << BoTestTubeCup::kAssetId;
+        if (boiling) ExpectAnimation(BoTestTubeCup::kAssetId, boiling->ske, tube->skeName);
+    }
+    EXPECT_GT(doors, 0) << "no oven nor door is shipped";
 }
 
 /// The pictures that the rig takes from the built-in resources by name, and the names by which it tells a grown-up
