@@ -150,7 +150,7 @@ local snowHill = rt.furniture(21505, 'ski-slopes/snow-hill', name='snow-hill', t
   skiItem(21600, 'icon/sled@100', 'sled'),
   skiItem(21601, 'icon/skis@100', 'skis'),
   skiItem(21602, 'ski-slopes/snowboard', 'snowboard'),
-  skiItem(21603, 'icon/ring-buoy@80', 'snow-tube'),
+  skiItem(21603, 'ski-slopes/snow-tube', 'snow-tube'),
   // The puck flies off along the ice at twice the speed of a stick swung into it.
   iceThing(21610, 'ski-slopes/puck', 'puck') + rt.cases([rt.case(485)]),
   iceThing(21613, 'ski-slopes/hockey-stick', 'hockey-stick') + rt.cases([rt.case(586)]),

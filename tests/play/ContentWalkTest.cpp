@@ -16,6 +16,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Pointer.h"
+#include "framework/core/SaveFolder.h"
+#include "framework/rooms/SceneHelper.h"
 #include "framework/rooms/WolrdMoveComponent.h"
 #include "framework/units/GameObjectRoot.h"
 #include "framework/units/Item.h"
@@ -37,17 +39,15 @@ using shipped::Json;
 const std::vector<std::string> kRooms = {"home",       "restaurant", "shop",   "salon",   "garden",  "dentist",
                                          "laboratory", "ski",        "sports", "theatre", "station", "school"};
 
-/// Error lines that are written on purpose as a room opens: in which room (empty for every room), the line's text,
-/// and why.
-struct ExpectedError {
-    std::string room, text, why;
-};
-const std::vector<ExpectedError> kExpectedErrors = {
-    {"", "/GameData", "the save folder is made on the first visit, and its path is logged"},
-    {"", "load error: File ", "a new game has no saved drawer yet"},
-    {"", "load error: playerData ", "a new game has no saved characters yet"},
-    {"", "load error: humanData ", "a new game has no saved outfits yet"},
-};
+/// The error lines that a new game writes as its first room opens, each once: the path of the save folder, which is
+/// made then, and that it holds no drawer, characters or outfits yet. Any other error line is a fault.
+std::vector<std::string> NewGamesErrors() {
+    using Morvel::SceneHelper;
+    return {SaveFolder(),
+            "load error: File " + SceneHelper::GetDataPath(SceneHelper::kDrawerKey) + " could not be found",
+            "load error: playerData " + SceneHelper::GetDataPath(SceneHelper::kPlayerDataKey) + " could not be found",
+            "load error: humanData " + SceneHelper::GetDataPath(SceneHelper::kHumanDataKey) + " could not be found"};
+}
 
 /// What a room must show on a first visit.
 constexpr int kLeastVisible = 80, kLeastPickable = 50, kLeastAnswering = 12, kLeastCharacters = 2;
@@ -280,13 +280,14 @@ protected:
 
 TEST_P(ContentWalkTest, TheRoomOpensCleanlyAndEverythingThatCanBeCarriedCanBeTakenUp) {
     Open();
-    std::vector<std::string> errors;
+    std::vector<std::string> errors, expected = NewGamesErrors();
     for (const LogLine& line : logLines) {
         if (line.level == log::Level::kDebug) continue;
-        const bool expected = std::ranges::any_of(kExpectedErrors, [&](const ExpectedError& known) {
-            return (known.room.empty() || known.room == GetParam()) && line.text.find(known.text) != std::string::npos;
-        });
-        if (!expected) errors.push_back(line.text);
+        if (const auto known = std::ranges::find(expected, line.text); known != expected.end()) {
+            expected.erase(known);
+        } else {
+            errors.push_back(line.text);
+        }
     }
     EXPECT_THAT(errors, testing::IsEmpty()) << "entering " << GetParam();
 
@@ -361,8 +362,8 @@ TEST_F(ShippedCatalogueTest, ThereAreEnoughThingsToPlayWith) {
     EXPECT_GE(items, kLeastItemTemplates);
 }
 
-/// Component types that no shipped template holds, by why.
-const std::map<std::string, std::vector<std::string>> kUnheldTypes = {
+/// Component types that code adds to objects as the game runs, so that no template holds them, by who adds them.
+const std::map<std::string, std::vector<std::string>> kAddedAtRunTime = {
     {"start-up puts them on the root object",
      {"ActionCase", "DressConfigComponent", "EffectsManager", "FunctionManager", "LoopEffectCase",
       "ObjectMoveFunctionDetection", "OperationUnitComponent", "ReplacementClothingDetection", "TimerFunction",
@@ -380,16 +381,23 @@ const std::map<std::string, std::vector<std::string>> kUnheldTypes = {
     {"the touch toggles make their one-shot halves themselves",
      {"BoOnceAnim", "BoOnceChangeSprite", "BoOnceSpriteColor"}},
     {"the base of every drop: a unit gets the ordinary drop, or its prop's own", {"ObjectDragRealComponent"}},
-    {"the older form of a room's walls, for templates of old; the shipped walls are of the newer",
-     {"Model.BackgroundComponent"}},
     {"the props of a room share them on the root object",
      {"FireHydrantComponent", "SkiTurnplateEventComponent", "TimerEventComponent"}},
     {"the map, the room panel and the room loader add them",
      {"JumpSceneComponent", "UIRoomComponent", "EditorForPlat"}},
-    {"no game rule reads them: two markers, and a graph that nothing starts",
-     {"MaskComponent", "BoRegByColid", "TreeComponent"}},
     {"the slopes give a body to what slides, the editor adds its pointer", {"Rigidbody2D", "ColliderPointer"}},
-    {"it measures what is turned on a surface, and the table turns nothing", {"ColliderPoints"}},
+};
+
+/// The few component types that no player can reach: nothing adds them as the game runs, and no template holds them.
+const std::map<std::string, std::string> kUnreachableTypes = {
+    {"Model.BackgroundComponent",
+     "the older form of a room's walls, read from templates of old; the shipped walls "
+     "are of the newer form"},
+    {"MaskComponent", "a marker that no game rule reads"},
+    {"BoRegByColid", "a marker that no game rule reads"},
+    {"TreeComponent", "it attaches a graph of steps to a unit, and nothing starts one"},
+    {"ColliderPoints",
+     "it measures how wide a unit stands when a surface turns it, and the table turns nothing on any surface"},
 };
 
 TEST_F(ShippedCatalogueTest, EveryComponentTypeIsHeldBySomeTemplate) {
@@ -399,11 +407,16 @@ TEST_F(ShippedCatalogueTest, EveryComponentTypeIsHeldBySomeTemplate) {
         if (id.starts_with("template:")) held.merge(shipped::ClassesIn(stored));
     }
     std::set<std::string> excused;
-    for (const auto& [why, types] : kUnheldTypes) {
+    for (const auto& [why, types] : kAddedAtRunTime) {
         for (const std::string& type : types) {
             EXPECT_FALSE(held.contains(type)) << type << " is held after all, though " << why;
             excused.insert(type);
         }
+    }
+    for (const auto& [type, why] : kUnreachableTypes) {
+        EXPECT_FALSE(held.contains(type)) << type << " is held after all, though " << why;
+        EXPECT_FALSE(excused.contains(type)) << type << " is both added at run time and out of reach";
+        excused.insert(type);
     }
     std::vector<std::string> unheld;
     for (const std::string& type : TypeRegistry::Current().ComponentNames()) {

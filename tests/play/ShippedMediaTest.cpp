@@ -17,12 +17,20 @@
 #include <string>
 #include <vector>
 
+#include "behaviours/lab/BoTestTube.h"
+#include "behaviours/lab/BoTestTubeCup.h"
+#include "behaviours/lab/ChemicalAgent.h"
+#include "behaviours/props/BeltGift.h"
+#include "behaviours/props/BooAgentia.h"
 #include "behaviours/props/FireControlObject.h"
+#include "behaviours/props/KaoxiangFunction.h"
 #include "behaviours/props/ProtectiveTimeEffectPlay.h"
+#include "behaviours/touch/BoAddSke.h"
 #include "behaviours/touch/BoAnim.h"
 #include "behaviours/touch/BoCloneSke.h"
 #include "behaviours/touch/BoOnceAnim.h"
 #include "behaviours/touch/BoOnceSke.h"
+#include "behaviours/touch/BoPlayOnceSkeRemove.h"
 #include "behaviours/touch/BoSke.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -34,7 +42,9 @@
 #include "framework/units/Item.h"
 #include "framework/units/UnitsAll.h"
 #include "functions/cases/Case.h"
+#include "functions/cases/FunctionCompent.h"
 #include "functions/cases/FunctionDataSerialization.h"
+#include "functions/devices/SongBingMenFunction.h"
 #include "interaction/characters/RigPictures.h"
 #include "play/PlayTest.h"
 #include "play/ShippedData.h"
@@ -160,6 +170,64 @@ TEST_F(ShippedAnimationsTest, EveryAnimationThatATemplateNamesIsInItsSkeleton) {
         ExpectState(id, toggle->anim, toggle->nameClose);
     }
     EXPECT_GT(checked, 0);
+}
+
+/// The animations that code plays by names of its own, on the parts that a template gives it.
+TEST_F(ShippedAnimationsTest, EveryAnimationThatCodePlaysOnATemplateIsInIt) {
+    const auto doorOf = [](const Ref<Object>& door) { return door ? door->GetComponent<Animator>() : nullptr; };
+    // The cases that open, pour and perform flip the first animator below a unit that has cases between two states.
+    for (const Json& row : shipped::TableRows("FixedConfig")) {
+        const std::int64_t id = row["Id"].get<std::int64_t>();
+        const auto unit = UnitsAll::Inst->AllGame.find(id);
+        if (row.value("type", "0") == "0" || unit == UnitsAll::Inst->AllGame.end()) continue;
+        if (const Ref<Animator> animator = unit->second->GetComponentInChildren<Animator>()) {
+            for (const char* name : FunctionCompent::kAnimatorStates) ExpectState(id, animator, name);
+        }
+    }
+    int doors = 0;
+    for (const auto& [id, oven] : Every<KaoxiangFunction>()) {
+        ++doors;
+        for (const char* name : {"0", "1"}) ExpectState(id, doorOf(oven->Door), name);
+    }
+    for (const auto& [id, belt] : Every<BeltGift>()) {
+        const Ref<Object> button = belt->Entity().Find("beltOpen");
+        const Ref<Animator> pressed = belt->animBeltOpen ? belt->animBeltOpen : doorOf(button);
+        for (const char* name : {"0", "1"}) ExpectState(id, pressed, name);
+    }
+    for (const auto& [id, dispenser] : Every<ChemicalAgent>()) {
+        ExpectState(id, dispenser->animator, ChemicalAgent::kRunning);
+        ExpectState(id, dispenser->animator, ChemicalAgent::kStopped);
+    }
+    for (const auto& [id, door] : Every<SongBingMenFunction>()) {
+        ++doors;
+        ExpectState(id, doorOf(door->goDoor), door->nameOpen);
+        ExpectState(id, doorOf(door->goDoor), door->nameClose);
+    }
+    // The followers play on the skeleton of the toggle that they follow.
+    const auto toggleOf = [](const Component& follower) {
+        const Ref<BoSke> toggle = follower.Entity().GetComponent<BoSke>();
+        return toggle ? toggle->ske : nullptr;
+    };
+    for (const auto& [id, follower] : Every<BoAddSke>()) {
+        ExpectAnimation(id, toggleOf(*follower), follower->skeName);
+        ExpectAnimation(id, toggleOf(*follower), follower->AddSkeName);
+    }
+    for (const auto& [id, bubble] : Every<BoPlayOnceSkeRemove>()) {
+        const Ref<BoOnceSke> once = bubble->Entity().GetComponent<BoOnceSke>();
+        ExpectAnimation(id, once ? once->ske : toggleOf(*bubble), bubble->skeName);
+    }
+    for (const auto& [id, prop] : Every<BooAgentia>()) {
+        for (const std::string& name : prop->skeletonNames) ExpectAnimation(id, prop->skeleton, name);
+    }
+    // A tube's liquid boils away in the one cup that tubes pour into, by the tube's animation.
+    const auto cup = UnitsAll::Inst->AllGame.find(BoTestTubeCup::kAssetId);
+    const Ref<BoTestTubeCup> boiling =
+        cup == UnitsAll::Inst->AllGame.end() ? nullptr : cup->second->GetComponent<BoTestTubeCup>();
+    for (const auto& [id, tube] : Every<BoTestTube>()) {
+        EXPECT_TRUE(boiling) << id << " pours into no cup " << BoTestTubeCup::kAssetId;
+        if (boiling) ExpectAnimation(BoTestTubeCup::kAssetId, boiling->ske, tube->skeName);
+    }
+    EXPECT_GT(doors, 0) << "no oven nor door is shipped";
 }
 
 /// The pictures that the rig takes from the built-in resources by name, and the names by which it tells a grown-up
@@ -323,59 +391,185 @@ int KindOf(const Json& unit) {
     return 0;
 }
 
-/// Templates that are a thing of another name all the same, beside the reason: mostly the same thing placed in
-/// another room, or given by a machine, under a name of its own. A name that only ends alike is not enough: an instant
-/// camera is no camera, nor are a laboratory's safety goggles a swimmer's.
-struct SameThing {
-    std::string name, reason;
+/// The drawing that a picture comes from: the same icon or file at any size, in any colours, about any pivot.
+std::string DrawingOf(const std::string& picture) {
+    std::string drawing = picture.substr(0, picture.find('?'));
+    if (const std::size_t at = drawing.rfind('@'); at != std::string::npos && at + 1 < drawing.size() &&
+                                                   std::all_of(drawing.begin() + std::ptrdiff_t(at) + 1, drawing.end(),
+                                                               [](char c) { return c >= '0' && c <= '9'; }))
+        drawing.resize(at);
+    return drawing;
+}
+
+/// Templates that are one thing under several names, beside the reason: mostly the same thing placed in another
+/// room, given by a machine, or made in other colours. A name that only ends alike is not enough: an instant camera
+/// is no camera, nor are a laboratory's safety goggles a swimmer's.
+struct OneThing {
+    std::vector<std::string> names;
+    std::string reason;
 };
-const std::map<std::string, SameThing> kSameThings = {
-    {"salt-shaker", {"salt", "the one shaker of salt"}},
-    {"school-globe", {"globe", "the laboratory's globe on its stand, in the school"}},
-    {"flower-bed-bouquet", {"bouquet", "the bouquet that a flower bed gives"}},
-    {"garden-bouquet", {"bouquet", "the bouquet, in the garden"}},
-    {"theatre-bouquet", {"bouquet", "the bouquet, brought to the show"}},
-    {"campfire-corn", {"ear-of-corn", "the ear of corn, held over the campfire"}},
-    {"campfire-popcorn", {"popcorn", "the popcorn that the campfire pops"}},
-    {"theatre-popcorn", {"popcorn", "the popcorn, at the theatre's snack bar"}},
-    {"water-bucket", {"bucket", "the bucket, which carries water at home"}},
-    {"theatre-bell", {"bellhop-bell", "the counter bell, the usher's at the theatre"}},
-    {"restaurant-coat-stand", {"coat-stand", "the salon's coat stand, in the restaurant"}},
-    {"sports-trophy", {"trophy", "the trophy, in the sports hall"}},
-    {"tower-broccoli", {"broccoli", "the broccoli, stacked on the shop's shelf"}},
-    {"tower-carrot", {"carrot", "the carrot, stacked on the shop's shelf"}},
-    {"school-bento-box", {"bento-box", "the packed lunch, in the school"}},
-    {"school-closed-book", {"closed-book", "the book, in the school"}},
-    {"school-crayon", {"crayon", "the crayon, in the school"}},
-    {"school-sandwich", {"sandwich", "the sandwich, in a school lunch"}},
-    {"restaurant-banana", {"banana", "the banana, in the restaurant"}},
-    {"restaurant-chocolate-bar", {"chocolate-bar", "the chocolate bar, in the restaurant"}},
-    {"theatre-chocolate-bar", {"chocolate-bar", "the chocolate bar, at the theatre's snack bar"}},
-    {"restaurant-cooked-rice", {"cooked-rice", "the bowl of rice, in the restaurant"}},
-    {"restaurant-cookie", {"cookie", "the cookie, in the restaurant"}},
-    {"restaurant-flatbread", {"flatbread", "the flatbread, in the restaurant"}},
-    {"restaurant-green-apple", {"green-apple", "the green apple, in the restaurant"}},
-    {"restaurant-hot-beverage", {"hot-beverage", "the hot drink, in the restaurant"}},
-    {"restaurant-leafy-green", {"leafy-green", "the lettuce, in the restaurant"}},
-    {"restaurant-rice-ball", {"rice-ball", "the rice ball, in the restaurant"}},
-    {"restaurant-tangerine", {"tangerine", "the tangerine, in the restaurant"}},
-    {"theatre-cup-with-straw", {"cup-with-straw", "the drink, at the theatre's snack bar"}},
-    {"theatre-ice-cream", {"ice-cream", "the ice cream, at the theatre's snack bar"}},
-    {"theatre-lipstick", {"lipstick", "the lipstick, in the dressing room"}},
-    {"theatre-lollipop", {"lollipop", "the lollipop, at the theatre's snack bar"}},
-    {"theatre-maracas", {"maracas", "the maracas, in the band"}},
-    {"theatre-ribbon", {"ribbon", "the ribbon, in the dressing room"}},
-    {"theatre-rose", {"rose", "the rose, brought to the show"}},
-    {"theatre-shaved-ice", {"shaved-ice", "the shaved ice, at the theatre's snack bar"}},
-    {"theatre-soft-ice-cream", {"soft-ice-cream", "the soft ice cream, at the theatre's snack bar"}},
-    {"theatre-tulip", {"tulip", "the tulip, brought to the show"}},
-    {"theatre-yo-yo", {"yo-yo", "the yo-yo, in the dressing room"}},
+const std::vector<OneThing> kOneThings = {
+    // Placed in other rooms, or given by a machine.
+    {{"salt", "salt-shaker"}, "the one shaker of salt"},
+    {{"globe", "school-globe"}, "the laboratory's globe on its stand, in the school"},
+    {{"bouquet", "flower-bed-bouquet", "garden-bouquet", "theatre-bouquet", "magic-bouquet"},
+     "the bouquet: from a flower bed, in the garden, brought to the show, out of the magician's sleeve"},
+    {{"ear-of-corn", "campfire-corn", "tower-ear-of-corn"},
+     "the ear of corn, held over the campfire, stacked in the shop"},
+    {{"popcorn", "campfire-popcorn", "theatre-popcorn", "restaurant-popcorn"},
+     "the popcorn that the campfire pops, at the theatre's snack bar, in the restaurant"},
+    {{"bucket", "water-bucket"}, "the bucket, which carries water at home"},
+    {{"bellhop-bell", "theatre-bell", "counter-bell"}, "the counter bell, the usher's at the theatre, the shop's"},
+    {{"coat-stand", "restaurant-coat-stand"}, "the salon's coat stand, in the restaurant"},
+    {{"trophy", "sports-trophy"}, "the trophy, in the sports hall"},
+    {{"broccoli", "tower-broccoli"}, "the broccoli, stacked on the shop's shelf"},
+    {{"carrot", "tower-carrot"}, "the carrot, stacked on the shop's shelf"},
+    {{"banana", "restaurant-banana", "tower-banana"}, "the banana, in the restaurant, stacked in the shop"},
+    {{"bell-pepper", "tower-bell-pepper"}, "the pepper, stacked on the shop's shelf"},
+    {{"cucumber", "tower-cucumber"}, "the cucumber, stacked on the shop's shelf"},
+    {{"eggplant", "tower-eggplant"}, "the aubergine, stacked on the shop's shelf"},
+    {{"onion", "tower-onion"}, "the onion, stacked on the shop's shelf"},
+    {{"potato", "tower-potato"}, "the potato, stacked on the shop's shelf"},
+    {{"red-apple", "tower-red-apple"}, "the apple, stacked on the shop's shelf"},
+    {{"strawberry", "tower-strawberry"}, "the strawberry, stacked on the shop's shelf"},
+    {{"tomato", "tower-tomato"}, "the tomato, stacked on the shop's shelf"},
+    {{"bento-box", "school-bento-box"}, "the packed lunch, in the school"},
+    {{"closed-book", "school-closed-book", "shut-book"}, "the book, in the school, shut on a shelf"},
+    {{"green-book", "school-green-book"}, "the green book, in the school"},
+    {{"crayon", "school-crayon"}, "the crayon, in the school"},
+    {{"sandwich", "school-sandwich"}, "the sandwich, in a school lunch"},
+    {{"chocolate-bar", "restaurant-chocolate-bar", "theatre-chocolate-bar"},
+     "the chocolate bar, in the restaurant, at the theatre's snack bar"},
+    {{"cooked-rice", "restaurant-cooked-rice"}, "the bowl of rice, in the restaurant"},
+    {{"cookie", "restaurant-cookie", "theatre-cookie"}, "the cookie, in the restaurant, at the theatre's snack bar"},
+    {{"flatbread", "restaurant-flatbread"}, "the flatbread, in the restaurant"},
+    {{"green-apple", "restaurant-green-apple", "school-green-apple"},
+     "the green apple, in the restaurant, in the school"},
+    {{"hot-beverage", "restaurant-hot-beverage"}, "the hot drink, in the restaurant"},
+    {{"leafy-green", "restaurant-leafy-green"}, "the lettuce, in the restaurant"},
+    {{"rice-ball", "restaurant-rice-ball"}, "the rice ball, in the restaurant"},
+    {{"tangerine", "restaurant-tangerine", "school-tangerine"}, "the tangerine, in the restaurant, in the school"},
+    {{"pear", "school-pear"}, "the pear, in the school"},
+    {{"fish", "restaurant-fish"}, "the fish, in the restaurant's kitchen"},
+    {{"meat-on-bone", "restaurant-meat-on-bone"}, "the meat on the bone, in the restaurant"},
+    {{"pancakes", "restaurant-pancakes"}, "the pancakes, in the restaurant"},
+    {{"sheaf-of-rice", "restaurant-sheaf-of-rice"}, "the sheaf of rice, in the restaurant"},
+    {{"ice-cream", "theatre-ice-cream", "restaurant-ice-cream"},
+     "the ice cream, at the theatre's snack bar, in the restaurant"},
+    {{"cup-with-straw", "theatre-cup-with-straw"}, "the drink, at the theatre's snack bar"},
+    {{"beverage-box", "theatre-beverage-box"}, "the juice box, at the theatre's snack bar"},
+    {{"candy", "theatre-candy"}, "the sweet, at the theatre's snack bar"},
+    {{"cupcake", "theatre-cupcake"}, "the cupcake, at the theatre's snack bar"},
+    {{"custard", "theatre-custard"}, "the custard, at the theatre's snack bar"},
+    {{"doughnut", "theatre-doughnut"}, "the doughnut, at the theatre's snack bar"},
+    {{"pretzel", "theatre-pretzel"}, "the pretzel, at the theatre's snack bar"},
+    {{"lollipop", "theatre-lollipop"}, "the lollipop, at the theatre's snack bar"},
+    {{"shaved-ice", "theatre-shaved-ice"}, "the shaved ice, at the theatre's snack bar"},
+    {{"soft-ice-cream", "theatre-soft-ice-cream"}, "the soft ice cream, at the theatre's snack bar"},
+    {{"lipstick", "theatre-lipstick"}, "the lipstick, in the dressing room"},
+    {{"ribbon", "theatre-ribbon"}, "the ribbon, in the dressing room"},
+    {{"ballet-shoes", "theatre-ballet-shoes"}, "the ballet shoes, in the dressing room"},
+    {{"folding-hand-fan", "theatre-folding-hand-fan"}, "the fan, in the dressing room"},
+    {{"top-hat", "salon-top-hat", "theatre-top-hat"}, "the top hat, in the salon and in the dressing room"},
+    {{"magic-wand", "salon-magic-wand", "theatre-wand"}, "the magic wand, in the salon and on the stage"},
+    {{"teddy-bear", "theatre-teddy-bear"}, "the teddy bear, brought to the show"},
+    {{"balloon", "theatre-balloon"}, "the balloon, at the show"},
+    {{"confetti-ball", "theatre-confetti-ball"}, "the confetti ball, at the show"},
+    {{"party-popper", "theatre-party-popper", "sparkle-popper"},
+     "the party popper, at the show, and the one that sparkles"},
+    {{"theatre-tickets", "ticket"}, "the admission ticket"},
+    {{"maracas", "theatre-maracas"}, "the maracas, in the band"},
+    {{"accordion", "theatre-accordion"}, "the accordion, in the band"},
+    {{"trumpet", "theatre-trumpet"}, "the trumpet, in the band"},
+    {{"drum", "school-drum", "theatre-drum"}, "the drum, in the school and in the band"},
+    {{"violin", "school-violin", "theatre-violin"}, "the violin, in the school and in the band"},
+    {{"guitar", "school-guitar"}, "the guitar, in the school"},
+    {{"musical-keyboard", "school-musical-keyboard"}, "the keyboard, in the school"},
+    {{"rose", "theatre-rose"}, "the rose, brought to the show"},
+    {{"tulip", "theatre-tulip"}, "the tulip, brought to the show"},
+    {{"yo-yo", "theatre-yo-yo", "hall-yo-yo", "school-yo-yo"}, "the yo-yo, in the dressing room, the hall, the school"},
+    {{"abacus", "school-abacus"}, "the abacus, in the school"},
+    {{"backpack", "school-backpack", "school-backpack-blue", "school-backpack-green", "school-backpack-purple"},
+     "the backpack, and the school's in four colours"},
+    {{"seedling", "school-seedling"}, "the seedling, grown in the school"},
+    {{"t-rex", "school-t-rex"}, "the toy dinosaur, in the school"},
+    {{"hall-clipboard", "lab-clipboard", "school-clipboard"},
+     "the clipboard, in the hall, the laboratory and the school"},
+    {{"lab-spiral-notepad", "school-spiral-notepad"}, "the notepad, in the laboratory and the school"},
+    {{"lab-stopwatch", "hand-stopwatch"}, "the stopwatch, in the laboratory and held by a coach"},
+    {{"magnifying-glass", "magnifier"}, "the magnifying glass"},
+    {{"hall-sports-medal", "school-sports-medal"}, "the medal, in the hall and the school"},
+    {{"hall-softball", "school-softball"}, "the softball, in the hall and the school"},
+    {{"soccer-ball", "football"}, "the football"},
+    {{"volleyball", "hall-volleyball"}, "the volleyball, in the hall"},
+    {{"baseball", "hall-baseball"}, "the baseball, in the hall"},
+    {{"basketball", "sports-basketball"}, "the basketball, in the sports hall"},
+    {{"tennis", "tennis-ball"}, "the tennis ball"},
+    {{"megaphone", "hall-megaphone"}, "the megaphone, the coach's in the hall"},
+    {{"sunglasses", "salon-sunglasses"}, "the sunglasses, in the salon"},
+    {{"billed-cap", "salon-billed-cap"}, "the cap, in the salon"},
+    {{"glasses", "little-glasses"}, "the glasses, in a child's size"},
+    {{"handbag", "hanging-handbag"}, "the handbag, hung on its hook"},
+    {{"clutch-bag", "hanging-clutch-bag"}, "the clutch bag, hung on its hook"},
+    {{"purse", "hanging-purse"}, "the purse, hung on its hook"},
+    {{"womans-hat", "hanging-womans-hat"}, "the hat, hung on its hook"},
+    {{"coin", "shiny-coin"}, "the coin, found shining"},
+    {{"egg", "laid-egg"}, "the egg, just laid"},
+    {{"honey-pot", "dripping-honey"}, "the honey pot, dripping"},
+    {{"loose-tooth", "baby-tooth"}, "the milk tooth that comes out"},
+    {{"gem-stone", "blue-gem", "green-gem", "red-gem"}, "the gem, in its colours"},
+    {{"toothbrush", "toothbrush-green", "toothbrush-pink"}, "the toothbrush, in its colours"},
+    {{"rabbit", "magic-rabbit"}, "the rabbit, out of the magician's hat"},
+    {{"unicorn", "toy-unicorn"}, "the toy unicorn, on the shop's belt"},
+    // Furniture and things of one drawing in the colours of the room that they stand in, or in several colours.
+    {{"bedside-table", "fairy-table"}, "the bedside table, the fairy room's"},
+    {{"home-chair", "school-chair", "teacher-chair", "waiting-chair"}, "the chair, in the school and the waiting room"},
+    {{"rug-round", "dentist-rug", "fairy-rug", "lab-rug", "reading-rug"}, "the round rug, in each room's colours"},
+    {{"sofa", "sofa-bed"}, "the sofa, the one that unfolds into a bed"},
+    {{"toy-box", "dentist-toy-box"}, "the toy box, in the waiting room"},
+    {{"kitchen-cupboard", "surgery-wall-cupboard"}, "the wall cupboard, in the surgery"},
+    {{"lab-cabinet", "surgery-cabinet"}, "the cabinet, in the surgery"},
+    {{"test-tube-coral", "test-tube-grape", "test-tube-leaf", "test-tube-sun"},
+     "the test tube, by its liquid's colour"},
+    {{"orange-juice-tap", "strawberry-milk-tap", "hot-cocoa-tap"}, "the drinks tap, by the drink that it pours"},
+    {{"orange-juice-bottle", "milk-bottle"}, "the bottle, by what it holds"},
+    {{"stool", "dentist-stool"}, "the stool, in the surgery"},
+    {{"shelf-short", "fairy-shelf"}, "the short shelf, the fairy room's"},
+    {{"salon-door", "dentist-door", "laboratory-door", "school-door", "sports-door", "station-door"},
+     "the door to the street, in each room's colours"},
+    {{"dye-blue", "dye-green", "dye-pink", "dye-purple", "dye-red", "dye-yellow"},
+     "the bottle of hair dye, by its colour"},
+    {{"magazine-table", "dentist-table", "lab-table", "music-table"}, "the low table, in each room's colours"},
+    {{"pouf", "fairy-pouf"}, "the pouf, the fairy room's"},
+    {{"reception-desk", "dentist-desk", "police-desk"}, "the front desk, in each room's colours"},
+    {{"salon-sofa", "dentist-sofa", "station-bench"}, "the waiting room's sofa, in each room's colours"},
+    {{"styling-chair", "hair-machine-chair", "curl-machine-chair"}, "the salon's chair, by the machine beside it"},
+    {{"salon-trolley", "tool-trolley"}, "the trolley, the dentist's"},
+    {{"wash-basin", "dentist-basin"}, "the basin, the dentist's"},
+    {{"gift-box-coral", "gift-box-gold", "gift-box-grape", "gift-box-leaf", "gift-box-sky", "gift-box-teal",
+      "belt-gift-square"},
+     "the gift box, in its colours, and as the belt wraps it"},
+    {{"grocery-shelf", "toy-shelf"}, "the shop's shelves, the toy corner's in coral"},
+    {{"ski-helmet", "ski-helmet-teal"}, "the ski helmet, in its colours"},
+    {{"training-cone", "training-cone-sun"}, "the training cone, in its colours"},
+    {{"hula-hoop", "hula-hoop-teal"}, "the hula hoop, in its colours"},
+    {{"skipping-rope", "skipping-rope-leaf"}, "the skipping rope, in its colours"},
+    {{"folded-towel-coral", "folded-towel-leaf"}, "the folded towel, in its colours"},
+    {{"hanging-towel-grape", "hanging-towel-sun", "hanging-towel-teal"}, "the hanging towel, in its colours"},
+    {{"water-bottle-coral", "water-bottle-sky", "water-bottle-teal"}, "the water bottle, in its colours"},
 };
 
-/// The name of the thing that a template is.
+/// The name of the thing that a template is: the first of its names.
 const std::string& ThingOf(const std::string& name) {
-    const auto same = kSameThings.find(name);
-    return same == kSameThings.end() ? name : same->second.name;
+    static const std::map<std::string, std::string> kThings = [] {
+        std::map<std::string, std::string> things;
+        for (const OneThing& thing : kOneThings) {
+            for (const std::string& other : thing.names) things.emplace(other, thing.names.front());
+        }
+        return things;
+    }();
+    const auto found = kThings.find(name);
+    return found == kThings.end() ? name : found->second;
 }
 
 TEST(ShippedPicturesTest, NoTwoDifferentThingsShareAPicture) {
@@ -383,18 +577,21 @@ TEST(ShippedPicturesTest, NoTwoDifferentThingsShareAPicture) {
         std::string name;
         int kind;
     };
-    std::map<std::string, std::vector<Template>> byPicture;
+    std::map<std::string, std::vector<Template>> byPicture;  // By the drawing that they come from.
     std::set<std::string> names;
     for (const auto& [id, stored] : shipped::Assets()) {
         if (!id.starts_with("template:unit/")) continue;
         const std::string name = stored["name"].is_string() ? stored["name"].get<std::string>() : id;
         names.insert(name);
         if (const std::string picture = MainPicture(stored); !picture.empty())
-            byPicture[picture].push_back({name, KindOf(stored)});
+            byPicture[DrawingOf(picture)].push_back({name, KindOf(stored)});
     }
-    for (const auto& [name, same] : kSameThings) {
-        EXPECT_TRUE(names.contains(name) && names.contains(same.name))
-            << name << " and " << same.name << " are listed as one thing, but not both are shipped";
+    std::set<std::string> listed;
+    for (const OneThing& thing : kOneThings) {
+        for (const std::string& name : thing.names) {
+            EXPECT_TRUE(names.contains(name)) << name << " is listed as " << thing.reason << ", but is not shipped";
+            EXPECT_TRUE(listed.insert(name).second) << name << " is listed as two things";
+        }
     }
     const auto alike = [](const Template& a, const Template& b) {
         // A character's main picture is its bare body: its face, hair and outfit make it who it is.

@@ -67,7 +67,7 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
     parts=[rt.node('bubbles', at=[0, 40])]) + rt.cases([rt.case(1116)]),
   icon(11144, 'thong-sandal', 60),
   rt.item(11145, 'icon/closed-book@62', name='shut-book') + rt.cases([rt.case(153, sound='home/book', parameter=11110)]),
-  rt.item(11146, 'icon/nesting-dolls@46', name='little-nesting-doll'),
+  rt.item(11146, 'home/toys/little-nesting-doll', name='little-nesting-doll'),
   rt.item(11147, 'icon/page-facing-up@58', name='blank-page') + rt.cases([rt.case(5106, parameter=11148)]),
   rt.item(11148, 'home/painted-page', name='painted-page'),
 ]

@@ -95,7 +95,7 @@ local jackAnimations = [
   ], parts=[node('jack', [rt.skeleton(jackSlots, jackAnimations)])]),
 
   // Tapped, it rocks on its round foot and settles.
-  rt.item(11272, 'icon/penguin@72', name='wobbly-penguin', components=[
+  rt.item(11272, 'home/toys/wobbly-penguin', name='wobbly-penguin', components=[
     component('BoSwing', { trans: '#sprite', goTouch: '#drag', touchType: 'Up', arrRotateZ: [16, -13, 9, -5, 2, 0], speed: 120 }),
   ] + tapSound('penguin-wobble')),
 
@@ -150,7 +150,7 @@ local jackAnimations = [
   ] + tapSound('car-roll')),
 
   // Knocked, it tips far over and rocks back upright.
-  rt.item(11280, 'icon/hatching-chick@64', name='tumbling-chick', components=[
+  rt.item(11280, 'home/toys/tumbling-chick', name='tumbling-chick', components=[
     component('BoSandbag', { trans: '#sprite', goTouch: '#drag', touchType: 'Up', speed: 200 }),
   ] + tapSound('chick-peep')),
 

@@ -139,7 +139,7 @@ local juicer(id) = rt.unit(id, 'restaurant-juicer', children=[
   bottle(12044, 'orange-juice-bottle', juiceColors.orange, 'tangerine'),
   bottle(12045, 'milk-bottle', juiceColors.milk, 'glass-of-milk'),
   // Hot cocoa pours from the other side, and steams in the glass.
-  rt.item(12046, 'icon/teapot@64', kind='drink', name='cocoa-pot')
+  rt.item(12046, 'restaurant/cocoa-pot', kind='drink', name='cocoa-pot')
   + rt.cases([rt.case(dragged(pourBottle), sound='restaurant/glug', parameter=[hex(juiceColors.cocoa), hot, leftwards])]),
 
   // Whatever is laid on the freezer turns to ice. A tap on it shivers.

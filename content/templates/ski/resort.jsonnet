@@ -114,8 +114,8 @@ local smoke = rt.node('smoke', [rt.skeleton(
     rt.component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: sound('snowball'), touchType: 'Up' }),
   ]),
   rt.item(21761, 'icon/snowman@84', name='little-snowman', components=rocks('snowman', [12, -10, 6, -3, 0], 120)),
-  rt.item(21762, 'icon/triangular-flag@96', name='slalom-flag', components=rocks('flag', [14, -11, 7, -3, 0], 140)),
-  rt.item(21763, 'icon/bell@60', name='sleigh-bell', components=rocks('sleigh-bell', [16, -14, 8, -4, 0], 200)),
+  rt.item(21762, 'ski/slalom-flag', name='slalom-flag', components=rocks('flag', [14, -11, 7, -3, 0], 140)),
+  rt.item(21763, 'ski/sleigh-bell', name='sleigh-bell', components=rocks('sleigh-bell', [16, -14, 8, -4, 0], 200)),
 
   // The animals of the snow answer a touch.
   rt.item(21770, 'ski/fox', name='fox', components=rocks('fox', [8, -6, 3, 0], 90)),

@@ -14,6 +14,10 @@ namespace rt {
 /// takes that colour on the skin. A tap sets the stream running until the next tap.
 class ChemicalAgent final : public Component {
 public:
+    /// The stream's animator states.
+    static constexpr const char* kRunning = "1";
+    static constexpr const char* kStopped = "0";
+
     Ref<Animator> animator;  ///< The stream; its object shows the liquid.
     Ref<Object> pos;         ///< Where the stream stands.
     Ref<Collider2D> colli;   ///< Under the spout.
@@ -42,8 +46,6 @@ public:
 
 private:
     static constexpr float kFillSeconds = 0.5f;
-    static constexpr const char* kRunning = "1";
-    static constexpr const char* kStopped = "0";
 
     void OnCreate() override;
     void OnUpdate() override;

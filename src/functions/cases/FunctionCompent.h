@@ -39,6 +39,8 @@ public:
 
     static constexpr int kSeatSlots = 3;
     static constexpr int kNoStayPoint = -1;  ///< A seated unit's slot when it holds none.
+    /// The animator's two states, by `NowPlay`: stopped and playing.
+    static constexpr const char* kAnimatorStates[] = {"0", "1"};
 
     std::vector<ColliderData> AllCase;         ///< In case-table order; empty until `Initialized`.
     bool IsDrippy = false;                     ///< A water drop of this unit is falling; a campfire's on/off state.

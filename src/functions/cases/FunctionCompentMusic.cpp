@@ -22,8 +22,7 @@ constexpr std::size_t kMoneyBackground = 0, kEmptyBackground = 1;
 constexpr int kMoneyMusicCase = 0, kEmptyMusicCase = 1;
 constexpr int kStepPlanOne = 1, kStepPlanTwo = 2;
 
-/// The animator's two states, and how far into one the animation counts as over.
-constexpr const char* kAnimatorStates[] = {"0", "1"};
+/// How far into one of the animator's states the animation counts as over.
 constexpr float kAnimationAllButOver = 0.95f;
 
 const FunctionCompent::Clips kNoClips;
@@ -218,18 +217,18 @@ void FunctionCompent::AddATM() {
 }
 
 void FunctionCompent::PlayAnimator() {
-    if (animator) animator->Play(kAnimatorStates[1]);
+    if (animator) animator->Play(FunctionCompent::kAnimatorStates[1]);
     NowPlay = 1;
 }
 
 void FunctionCompent::StopAnimator() {
-    if (animator) animator->Play(kAnimatorStates[0]);
+    if (animator) animator->Play(FunctionCompent::kAnimatorStates[0]);
     NowPlay = 0;
 }
 
 int FunctionCompent::PlayAnimatorAuto() {
     NowPlay = NowPlay == 0 ? 1 : 0;
-    if (animator) animator->Play(kAnimatorStates[NowPlay]);
+    if (animator) animator->Play(FunctionCompent::kAnimatorStates[NowPlay]);
     AnimatorWait();
     return NowPlay;
 }
