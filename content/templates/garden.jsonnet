@@ -55,6 +55,9 @@ local tableTop = {
   deIdArr: [15137, 15121, 15120, 15116, 15117, 15119],
 };
 
+// Fruit, nests and birds go up a tree; nobody climbs it, and nor do the animals that keep to the ground.
+local branch = { deTypes: [rt.kind.character, rt.kind.pet], deIdArr: [15137, 15121, 15120, 15116, 15117] };
+
 // A child creeps into the tent and lies down in it, head right; a grown-up does not fit.
 local adultLength = 250, childLength = 190, pillow = 12, lying = 30;
 local tentBed(left, right, height) =
@@ -71,9 +74,9 @@ local tentBed(left, right, height) =
     rt.surface('shelf', -104, 104, 40),
   ]),
   rt.furniture(15003, 'garden/apple-tree', [
-    rt.surface('top branch', -60, 60, 366),
-    rt.surface('right branch', 60, 140, 276),
-    rt.surface('left branch', -140, -60, 236),
+    rt.surface('top branch', -60, 60, 366, branch),
+    rt.surface('right branch', 60, 140, 276, branch),
+    rt.surface('left branch', -140, -60, 236, branch),
   ]),
   rt.furniture(15004, 'garden/garden-bench', [seat('seat left', -120, 0, 78), seat('seat right', 0, 120, 78)]) + sitOn,
   rt.furniture(15005, 'garden/bird-house', [rt.surface('tray', -50, 50, 242)]),

@@ -32,9 +32,9 @@ local legsHeight = 66;
     rt.node('slide', [rt.component('DragPhysics')], at=[0, legsHeight]),
     rt.node('Platform', children=[
       rt.picture('legs', 'garden/folding-table-legs', at=[0, -legsHeight]),
-      rt.surface('top', -96, 96, 22),
+      rt.surface('top', -96, 96, 34),
     ], key=true, active=false),
-  ], size=10, touch=[-106, -4, 106, 24]) + rt.cases([rt.case(1110)]),
+  ], size=10, touch=[-106, -2, 106, 36]) + rt.cases([rt.case(1110)]),
 
   // A tap lays the empty deck chair flat as a sun lounger, and the empty lounger folds up into the chair again.
   rt.furniture(15603, 'garden/deck-chair', [seat('seat', -36, 50, 60)], name='deck-chair')
