@@ -2,12 +2,13 @@
 // the pond -2960, the campfire -3500 and the tent -4000. Back to front; x and y in pixels from the room's bottom left.
 // Its units are in templates/room.jsonnet (10000-10399), templates/garden.jsonnet (15000-15099),
 // templates/garden/things.jsonnet (15100-15199) and templates/garden/plants.jsonnet (the vegetable patch and the
-// campfire), templates/garden/pits.jsonnet (the planting pits and the flower beds), with fruit and vegetables from the shop and the restaurant and a monster from templates/monsters.jsonnet.
+// campfire), templates/garden/pits.jsonnet (the planting pits and the flower beds), templates/garden/high.jsonnet (the pear tree, the kite and what
+// else is up above the fence), with fruit and vegetables from the shop and the restaurant and a monster from templates/monsters.jsonnet.
 //
 // Kept clear for what comes later; only a few small finds lie at the very front of the lawn there:
 //   the pond                                     2360-2960
 //   the campfire                                 3150-3310, between the two logs
-//   the sleeping bag                             3620-3940, in front of the tent
+//   the sleeping bag                             3650-3940, in front of the tent
 local rt = import 'lib/rt.libsonnet';
 local place = rt.place;
 
@@ -19,11 +20,20 @@ rt.room('garden', [
     place('hyacinth', 430, surface='flower box'),
   ]),
 
-  place('apple-tree', 890, 172, on=[
+  place('apple-tree', 940, 172, on=[
     place('nest-with-eggs', 0, surface='top branch'),
     place('red-apple', 100, surface='right branch'),
     place('green-apple', -100, surface='left branch'),
   ]),
+  // A pear tree between the lily tub and the flowering bush, an owl dozing at its top.
+  place('pear-tree', 1560, 215, on=[
+    place('owl', 0, surface='top branch'),
+    place(13101, 126, surface='right branch'),
+    place(13101, -126, surface='left branch'),
+  ]),
+  // High over the bench and the pond: swallows, and a string of flags from the bird house to the lamp post.
+  place('swallows', 1880, 600),
+  place('garden-bunting', 2345, 480),
   place('potting-bench', 660, 168, on=[
     place('flashlight', -50, surface='hooks'),
     place('lantern', 40, surface='hooks'),
@@ -41,8 +51,8 @@ rt.room('garden', [
   place('bird-house', 2345, 170, on=[place('bird', 0)]),
   place('garden-lamp', 2975, 195),
   place('tent', 3790, 168, on=[place('teddy-bear', 0)]),
+  place('kite-on-a-string', 3788, 398),
   place('backpack', 3962, 126),
-  place('picnic-blanket-rolled', 3570, 22),
 
   // The vegetable patch: five raised beds, a packet of seeds in front of each, and the watering can.
   place('raised-bed', 1110, 128),
@@ -56,7 +66,8 @@ rt.room('garden', [
   place('hyacinth-bed', 2290, 100),
   place('campfire', 3230, 92),
   place('pond', 2660, 90, on=[place('lotus', 96)]),
-  place('sleeping-bag', 3780, 70),
+  place('sleeping-bag', 3795, 70),
+  place('picnic-blanket-rolled', 3574, 16),
   place('drift-bottle', 2465, 50),
 
   // The front of the garden, from the back: what stands further up is further away.
@@ -115,7 +126,6 @@ rt.room('garden', [
   place('telescope', 190, 22),
   place('baby-chick', 3335, 20),
   place('hatching-chick', 3405, 20),
-  place('owl', 3690, 20),
   // An egg cup for the hen's eggs, a folding camping table and a deck chair.
   place('egg-cup', 2440, 110),
   place('folding-table', 3200, 14),
@@ -125,12 +135,12 @@ rt.room('garden', [
 
   // Toys that answer a touch: a bubble machine against the shed and a cuckoo clock on it, a pinata under the apple tree's branch, a tub of
   // water lilies and a flowering bush behind the vegetable beds, and a mole hill behind the campfire.
-  place('bubble-machine', 1070, 205),
+  place('bubble-machine', 1140, 205),
   place('cuckoo-clock', 505, 400),
-  place('pinata', 950, 432),
-  place('lily-tub', 1250, 205),
+  place('pinata', 1000, 432),
+  place('lily-tub', 1350, 205),
   place('butterfly-bush', 1740, 205),
   place('mole-hill', 3420, 185),
   // The cool box stands clear of the pond, between the mole hill and the tent.
-  place('cool-box', 3560, 150),
+  place('cool-box', 3575, 175),
 ])

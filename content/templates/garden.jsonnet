@@ -48,6 +48,22 @@ local flowerBox = [rt.surface('flower box', 282, 466, 346)];
 // Tools, hats and bags hang there; food does not.
 local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
 
+// A table takes the picnic, not who eats it: no character, pet or monster, and none of the garden's creatures big
+// enough to sit at the table themselves (the hen, the rabbit, the hedgehog, the frog, the turtle, the owl).
+local tableTop = {
+  deTypes: [rt.kind.character, rt.kind.pet],
+  deIdArr: [15137, 15121, 15120, 15116, 15117, 15119],
+};
+
+// Fruit, nests and birds go up a tree; nobody climbs it, and nor do the animals that keep to the ground.
+local branch = { deTypes: [rt.kind.character, rt.kind.pet], deIdArr: [15137, 15121, 15120, 15116, 15117] };
+
+// A child creeps into the tent and lies down in it, head right; a grown-up does not fit.
+local adultLength = 250, childLength = 190, pillow = 12, lying = 30;
+local tentBed(left, right, height) =
+  local foot(length) = std.max(right - pillow - length, left + pillow);
+  rt.seat('inside', left, right, height, adult=[foot(adultLength), height + lying], child=[foot(childLength), height + lying]);
+
 [
   rt.background(15000, 'garden-walls', rt.pieces('garden/walls'), sunHeight=620, surfaces=flowerBox),
   rt.sky(15001, 'garden-sky', rt.pieces('garden/sky')),
@@ -58,13 +74,13 @@ local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
     rt.surface('shelf', -104, 104, 40),
   ]),
   rt.furniture(15003, 'garden/apple-tree', [
-    rt.surface('top branch', -60, 60, 366),
-    rt.surface('right branch', 60, 140, 276),
-    rt.surface('left branch', -140, -60, 236),
+    rt.surface('top branch', -60, 60, 366, branch),
+    rt.surface('right branch', 60, 140, 276, branch),
+    rt.surface('left branch', -140, -60, 236, branch),
   ]),
   rt.furniture(15004, 'garden/garden-bench', [seat('seat left', -120, 0, 78), seat('seat right', 0, 120, 78)]) + sitOn,
   rt.furniture(15005, 'garden/bird-house', [rt.surface('tray', -50, 50, 242)]),
-  rt.furniture(15006, 'garden/tent', [rt.surface('inside', -52, 52, 8)]),
+  rt.furniture(15006, 'garden/tent', [tentBed(-100, 100, 8)]) + rt.cases([rt.case(3128)]),
   // Where a light will shine from.
   // Its glass shines by itself, so that the lantern is lit after dark.
   rt.furniture(15007, 'garden/garden-lamp', parts=[
@@ -75,7 +91,7 @@ local hooks = { deTypes: [rt.kind.food, rt.kind.drink] };
   // In the garden, to be moved about. The wheelbarrow's handles are at its left.
   rt.furniture(15008, 'garden/wheelbarrow', [rt.surface('tub', -60, 70, 80)], movable=true, front='garden/wheelbarrow-front'),
   rt.furniture(15009, 'garden/log-seat', [seat('seat', -70, 70, 62)], movable=true) + sitOn,
-  rt.furniture(15010, 'garden/picnic-table', [rt.surface('top', -118, 118, 104)], movable=true),
+  rt.furniture(15010, 'garden/picnic-table', [rt.surface('top', -118, 118, 104, tableTop)], movable=true),
   // The pond: what is laid in its water bobs there, sunk below the near half of the water, with a ripple where it
   // breaks the surface or a bubble where it lies under it, and it splashes going in and coming out.
   rt.furniture(15090, 'garden/pond', [rt.surface('water', -230, 230, 26, { isLine: true })], name='pond', touch=false,

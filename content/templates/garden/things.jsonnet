@@ -5,6 +5,13 @@ local rt = import 'lib/rt.libsonnet';
 
 local icon(id, name, size, kind='thing', rename=null) = rt.item(id, 'icon/' + name + '@' + size, kind=kind, name=rename);
 
+// A little animal that answers a touch: it rocks on its feet, as far and as fast as it would, and makes its own sound.
+local animal(id, name, size, angles, speed) = rt.item(id, 'icon/' + name + '@' + size, components=[
+  rt.component('BoSwing', { trans: '#sprite', goTouch: '#drag', touchType: 'Up', arrRotateZ: angles, speed: speed }),
+  rt.component('AudioSource'),
+  rt.component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: rt.sound('garden/animals/' + name), touchType: 'Up' }),
+]);
+
 [
   // Found about the garden
   icon(15100, 'wood', 72),
@@ -19,21 +26,21 @@ local icon(id, name, size, kind='thing', rename=null) = rt.item(id, 'icon/' + na
   rt.item(15108, 'icon/lotus@66', parts=[rt.node('float', at=[0, 12])], components=[rt.component('BoPondFloat', { transPos: '#float' })]),
 
   // Little animals
-  icon(15109, 'lady-beetle', 60),
-  icon(15110, 'butterfly', 64),
+  animal(15109, 'lady-beetle', 60, [10, -8, 5, 0], 160),
+  animal(15110, 'butterfly', 64, [18, -16, 12, -8, 4, 0], 180),
   // Picked up, the snail hides in its shell; let down, it comes out again.
   icon(15111, 'snail', 64) + rt.cases([rt.case(2065, parameter=11142)]),
-  icon(15112, 'honeybee', 60),
+  animal(15112, 'honeybee', 60, [14, -14, 10, -10, 5, 0], 200),
   // Picked up, the caterpillar turns into a butterfly.
   icon(15113, 'bug', 62) + rt.cases([rt.case(2127, parameter=15110)]),
-  icon(15114, 'baby-chick', 60),
-  icon(15115, 'hatching-chick', 60),
-  icon(15116, 'frog', 64),
-  icon(15117, 'turtle', 70),
-  icon(15118, 'bird', 64),
-  icon(15119, 'owl', 64),
-  icon(15120, 'hedgehog', 66),
-  icon(15121, 'rabbit', 76),
+  animal(15114, 'baby-chick', 60, [12, -10, 6, 0], 150),
+  animal(15115, 'hatching-chick', 60, [8, -8, 6, -4, 0], 160),
+  animal(15116, 'frog', 64, [10, -6, 3, 0], 130),
+  animal(15117, 'turtle', 70, [5, -3, 0], 50),
+  animal(15118, 'bird', 64, [14, -10, 6, 0], 150),
+  animal(15119, 'owl', 64, [8, -8, 0], 70),
+  animal(15120, 'hedgehog', 66, [7, -5, 3, 0], 90),
+  animal(15121, 'rabbit', 76, [10, -7, 4, 0], 120),
 
   // Camping and playing outside
   icon(15122, 'hiking-boot', 66),
