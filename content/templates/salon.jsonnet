@@ -41,7 +41,7 @@ local clothesHanger = rt.furniture(14021, 'salon/clothes-hanger', [
 ]) + rt.cases([rt.case(468)]);
 
 // Every hat hangs on the rack's pegs, wherever it comes from, and sits on the display head's crown.
-local hangingHats = [rt.casesOf(104000 + i, [rt.case(59), rt.case(5015)]) for i in std.range(0, 11)];
+local hangingHats = [rt.casesOf(104000 + i, [rt.case(5015), rt.case(59)]) for i in std.range(0, 11)];
 
 [
   rt.background(14000, 'salon-walls', rt.pieces('salon/walls'), sunHeight=590, surfaces=sills),
