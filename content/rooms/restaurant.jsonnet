@@ -106,24 +106,26 @@ rt.room('restaurant', [
   place('stool', 2620, 84),
   place('restaurant-chair', 1050, 62),
   place('restaurant-chair', 1372, 62, flip=true),
-  place('bucket', 3910, 60),
   place('table', 1210, 50, on=[
     place('plate-blue', -88, on=[place('spaghetti', 0)]),
     place('restaurant-glass', 2),
     place('plate-yellow', 86, on=[place('pizza', 0)]),
   ]),
-  place('basket', 3580, 50, on=[place('baguette-bread', 0)]),
-  place('restaurant-grill', 3745, 30),
+  place('basket', 3545, 50, on=[place('baguette-bread', 0)]),
+  place('restaurant-grill', 3700, 30),
+  // The mop's bucket, clear of the drawer's button at the room's end.
+  place('bucket', 3836, 40),
   place('restaurant-bin', 2890, 40),
   place('lunchbox', 1475, 14),
   place('restaurant-oven', 2110, 36),
-  place('mop', 3850, 30),
+  place('mop', 3790, 30),
   place('crate', 2480, 30, on=[place('restaurant-tangerine', -46), place('restaurant-banana', 0), place('restaurant-green-apple', 46)]),
   place('crate', 1900, 40, on=[place('carrot', -40), place('ear-of-corn', 36)]),
-  place('restaurant-freezer', 560, 30),
+  // Low at the front, so that the booths and their table show whole behind it.
+  place('restaurant-freezer', 470, 5),
   place('balloon', 860, 40),
   place('shopping-bags', 90, 40),
-  place('easel', 318, 30),
+  place('easel', 296, 30),
   place('island', 3130, 24, on=[
     place('tomato', -112, surface='top'),
     place('broccoli', -38, surface='top'),
@@ -148,7 +150,7 @@ rt.room('restaurant', [
   // The dishwasher between the stove and the sink, with a cup in its rack, and the recycling bin by the
   // freezer, where a coat or a leftover can be thrown away.
   place('dishwasher', 3583, 166, on=[place('cup-green', 0)]),
-  place('recycling-bin', 750, 30),
+  place('recycling-bin', 770, 8),
 
   // The cook and the waiter at work, and a guest with a hat to try on.
   place('hat-crown', 1300, 12),

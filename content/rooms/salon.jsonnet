@@ -40,6 +40,12 @@ rt.room('salon', [
     place('hat-cap', 40, surface='hung'),
     place('hat-wizard', 120, surface='hung'),
   ]),
+  // A second hat rack over the colour bar, with a tie, a graduation cap and a sunhat.
+  place('hat-rack', 2925, 496, on=[
+    place('necktie', -130, surface='hung'),
+    place('graduation-cap', -40, surface='hung'),
+    place('hat-sunhat', 108, surface='hung'),
+  ]),
   place('salon-door', 120, 198),
 
   place('coat-stand', 270, 172, on=[place('coat', 0)]),
@@ -50,17 +56,18 @@ rt.room('salon', [
     place('telephone', 42),
     place('bouquet', 100),
   ]),
-  place('styling-chair', 1330, 160),
+  place('styling-chair', 1330, 160, on=[place('newspaper', 0)]),
   place('salon-trolley', 1510, 168, on=[place('hair-pick', -50), place('rose', 0), place('hand-mirror', 50)]),
-  place('styling-chair', 1930, 160),
+  place('styling-chair', 1930, 160, on=[place('notebook-with-decorative-cover', 0)]),
   place('salon-trolley', 2110, 168, on=[place('ribbon', -44), place('lipstick', 0), place('glasses', 46)]),
   // Each hair machine after its chair, so that its hood comes down in front of whoever sits there.
   place('hair-machine-chair', 1130, 160),
   place('hair-machine', 1130, 160),
   place('curl-machine-chair', 1740, 160),
   place('curl-machine', 1740, 160),
-  place('wash-chair', 2290, 166),
+  // The basin before the washing chair, so that the chair's back, leaning to it, comes in front of its cabinet.
   place('wash-basin', 2470, 166),
+  place('wash-chair', 2290, 166),
   place('colour-counter', 2925, 166, on=[
     place('dye-pink', -236),
     place('dye-blue', -170),
@@ -91,32 +98,24 @@ rt.room('salon', [
   ]),
 
   // The front of the room, from the back: what stands further up is further away.
-  place('magazine-table', 640, 60, on=[place('newspaper', -40), place('hot-beverage', 38)]),
-  place('pouf', 380, 50, on=[place('notebook-with-decorative-cover', 0)]),
-  place('mobile-phone', 1010, 40),
+  place('magazine-table', 640, 60, on=[place('cookie', -40), place('lollipop', 36)]),
+  // A low table for the waiting room's drink, phone and hourglass, and a bag left on the pouf.
+  place('display-table', 1000, 40, on=[place('hot-beverage', -66), place('mobile-phone', 6), place('hourglass-done', 70)]),
+  place('pouf', 380, 50, on=[place('handbag', 0)]),
   place('basket', 2720, 40, on=[place('hibiscus', 0)]),
   place('hat-head', 1570, 60),
-  place('salon-billed-cap', 1880, 44),
-  place('handbag', 180, 40),
-  place('crown', 2860, 36),
   place('glasses-stand', 2230, 14, on=[
     place('salon-sunglasses', -72),
     place('little-glasses', 0),
     place('salon-goggles', 72),
   ]),
-  place('hourglass-done', 1740, 36),
-  place('salon-top-hat', 1810, 44),
+  // The hats to try on the display head, on a table of their own.
+  place('display-table', 1780, 40, on=[place('salon-top-hat', -56), place('womans-hat', 60)]),
   place('pouf', 3660, 40, on=[place('camera', 0)]),
   place('display-table', 3150, 40, on=[place('womans-clothes', -70), place('jeans', 0), place('shorts', 70)]),
-  place('display-table', 3456, 40, on=[place('kimono', -50), place('one-piece-swimsuit', 50)]),
-  place('gloves', 3800, 30),
-  place('necktie', 3950, 30),
-  place('top-hat', 2960, 30),
-  place('hat-sunhat', 2420, 30),
-  place('graduation-cap', 1140, 30),
-  place('womans-hat', 1665, 30),
-  place('cookie', 880, 24),
-  place('lollipop', 282, 22),
+  place('display-table', 3456, 40, on=[place('kimono', -62), place('one-piece-swimsuit', 16), place('crown', 80)]),
+  // Gloves in a basket, clear of the drawer's button at the room's end.
+  place('basket', 3790, 30, on=[place('gloves', 0)]),
 
   // Visitors: one in glasses and one in a hat, which a finger can take off, and the hairdresser.
   place('hairdresser', 2010, 20),

@@ -5,11 +5,20 @@ local rt = import 'lib/rt.libsonnet';
 local cast = import 'lib/characters.libsonnet';
 
 // A sitter's hips rest on the seat's line, so its origin goes that far below it.
-local seat(name, left, right, height) = rt.seat(
+local seat(name, left, right, height, fields={}) = rt.seat(
   name, left, right, height,
   adult=[(left + right) / 2, height - cast.seatDrop.adult],
   child=[(left + right) / 2, height - cast.seatDrop.child],
+  fields=fields,
 );
+// The characters too big for a high chair: the grown-ups, the grandparents and the teenagers.
+local tooBig = [
+  100000, 100004, 100005, 100009, 100016, 100020, 100021, 100022, 100025, 100027, 100030, 100031, 100033, 100034, 100043,
+  100044, 100046, 100047, 100048, 100052, 100054, 100056, 100058, 100060, 100061, 100065, 100066, 100068, 100071,
+  100073, 100074, 100075, 100076, 100078, 100079, 100085, 100088, 100089, 100090, 100091, 100092,
+  100035, 100036, 100037, 100050, 100069, 100094, 100095, 100096, 100097,
+  100001, 100039, 100093,
+];
 // Sitting down on it: its furniture case, of a kind that no touch plays.
 local sitOn = rt.cases([rt.case(373)]);
 
@@ -70,7 +79,12 @@ local sills = [
   rt.furniture(12022, 'restaurant/easel', movable=true),
   rt.furniture(12023, 'restaurant/chair', [seat('seat', -28, 48, 86)], movable=true, name='restaurant-chair') + sitOn,
   rt.furniture(12024, 'restaurant/table', [rt.surface('top', -138, 138, 138)], movable=true),
-  rt.furniture(12025, 'restaurant/high-chair', [seat('seat', -18, 42, 122), rt.surface('tray', -20, 58, 160)], movable=true) + sitOn,
+  // Only a child or a toddler sits in the high chair: the seat refuses the grown-ups, the teenagers and the
+  // grandparents by their ids, and pets and monsters by their kind.
+  rt.furniture(12025, 'restaurant/high-chair', [
+    seat('seat', -18, 42, 122, { deTypes: [rt.kind.pet], deIdArr: tooBig }),
+    rt.surface('tray', -20, 58, 160),
+  ], movable=true) + sitOn,
   rt.furniture(12026, 'restaurant/trolley', [rt.surface('top', -90, 92, 142), rt.surface('shelf', -78, 78, 42)], movable=true),
   rt.furniture(12027, 'restaurant/stool', [seat('seat', -38, 38, 104)], movable=true) + sitOn,
   rt.furniture(12028, 'restaurant/crate', [rt.surface('top', -76, 76, 56)], movable=true),

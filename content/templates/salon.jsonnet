@@ -40,8 +40,8 @@ local clothesHanger = rt.furniture(14021, 'salon/clothes-hanger', [
   rt.component('FunctionSprite', { AllChildGame: ['#@hookPoint'] }),
 ]) + rt.cases([rt.case(468)]);
 
-// Every hat hangs on the rack's pegs, wherever it comes from.
-local hangingHats = [rt.casesOf(104000 + i, [rt.case(59)]) for i in std.range(0, 11)];
+// Every hat hangs on the rack's pegs, wherever it comes from, and sits on the display head's crown.
+local hangingHats = [rt.casesOf(104000 + i, [rt.case(5015), rt.case(59)]) for i in std.range(0, 11)];
 
 [
   rt.background(14000, 'salon-walls', rt.pieces('salon/walls'), sunHeight=590, surfaces=sills),
@@ -50,7 +50,8 @@ local hangingHats = [rt.casesOf(104000 + i, [rt.case(59)]) for i in std.range(0,
   // On the walls. The curtains take no touch, so that the sill and the sun or moon behind them can be reached.
   rt.furniture(14002, 'salon/door', name='salon-door'),
   rt.furniture(14003, 'salon/curtains', touch=false, name='salon-curtains'),
-  rt.furniture(14004, 'salon/mirror', name='salon-mirror'),
+  // Its bulbs shine by themselves, so that they are lit after dark.
+  rt.furniture(14004, 'salon/mirror', name='salon-mirror', parts=[rt.picture('bulbs', 'salon/mirror-bulbs') { layer: 'Glow' }]),
   rt.furniture(14005, 'salon/poster-braids'),
   rt.furniture(14006, 'salon/poster-curls'),
 

@@ -70,10 +70,10 @@ local juiceGlass(id, name, juice) =
 // The freezer's lid. Its node stands on the lid, since a thing to be frozen glides to the node; its area reaches down
 // over the whole chest, so that a thing let go anywhere on it freezes; it reaches up only a little, as the booth table
 // stands behind. What is not frozen (the freezer holds a block already) stands on the lid: the line is measured from
-// the area's bottom.
+// the area's bottom. Food and things go in; a chair, a pet, a monster or a person does not.
 local freezerTop = rt.node('top', [
   rt.box([-100, -146, 100, 40]),
-  rt.component('PlatformComponent', { isLine: true, linePos: 1.46 }),
+  rt.component('PlatformComponent', { isLine: true, linePos: 1.46, deTypes: [rt.kind.character, rt.kind.pet, rt.kind.furniture] }),
 ], at=[0, 150], layer='Platform');
 
 // Soft puffs of smoke over the grill while something cooks on it.

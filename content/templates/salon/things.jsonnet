@@ -4,7 +4,7 @@
 local rt = import 'lib/rt.libsonnet';
 
 local icon(id, name, size, kind='thing', rename=null) = rt.item(id, 'icon/' + name + '@' + size, kind=kind, name=rename);
-// Hats and bags hang on the hat rack's pegs.
+// Hats, bags and the tie hang on the hat rack's pegs.
 local hangs(id, name, size) = icon(id, name, size) + rt.cases([rt.case(59)]);
 
 [
@@ -39,7 +39,6 @@ local hangs(id, name, size) = icon(id, name, size) + rt.cases([rt.case(59)]);
   icon(14123, 'camera', 64),
 
   // Boutique
-  hangs(14124, 'top-hat', 66),
   icon(14125, 'high-heeled-shoe', 66),
   icon(14126, 'womans-sandal', 64),
   icon(14127, 'ballet-shoes', 64),
@@ -53,7 +52,7 @@ local hangs(id, name, size) = icon(id, name, size) + rt.cases([rt.case(59)]);
   icon(14135, 'jeans', 80),
   icon(14136, 'shorts', 66),
   icon(14137, 'gloves', 62),
-  icon(14138, 'necktie', 70),
+  hangs(14138, 'necktie', 70),
   icon(14139, 'one-piece-swimsuit', 72),
   hangs(14140, 'graduation-cap', 64),
 ]
