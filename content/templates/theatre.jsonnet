@@ -13,6 +13,21 @@ local seat(name, left, right, height) = rt.seat(
 );
 // Sitting down on it: its furniture case, of a kind that no touch plays.
 local sitOn = rt.cases([rt.case(373)]);
+// A character let go on it stands there: the furniture case of the boards and the podiums. Without it the drop refuses
+// the character, which falls past them to the hall floor.
+local standOn = rt.cases([rt.case(389)]);
+
+// A clown's drum that stands on the boards at `x` from the trunk's foot, `tall` times the picture's height. Things
+// stand on its round top; a character, wider than the drum, stands on the middle of the top, at its anchors.
+local drumTop = 108;
+local podium(name, x, picture, tall) =
+  local top = drumTop * tall, halfWidth = 60, below = 24;
+  rt.platform(
+    name,
+    [x - halfWidth, top - below, x + halfWidth, top + 40],
+    { isLine: true, linePos: below / 100, SitPos: '#Platform/' + name + '/stand', ChildSitPos: '#Platform/' + name + '/stand' },
+    children=[rt.picture('drum', picture, at=[x, 0], scale=[1, tall]), rt.node('stand', at=[x, top])],
+  );
 
 // The stage's measures, from the middle of its foot: the boards, and the opening above them that the curtain fills.
 local boards = 156;
@@ -68,7 +83,7 @@ local theatre = rt.furniture(19001, 'theatre/stage', [rt.surface('boards', -600,
     braceY: rt.units(braceUp),
     idx: 4,
   })],
-  front='theatre/proscenium');
+  front='theatre/proscenium') + standOn;
 
 // The lamps over the stage. Each beam is white, tinted by its animation: blue, yellow, or red sweeping to and fro.
 local beam(name, turn, x) = rt.node(name, [rt.skeleton([rt.slot('beam', 'theatre/beam')], [
@@ -177,11 +192,9 @@ local clownBar = rt.unit(19003, 'clown-bar', children=[desk], size=10);
   clownBar,
   // The clowns' trunk on the stage, and the two podiums that come out beside it while the desk's panel is up.
   rt.furniture(3628, 'theatre/clown-trunk', name='clown-podiums', touch=false, surfaces=[
-    rt.platform('podium left', [-220, 106, -100, 170], { isLine: true, linePos: 0.24 },
-                children=[rt.picture('drum', 'theatre/podium', at=[-160, 0])]),
-    rt.platform('podium right', [100, 136, 220, 200], { isLine: true, linePos: 0.24 },
-                children=[rt.picture('drum', rt.recolor('theatre/podium', { '#ff7a6b': '#6bb8f5', '#ff9b8f': '#9ed0f7' }), at=[160, 0], scale=[1, 1.25])]),
-  ], components=[rt.component('JokerPlatform', { platforms: ['#Platform/podium left', '#Platform/podium right'] })]),
+    podium('podium left', -160, 'theatre/podium', 1),
+    podium('podium right', 160, rt.recolor('theatre/podium', { '#ff7a6b': '#6bb8f5', '#ff9b8f': '#9ed0f7' }), 1.25),
+  ], components=[rt.component('JokerPlatform', { platforms: ['#Platform/podium left', '#Platform/podium right'] })]) + standOn,
 
   rt.furniture(19004, 'theatre/seats', [seat('seat 1', -170, -70, 74), seat('seat 2', -50, 50, 74), seat('seat 3', 70, 170, 74)],
                name='audience-seats', touch=false) + sitOn,

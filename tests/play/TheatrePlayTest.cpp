@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -22,6 +24,7 @@
 #include "framework/mainmap/MainSceneManager.h"
 #include "framework/mainmap/SunMoonComponent.h"
 #include "framework/units/UnitManager.h"
+#include "interaction/surfaces/PlatformComponent.h"
 #include "interaction/surfaces/UnitParts.h"
 #include "play/ShippedRoomTest.h"
 
@@ -30,7 +33,8 @@ namespace {
 
 // The theatre as shipped.
 constexpr std::int64_t kStage = 19001, kLights = 19002, kDesk = 19003, kPodiums = 3628;
-constexpr std::int64_t kClown = 100078, kKing = 100079, kTopHat = 19202, kDrum = 19204, kMoonRock = 19112;
+constexpr std::int64_t kClown = 100078, kDancer = 100044, kKing = 100079, kTopHat = 19202, kDrum = 19204,
+                       kMoonRock = 19112;
 /// The pieces of each set, in the order of the signs.
 const std::array<std::vector<std::int64_t>, 4> kSets{{
     {19100, 19101, 19102},
@@ -219,6 +223,72 @@ TEST_F(TheatrePlayTest, TheDeskSwitchesOneLightAtATimeAndItsPanelBringsOutTheClo
     Play("tap " + std::to_string(kDrum) + "\nwait 1\n");
     TapPart(kDesk, "desk/btnOpen", 0.5f);
     EXPECT_TRUE(PodiumsOut()) << "the desk finds the podiums again after a visit";
+    EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
+}
+
+TEST_F(TheatrePlayTest, APerformerLetGoOnTheBoardsOrOnAPodiumStaysThereWithThePanelUpOrDown) {
+    Open();
+    Play("tap " + std::to_string(kDrum) + "\nwait 1\n");
+    TapPart(kDesk, "desk/btnOpen", 0.5f);
+    ASSERT_TRUE(PodiumsOut());
+    // The stage in view, with both podiums.
+    const std::string toStage = "tap " + std::to_string(kClown) +
+                                "\nwait 1\ndown 1000 620\nmove 900 620\nmove 800 620\nmove 700 620\nup\nwait 1\n";
+    Play(toStage);
+    const float boards = Live(kClown).Position().y;
+    // Where a character stands on each podium: the middle of its top.
+    const auto top = [](std::size_t podium) -> Vec2 {
+        const Ref<Object>& surface = Live(kPodiums).GetComponent<JokerPlatform>()->platforms.at(podium);
+        const Ref<Object>& stand = surface->GetComponent<PlatformComponent>()->SitPos;
+        EXPECT_TRUE(stand) << "a character, wider than a podium, stands at its anchor";
+        return stand ? Vec2(stand->Position()) : Middle(*surface);
+    };
+    const Vec2 leftTop = top(0), rightTop = top(1);
+    const std::string onBoards = "drag " + std::to_string(kDancer) + " to " + std::to_string(kStage) + "\n";
+    // By hand: picked up by the middle and let go with her foot at `foot`.
+    const auto byHand = [](Vec2 foot) {
+        return [foot] {
+            const Vec2 middle = Part(kDancer, "mousePos").Position();
+            const Vec2 grip = middle - Vec2(Live(kDancer).Position());
+            return "down " + At(middle) + "\nmove " + At(middle + Vec2(0.2f, 0)) + "\nmove " + At(foot + grip) +
+                   "\nwait 0.3\nup\n";
+        };
+    };
+    struct Drop {
+        std::function<std::string()> gesture;
+        std::int64_t holder;
+        Vec2 standing;  ///< Its x is checked only where it is a number.
+        const char* shot;
+    };
+    const std::vector<Drop> drops{
+        {[&] { return onBoards; }, kStage, {NAN, boards}, "theatre-dancer-boards"},
+        {[] { return "drag " + std::to_string(kDancer) + " to " + std::to_string(kPodiums) + "\n"; }, kPodiums, leftTop,
+         "theatre-dancer-podium"},
+        // Just above the boards in front of the red drum, and just above the blue drum's top.
+        {byHand({leftTop.x + 0.3f, boards + 0.1f}), kStage, {NAN, boards}, ""},
+        {byHand(rightTop + Vec2(0, 0.1f)), kPodiums, rightTop, "theatre-dancer-blue-podium"},
+    };
+    for (const Drop& drop : drops) {
+        const std::string gesture = drop.gesture();
+        SCOPED_TRACE(gesture);
+        Play(gesture + "wait 2\n");
+        EXPECT_EQ(HolderOf(kDancer), drop.holder);
+        const Vec2 at = Live(kDancer).Position();
+        if (!std::isnan(drop.standing.x)) {
+            EXPECT_NEAR(at.x, drop.standing.x, 1e-3f);
+        }
+        EXPECT_NEAR(at.y, drop.standing.y, 1e-3f) << "stands there, not on the hall floor";
+        if (*drop.shot) Shot(drop.shot);
+    }
+
+    // With the podiums put away the boards take her as well.
+    Play(onBoards + "wait 2\ntap " + std::to_string(kDrum) + "\nwait 1\n");
+    TapPart(kDesk, "desk/btnClose", 0.5f);
+    ASSERT_FALSE(PodiumsOut());
+    Play(toStage);
+    Play(byHand({leftTop.x, boards + 0.1f})() + "wait 2\n");
+    EXPECT_EQ(HolderOf(kDancer), kStage);
+    EXPECT_NEAR(Live(kDancer).Position().y, boards, 1e-3f);
     EXPECT_EQ(CountLogged(log::Level::kException, ""), 0);
 }
 
