@@ -60,7 +60,10 @@ local pendant(id, look) = rt.furniture(id, look, parts=[
   icon(10208, 'jar', 62),
   icon(10209, 'sponge', 60),
   icon(10210, 'bucket', 76),
-  icon(10211, 'teddy-bear', 76),
+  // Hugged, the teddy bear rocks on its bottom and its squeaker sighs.
+  rt.item(10211, 'icon/teddy-bear@76', components=[
+    rt.component('BoSwing', { trans: '#sprite', goTouch: '#drag', touchType: 'Up', arrRotateZ: [9, -7, 4, -2, 0], speed: 70 }),
+  ] + touchSound('common/teddy-hug')),
   icon(10212, 'potted-plant', 66),
   icon(10213, 'cactus', 64),
   icon(10214, 'tulip', 62),

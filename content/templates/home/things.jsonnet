@@ -18,10 +18,20 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   rt.item(11107, 'home/bedside-lamp', components=[rt.component('FunctionSprite', { AllChildGame: ['#light'] })],
     parts=[rt.picture('light', 'home/lamp-light', at=[0, 62]) { layer: 'Glow' }]) + rt.cases([rt.case(1055, parameter=1)]),
   icon(11108, 'alarm-clock', 60),
-  icon(11109, 'sauropod', 88),
+  // Tapped, the toy dinosaur nods and calls.
+  rt.item(11109, 'icon/sauropod@88', components=[
+    rt.component('BoSwing', { trans: '#sprite', goTouch: '#drag', touchType: 'Up', arrRotateZ: [5, -4, 2.5, -1, 0], speed: 50 }),
+    rt.component('AudioSource'),
+    rt.component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: rt.sound('home/toys/sauropod-call'), touchType: 'Up' }),
+  ]),
   // A tap shuts the book, the next opens it.
   icon(11110, 'open-book', 66) + rt.cases([rt.case(153, sound='home/book', parameter=11145)]),
-  icon(11111, 'robot', 68),
+  // Tapped, the toy robot rocks and bleeps.
+  rt.item(11111, 'icon/robot@68', components=[
+    rt.component('BoSwing', { trans: '#sprite', goTouch: '#drag', touchType: 'Up', arrRotateZ: [-10, 8, -5, 3, 0], speed: 110 }),
+    rt.component('AudioSource'),
+    rt.component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: rt.sound('home/toys/robot-bleep'), touchType: 'Up' }),
+  ]),
   icon(11112, 'rocket', 72),
   icon(11113, 'locomotive', 84),
   icon(11114, 'puzzle-piece', 60),

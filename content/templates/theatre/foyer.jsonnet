@@ -52,7 +52,12 @@ local popcorn = [
   // What the audience brings: flowers for the players, a cuddly friend, a ticket.
   icon(19541, 'bouquet', 72),
   icon(19542, 'rose', 64),
-  icon(19543, 'teddy-bear', 70),
+  // Hugged, it rocks and its squeaker sighs, as the teddy bears everywhere do.
+  rt.item(19543, 'icon/teddy-bear@70', name='theatre-teddy-bear', components=[
+    component('BoSwing', { trans: '#sprite', goTouch: '#drag', touchType: 'Up', arrRotateZ: [9, -7, 4, -2, 0], speed: 70 }),
+    component('AudioSource'),
+    component('BoOnceAudio', { ado: '#', goTouch: '#drag', clip: rt.sound('common/teddy-hug'), touchType: 'Up' }),
+  ]),
   icon(19544, 'ticket', 60),
   icon(19545, 'tulip', 62),
 ]
