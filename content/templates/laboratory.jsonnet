@@ -168,7 +168,7 @@ local globe = rt.furniture(18012, globePicture, name='globe', movable=true, part
   rt.background(18000, 'laboratory-walls', rt.pieces(art('walls')), sunHeight=590, surfaces=sills),
 
   // On the walls.
-  rt.furniture(18001, rt.recolor('salon/door', { '#8c6fcb': c.teal, '#9a7be0': '#52cbbd' }), name='laboratory-door'),
+  rt.furniture(18001, 'laboratory/door', name='laboratory-door'),
   rt.furniture(18002, art('poster-atom')),
   rt.furniture(18003, art('poster-colours')),
 

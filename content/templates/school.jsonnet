@@ -128,7 +128,7 @@ local icon(id, name, size) = rt.item(id, 'icon/' + name + '@' + size, name='scho
   rt.background(22000, 'school-walls', rt.pieces(art('walls')), sunHeight=590, surfaces=sills),
 
   // On the walls.
-  rt.furniture(22001, rt.recolor('salon/door', { '#8c6fcb': c.sun, '#9a7be0': '#ffd66e' }), name='school-door'),
+  rt.furniture(22001, art('door'), name='school-door'),
   rt.furniture(22002, art('world-map'), name='world-map'),
   blackboard,
 

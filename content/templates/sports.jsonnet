@@ -145,7 +145,7 @@ local sandbag = rt.furniture(17025, 'sports/sandbag-frame', name='sandbag', touc
     rt.surface('left sill', 400, 760, 462),
     rt.surface('right sill', 3040, 3400, 462),
   ]),
-  rt.furniture(17001, rt.recolor('salon/door', { '#8c6fcb': '#68b35a', '#9a7be0': rt.color.leaf }), name='sports-door'),
+  rt.furniture(17001, 'sports/door', name='sports-door'),
   table,
   cue,
   billiardBall(17100, 'white'),

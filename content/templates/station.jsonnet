@@ -101,7 +101,7 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
 
 [
   rt.background(20000, 'station-walls', rt.pieces('station/walls'), sunHeight=590, surfaces=sills),
-  rt.furniture(20001, rt.recolor('salon/door', police), name='station-door'),
+  rt.furniture(20001, 'station/door', name='station-door'),
   photoWall,
   rt.furniture(20003, rt.recolor('salon/reception-desk', police), [rt.surface('top', -136, 136, 166)], name='police-desk',
                parts=[rt.picture('sign', 'station/desk-sign', at=[0, 66])]),
