@@ -72,15 +72,16 @@ rt.room('home', [
     place('game-die', -14, surface='shelf 1'),
     place('artist-palette', 56, surface='shelf 1'),
   ]),
-  place('sofa-bed', 1620, 160),
+  place('sofa-bed', 1620, 160, on=[place('guitar', -96, surface='seat left')]),
   place('floor-lamp', 1848, 172),
+  // The little video player stands on the television's stand, its fish film laid on its lid.
   place('tv-stand', 2036, 168, on=[
-    place('television-set', -36, surface='top'),
-    place('radio', 104, surface='top'),
+    place('television-set', -46, surface='top'),
+    place('video-player', 103, surface='top', on=[place('fish-cassette', 0)]),
     place('video-game', -36, surface='shelf'),
     place('headphone', 38, surface='shelf'),
   ]),
-  place('fridge', 2506, 164, on=[place('honey-pot', 0, surface='top')]),
+  place('fridge', 2506, 164, on=[place('honey-pot', -36, surface='top'), place('radio', 28, surface='top')]),
   place('home-sink-counter', 2724, 166, on=[place('sponge', -90), place('cup-blue', 82)]),
   place('home-stove', 2933, 166, on=[place('pot-of-food', -41), place('teapot', 43)]),
   place('home-counter', 3077, 166, on=[place('bread', 0)]),
@@ -97,7 +98,7 @@ rt.room('home', [
   place('step-stool', 3460, 70),
   place('toy-cupboard', 2410, 58, on=[place('locomotive', 0, surface='shelf'), place('drum', 0, surface='bottom')]),
   place('pet-bed', 2230, 56),
-  place('coffee-table', 1600, 52, on=[place('mug-coral', 6), place('popcorn', 70)]),
+  place('coffee-table', 1600, 52, on=[place('rocket-disc', -64), place('mug-coral', 6), place('popcorn', 70)]),
   place('basket', 3170, 50),
   place('cushion-pink', 1440, 40),
   place('open-book', 740, 40),
@@ -107,8 +108,10 @@ rt.room('home', [
   place('broom', 3350, 40),
   place('toy-box', 200, 36, on=[place('robot', -42), place('rocket', 40)]),
   place(11067, 75, 40),
-  place('settee', 1210, 64, on=[place('guitar', -54), place('puzzle-piece', 50)]),
+  // The cat mask lies on the settee, to be tried on.
+  place('settee', 1210, 64, on=[place('mask-cat', 0)]),
   place('trundle-bed', 1210, 64),
+  place('puzzle-piece', 1646, 12),
   place('cot', 580, 34, on=[place('glowing-star', 0)]),
   place('yarn', 2130, 36),
   place('home-chair', 2560, 34),
@@ -125,9 +128,7 @@ rt.room('home', [
     place('plate-blue', 88, on=[place('pancakes', 0)]),
   ]),
 
-  // Toys and a video player that answer a touch.
-  place('video-player', 1460, 100, on=[place('fish-cassette', 0)]),
-  place('rocket-disc', 1545, 98),
+  // Toys that answer a touch.
   place(11271, 345, 96),
   place('dollhouse', 880, 100),
   place('rocking-horse', 846, 36),
@@ -138,7 +139,6 @@ rt.room('home', [
   place('sparkle-popper', 1362, 36),
 
   // The family at home, and what they dress up in.
-  place('mask-cat', 1646, 12),
   place('glasses-hearts', 3660, 24),
   place('toddler-sunny', 780, 24),
   place('granny', 1020, 20),

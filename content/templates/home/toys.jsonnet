@@ -99,8 +99,9 @@ local jackAnimations = [
     component('BoSwing', { trans: '#sprite', goTouch: '#drag', touchType: 'Up', arrRotateZ: [16, -13, 9, -5, 2, 0], speed: 120 }),
   ] + tapSound('penguin-wobble')),
 
-  // Lay the cassette or the disc on it and tap it: the screen plays that film. Without one a tap stops the screen.
-  rt.furniture(11273, art('video-player'), [rt.surface('top', -80, 80, 146)], movable=true, size=3, name='video-player',
+  // A little player with its lid opened up on the screen. Lay the cassette or the disc on it and tap it: the screen plays
+  // that film. Without one a tap stops the screen.
+  rt.furniture(11273, art('video-player') + '@88', [rt.surface('top', -35, 35, 82)], movable=true, size=3, name='video-player',
     components=[
       component('BoOnceVedio', { video: '#screen', goTouch: '#drag', loop: true }),
       component('BoCustomVedioClip', {
@@ -111,7 +112,7 @@ local jackAnimations = [
       }),
     ] + tapSound('cassette-in'),
     parts=[
-      picture('screen', art('video-screen'), at=[-13, 59], components=[component('VideoPlayer', { playOnEnable: false, loop: true })])
+      picture('screen', art('video-screen'), at=[0, 54], scale=0.55, components=[component('VideoPlayer', { playOnEnable: false, loop: true })])
       { layer: 'Glow' },
     ]),
   // A tap swings its door open, and a mouse looks out; the next shuts it in.
