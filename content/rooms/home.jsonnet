@@ -8,8 +8,8 @@ local place = rt.place;
 rt.room('home', [
   place('room-sky', 0, 375),
   place('home-walls', 0, 375, on=[
-    place('alarm-clock', 530, surface='bedroom sill'),
-    place('potted-plant', 676, surface='bedroom sill'),
+    place('alarm-clock', 548, surface='bedroom sill'),
+    place('potted-plant', 650, surface='bedroom sill'),
     place('cactus', 1554, surface='living sill'),
     place('tulip', 1690, surface='living sill'),
     place('herb', 2670, surface='kitchen sill'),
@@ -59,7 +59,7 @@ rt.room('home', [
     place('socks', 4, surface='shoes'),
     place('billed-cap', 62, surface='shoes'),
   ]),
-  place('bed', 490, 160),
+  place('bed', 490, 160, on=[place('open-book', -60), place('face-ball', 70)]),
   place('bedside-table', 728, 168, on=[place('bedside-lamp', 0)]),
   place('bunk-bed', 960, 164, on=[place('teddy-bear', -70, surface='bed upper'), place('sauropod', 40, surface='bed upper')]),
   place('bookcase', 1296, 172, on=[
@@ -94,14 +94,13 @@ rt.room('home', [
   place('blank-page', 1180, 20),
   // The kitchen's bin, in front of the counter at the kitchen's end (templates/home/bin.jsonnet).
   place('kitchen-bin', 3040, 118),
-  place('thong-sandal', 3760, 80),
+  place('thong-sandal', 3836, 70),
   place('step-stool', 3460, 70),
   place('toy-cupboard', 2410, 58, on=[place('locomotive', 0, surface='shelf'), place('drum', 0, surface='bottom')]),
   place('pet-bed', 2230, 56),
   place('coffee-table', 1600, 52, on=[place('rocket-disc', -64), place('mug-coral', 6), place('popcorn', 70)]),
   place('basket', 3170, 50),
   place('cushion-pink', 1440, 40),
-  place('open-book', 740, 40),
   place('cushion-yellow', 1510, 34),
   place('instant-camera', 1762, 30),
   place('bone', 2330, 40),
@@ -112,14 +111,14 @@ rt.room('home', [
   place('settee', 1210, 64, on=[place('mask-cat', 0)]),
   place('trundle-bed', 1210, 64),
   place('puzzle-piece', 1646, 12),
-  place('cot', 580, 34, on=[place('glowing-star', 0)]),
+  place('cot', 490, 34, on=[place('glowing-star', 0)]),
   place('yarn', 2130, 36),
   place('home-chair', 2560, 34),
   place('home-chair', 2940, 34),
   place('water-bucket', 3580, 34),
   place('soccer-ball', 390, 30),
   place('magic-cup-ball', 300, 64),
-  place('magic-cup-star', 680, 64),
+  place('magic-cup-star', 1150, 64),
   place('crystal-ball', 240, 40),
   place('armchair', 1868, 24, on=[place('cushion-star', 0)]),
   place('dining-table', 2750, 22, on=[
@@ -130,18 +129,17 @@ rt.room('home', [
 
   // Toys that answer a touch.
   place(11271, 345, 96),
-  place('dollhouse', 880, 100),
-  place('rocking-horse', 846, 36),
-  place('wobbly-penguin', 1112, 24),
-  place('face-ball', 470, 30),
-  place('tumbling-chick', 640, 26),
+  place('dollhouse', 960, 100),
+  place('rocking-horse', 810, 36),
+  place('wobbly-penguin', 1262, 14),
+  place('tumbling-chick', 590, 10),
   place('toy-car', 1290, 22),
   place('sparkle-popper', 1362, 36),
 
   // The family at home, and what they dress up in.
   place('glasses-hearts', 3660, 24),
-  place('toddler-sunny', 780, 24),
-  place('granny', 1020, 20),
+  place('toddler-sunny', 690, 24),
+  place('granny', 1090, 20),
   place('boy-stripes', 3720, 20),
   // A monster plays in the living room, in front of the television.
   place('monster-gloop', 2030, 30),
@@ -157,7 +155,7 @@ rt.room('home', [
   place(12143, 1930, 22),
 
   // A music box, a toy unicorn and a toy plane on the kitchen floor, that answer a touch.
-  place('dancer-music-box', 2975, 24),
-  place('toy-unicorn', 3075, 24),
-  place('toy-plane', 3150, 24),
+  place('dancer-music-box', 3022, 24),
+  place('toy-unicorn', 3102, 24),
+  place('toy-plane', 3162, 24),
 ])
