@@ -131,10 +131,10 @@ rt.room('home', [
   place(11271, 345, 96),
   place('dollhouse', 960, 100),
   place('rocking-horse', 810, 36),
-  place('wobbly-penguin', 1262, 14),
+  place('wobbly-penguin', 1228, 14),
   place('tumbling-chick', 590, 10),
-  place('toy-car', 1290, 22),
-  place('sparkle-popper', 1362, 36),
+  place('toy-car', 1302, 22),
+  place('sparkle-popper', 1376, 36),
 
   // The family at home, and what they dress up in.
   place('glasses-hearts', 3660, 24),

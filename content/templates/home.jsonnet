@@ -194,7 +194,11 @@ local shut(surface) = surface { active: false };
   ]),
   rt.furniture(11018, 'home/sofa', [seat('seat left', -146, -49, 84), seat('seat middle', -49, 49, 84), seat('seat right', 49, 146, 84)])
   + sitOn,
-  rt.furniture(11019, 'home/floor-lamp', movable=true, parts=[rt.node('bulb', at=[0, 270], key=true)]),
+  // Its shade shines by itself, so that the lamp is lit after dark.
+  rt.furniture(11019, 'home/floor-lamp', movable=true, parts=[
+    rt.node('bulb', at=[0, 270], key=true),
+    rt.picture('lit', 'home/floor-lamp-lit', at=[0, 280]) { layer: 'Glow' },
+  ]),
   rt.furniture(11020, 'home/tv-stand', [rt.surface('top', -148, 148, 142), rt.surface('shelf', -72, 72, 24)]),
   rt.furniture(11022, 'home/fridge', [
     rt.surface('top', -66, 66, 372),

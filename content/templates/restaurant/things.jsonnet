@@ -26,7 +26,10 @@ local icon(id, name, size, kind='thing', unitName=null) =
   icon(12112, 'shopping-bags', 76),
 
   // Counter
-  icon(12113, 'birthday-cake', 90, 'food'),
+  // Its candles' flames shine by themselves, so that they burn after dark as well.
+  rt.item(12113, 'icon/birthday-cake@90', kind='food', parts=[
+    rt.picture('flames', 'restaurant/cake-flames', at=[0, 74]) { layer: 'Glow' },
+  ]),
   icon(12114, 'lollipop', 64, 'food'),
   icon(12115, 'soft-ice-cream', 68, 'food'),
   icon(12116, 'cupcake', 64, 'food'),
