@@ -59,7 +59,7 @@ rt.room('home', [
     place('socks', 4, surface='shoes'),
     place('billed-cap', 62, surface='shoes'),
   ]),
-  place('bed', 490, 160, on=[place('open-book', -60), place('face-ball', 70)]),
+  place('bed', 490, 160),
   place('bedside-table', 728, 168, on=[place('bedside-lamp', 0)]),
   place('bunk-bed', 960, 164, on=[place('teddy-bear', -70, surface='bed upper'), place('sauropod', 40, surface='bed upper')]),
   place('bookcase', 1296, 172, on=[
@@ -72,7 +72,7 @@ rt.room('home', [
     place('game-die', -14, surface='shelf 1'),
     place('artist-palette', 56, surface='shelf 1'),
   ]),
-  place('sofa-bed', 1620, 160, on=[place('guitar', -96, surface='seat left')]),
+  place('sofa-bed', 1620, 160),
   place('floor-lamp', 1848, 172),
   // The little video player stands on the television's stand, its fish film laid on its lid.
   place('tv-stand', 2036, 168, on=[
@@ -107,10 +107,8 @@ rt.room('home', [
   place('broom', 3350, 40),
   place('toy-box', 200, 36, on=[place('robot', -42), place('rocket', 40)]),
   place(11067, 75, 40),
-  // The cat mask lies on the settee, to be tried on.
-  place('settee', 1210, 64, on=[place('mask-cat', 0)]),
+  place('settee', 1210, 64, on=[place('guitar', -54), place('puzzle-piece', 50)]),
   place('trundle-bed', 1210, 64),
-  place('puzzle-piece', 1646, 12),
   place('cot', 490, 34, on=[place('glowing-star', 0)]),
   place('yarn', 2130, 36),
   place('home-chair', 2560, 34),
@@ -129,17 +127,20 @@ rt.room('home', [
 
   // Toys that answer a touch.
   place(11271, 345, 96),
-  place('dollhouse', 960, 100),
-  place('rocking-horse', 810, 36),
+  place('dollhouse', 1010, 100),
+  place('rocking-horse', 856, 36),
   place('wobbly-penguin', 1228, 14),
-  place('tumbling-chick', 590, 10),
+  place('face-ball', 590, 10),
+  place('open-book', 700, 8),
+  place('tumbling-chick', 1000, 8),
   place('toy-car', 1302, 22),
   place('sparkle-popper', 1376, 36),
 
   // The family at home, and what they dress up in.
+  place('mask-cat', 1646, 12),
   place('glasses-hearts', 3660, 24),
-  place('toddler-sunny', 690, 24),
-  place('granny', 1090, 20),
+  place('toddler-sunny', 780, 24),
+  place('granny', 1066, 20),
   place('boy-stripes', 3720, 20),
   // A monster plays in the living room, in front of the television.
   place('monster-gloop', 2030, 30),
