@@ -9,7 +9,7 @@ rt.room('home', [
   place('room-sky', 0, 375),
   place('home-walls', 0, 375, on=[
     place('alarm-clock', 548, surface='bedroom sill'),
-    place('potted-plant', 650, surface='bedroom sill'),
+    place('potted-plant', 676, surface='bedroom sill'),
     place('cactus', 1554, surface='living sill'),
     place('tulip', 1690, surface='living sill'),
     place('herb', 2670, surface='kitchen sill'),
@@ -116,7 +116,7 @@ rt.room('home', [
   place('water-bucket', 3580, 34),
   place('soccer-ball', 390, 30),
   place('magic-cup-ball', 300, 64),
-  place('magic-cup-star', 1150, 64),
+  place('magic-cup-star', 680, 64),
   place('crystal-ball', 240, 40),
   place('armchair', 1868, 24, on=[place('cushion-star', 0)]),
   place('dining-table', 2750, 22, on=[
@@ -130,9 +130,9 @@ rt.room('home', [
   place('dollhouse', 1010, 100),
   place('rocking-horse', 856, 36),
   place('wobbly-penguin', 1228, 14),
-  place('face-ball', 590, 10),
-  place('open-book', 700, 8),
-  place('tumbling-chick', 1000, 8),
+  place('face-ball', 590, 30),
+  place('open-book', 946, 30),
+  place('tumbling-chick', 1012, 26),
   place('toy-car', 1302, 22),
   place('sparkle-popper', 1376, 36),
 
