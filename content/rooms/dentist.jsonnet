@@ -77,7 +77,8 @@ rt.room('dentist', [
   // A shape puzzle to pass the wait, and its star piece beside it.
   place('puzzle-board', 170, 50),
   place('star-piece', 420, 8),
-  place('fairy-pouf', 3850, 56, on=[place('teddy-bear', 0)]),
+  // The fairy's pouf stands back by her door, clear of the corner under the drawer's button.
+  place('fairy-pouf', 3850, 150, on=[place('teddy-bear', 0)]),
   place('big-toothbrush', 2640, 36),
   // For children to stand on at the basin.
   place('step-stool', 2300, 44),

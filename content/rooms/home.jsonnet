@@ -8,7 +8,7 @@ local place = rt.place;
 rt.room('home', [
   place('room-sky', 0, 375),
   place('home-walls', 0, 375, on=[
-    place('alarm-clock', 530, surface='bedroom sill'),
+    place('alarm-clock', 548, surface='bedroom sill'),
     place('potted-plant', 676, surface='bedroom sill'),
     place('cactus', 1554, surface='living sill'),
     place('tulip', 1690, surface='living sill'),
@@ -74,13 +74,14 @@ rt.room('home', [
   ]),
   place('sofa-bed', 1620, 160),
   place('floor-lamp', 1848, 172),
+  // The little video player stands on the television's stand, its fish film laid on its lid.
   place('tv-stand', 2036, 168, on=[
-    place('television-set', -36, surface='top'),
-    place('radio', 104, surface='top'),
+    place('television-set', -46, surface='top'),
+    place('video-player', 103, surface='top', on=[place('fish-cassette', 0)]),
     place('video-game', -36, surface='shelf'),
     place('headphone', 38, surface='shelf'),
   ]),
-  place('fridge', 2506, 164, on=[place('honey-pot', 0, surface='top')]),
+  place('fridge', 2506, 164, on=[place('honey-pot', -36, surface='top'), place('radio', 28, surface='top')]),
   place('home-sink-counter', 2724, 166, on=[place('sponge', -90), place('cup-blue', 82)]),
   place('home-stove', 2933, 166, on=[place('pot-of-food', -41), place('teapot', 43)]),
   place('home-counter', 3077, 166, on=[place('bread', 0)]),
@@ -93,14 +94,13 @@ rt.room('home', [
   place('blank-page', 1180, 20),
   // The kitchen's bin, in front of the counter at the kitchen's end (templates/home/bin.jsonnet).
   place('kitchen-bin', 3040, 118),
-  place('thong-sandal', 3760, 80),
+  place('thong-sandal', 3836, 70),
   place('step-stool', 3460, 70),
   place('toy-cupboard', 2410, 58, on=[place('locomotive', 0, surface='shelf'), place('drum', 0, surface='bottom')]),
   place('pet-bed', 2230, 56),
-  place('coffee-table', 1600, 52, on=[place('mug-coral', 6), place('popcorn', 70)]),
+  place('coffee-table', 1600, 52, on=[place('rocket-disc', -64), place('mug-coral', 6), place('popcorn', 70)]),
   place('basket', 3170, 50),
   place('cushion-pink', 1440, 40),
-  place('open-book', 740, 40),
   place('cushion-yellow', 1510, 34),
   place('instant-camera', 1762, 30),
   place('bone', 2330, 40),
@@ -109,7 +109,7 @@ rt.room('home', [
   place(11067, 75, 40),
   place('settee', 1210, 64, on=[place('guitar', -54), place('puzzle-piece', 50)]),
   place('trundle-bed', 1210, 64),
-  place('cot', 580, 34, on=[place('glowing-star', 0)]),
+  place('cot', 490, 34, on=[place('glowing-star', 0)]),
   place('yarn', 2130, 36),
   place('home-chair', 2560, 34),
   place('home-chair', 2940, 34),
@@ -125,23 +125,22 @@ rt.room('home', [
     place('plate-blue', 88, on=[place('pancakes', 0)]),
   ]),
 
-  // Toys and a video player that answer a touch.
-  place('video-player', 1460, 100, on=[place('fish-cassette', 0)]),
-  place('rocket-disc', 1545, 98),
+  // Toys that answer a touch.
   place(11271, 345, 96),
-  place('dollhouse', 880, 100),
-  place('rocking-horse', 846, 36),
-  place('wobbly-penguin', 1112, 24),
-  place('face-ball', 470, 30),
-  place('tumbling-chick', 640, 26),
-  place('toy-car', 1290, 22),
-  place('sparkle-popper', 1362, 36),
+  place('dollhouse', 1010, 100),
+  place('rocking-horse', 856, 36),
+  place('wobbly-penguin', 1228, 14),
+  place('face-ball', 590, 30),
+  place('open-book', 946, 30),
+  place('tumbling-chick', 1012, 26),
+  place('toy-car', 1302, 22),
+  place('sparkle-popper', 1376, 36),
 
   // The family at home, and what they dress up in.
   place('mask-cat', 1646, 12),
   place('glasses-hearts', 3660, 24),
   place('toddler-sunny', 780, 24),
-  place('granny', 1020, 20),
+  place('granny', 1066, 20),
   place('boy-stripes', 3720, 20),
   // A monster plays in the living room, in front of the television.
   place('monster-gloop', 2030, 30),
@@ -157,7 +156,7 @@ rt.room('home', [
   place(12143, 1930, 22),
 
   // A music box, a toy unicorn and a toy plane on the kitchen floor, that answer a touch.
-  place('dancer-music-box', 2975, 24),
-  place('toy-unicorn', 3075, 24),
-  place('toy-plane', 3150, 24),
+  place('dancer-music-box', 3022, 24),
+  place('toy-unicorn', 3102, 24),
+  place('toy-plane', 3162, 24),
 ])

@@ -194,8 +194,12 @@ local shut(surface) = surface { active: false };
   ]),
   rt.furniture(11018, 'home/sofa', [seat('seat left', -146, -49, 84), seat('seat middle', -49, 49, 84), seat('seat right', 49, 146, 84)])
   + sitOn,
-  rt.furniture(11019, 'home/floor-lamp', movable=true, parts=[rt.node('bulb', at=[0, 270], key=true)]),
-  rt.furniture(11020, 'home/tv-stand', [rt.surface('top', -140, 140, 142), rt.surface('shelf', -72, 72, 24)]),
+  // Its shade shines by itself, so that the lamp is lit after dark.
+  rt.furniture(11019, 'home/floor-lamp', movable=true, parts=[
+    rt.node('bulb', at=[0, 270], key=true),
+    rt.picture('lit', 'home/floor-lamp-lit', at=[0, 280]) { layer: 'Glow' },
+  ]),
+  rt.furniture(11020, 'home/tv-stand', [rt.surface('top', -148, 148, 142), rt.surface('shelf', -72, 72, 24)]),
   rt.furniture(11022, 'home/fridge', [
     rt.surface('top', -66, 66, 372),
     shut(rt.surface('inside 3', -68, 60, 248)),
@@ -238,7 +242,10 @@ local shut(surface) = surface { active: false };
   rt.furniture(11034, 'home/pet-bed', [rt.surface('top', -54, 54, 22, { types: [rt.kind.pet], defaultAll: false })], movable=true) + sleepIn,
   // It faces right; a mirrored one faces left.
   rt.furniture(11035, 'home/chair', [seat('seat', -28, 48, 86)], movable=true, name='home-chair') + sitOn,
-  rt.furniture(11036, 'home/dining-table', [rt.surface('top', -138, 138, 138)], movable=true),
+  // Plates, food and toys go on the table; pets, monsters, people and chairs do not.
+  rt.furniture(11036, 'home/dining-table', [rt.surface('top', -138, 138, 138, {
+    deTypes: [rt.kind.pet, rt.kind.character, rt.kind.furniture],
+  })], movable=true),
   // A child stands on it to reach the basin.
   rt.furniture(11037, 'home/step-stool', [rt.seat('top', -40, 40, 58)], movable=true) + standOn,
   rt.furniture(sofaBed, sofaBedPicture, [seat('seat left', -146, -49, 84), seat('seat middle', -49, 49, 84), seat('seat right', 49, 146, 84)],

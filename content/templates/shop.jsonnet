@@ -40,10 +40,12 @@ local coral = rt.recolor('shop/shelf-unit', {
   rt.furniture(13005, 'shop/shelf-unit', shelves, name='grocery-shelf'),
   rt.furniture(13006, coral, shelves, name='toy-shelf'),
   rt.furniture(13007, 'shop/ball-bin', [rt.surface('inside', -86, 86, 84)], front='shop/ball-bin-front'),
+  // The bakery's counter and its glass case take cakes and small things, but no pet, monster, person or chair.
+  local bakeryRefuses = { deTypes: [rt.kind.pet, rt.kind.character, rt.kind.furniture] };
   rt.furniture(13008, 'shop/bakery-counter', [
-    rt.surface('top', -158, 158, 250),
-    rt.surface('glass shelf', -138, 138, 166),
-    rt.surface('case', -138, 138, 98),
+    rt.surface('top', -158, 158, 250, bakeryRefuses),
+    rt.surface('glass shelf', -138, 138, 166, bakeryRefuses),
+    rt.surface('case', -138, 138, 98, bakeryRefuses),
   ]),
   rt.furniture(13009, 'shop/checkout', [rt.surface('top', -192, 192, 164)]),
   // Whatever is let go on its top is wrapped as a gift.

@@ -4,6 +4,18 @@ local rt = import 'lib/rt.libsonnet';
 
 local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + size, kind=kind);
 
+// A tap plays the instrument's tune, with notes flying up for as long as it plays (a short piece or a long one).
+local notes = [
+  rt.node('notes point', at=[0, 60]),
+  rt.node('notes', [rt.component('ParticleSystem', {
+    sprites: ['sprite:icon/musical-note@30', 'sprite:icon/musical-notes@30'],
+    rate: 3, speed: [0.5, 0.8], direction: 80, spread: 40, lifetime: [1.2, 1.6], endSize: 0.7, fade: 0.4,
+  })]),
+];
+local instrument(id, name, size, tune, long=false) = rt.item(id, 'icon/' + name + '@' + size, components=[
+  rt.component('FunctionSprite', { ParticalGame: '#notes', ParticalPosition: '#notes point' }),
+], parts=notes) + rt.cases([rt.case(if long then 1108 else 1020, sound='home/' + tune)]);
+
 [
   // Bedroom
   icon(11100, 'luggage', 76),
@@ -17,7 +29,8 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   // lights it again. Its light shines by itself, after dark as well.
   rt.item(11107, 'home/bedside-lamp', components=[rt.component('FunctionSprite', { AllChildGame: ['#light'] })],
     parts=[rt.picture('light', 'home/lamp-light', at=[0, 62]) { layer: 'Glow' }]) + rt.cases([rt.case(1055, parameter=1)]),
-  icon(11108, 'alarm-clock', 60),
+  // Tapped, the alarm clock goes off; the telephone rings.
+  icon(11108, 'alarm-clock', 60) + rt.cases([rt.case(107, sound='home/alarm-clock')]),
   // Tapped, the toy dinosaur nods and calls.
   rt.item(11109, 'icon/sauropod@88', components=[
     rt.component('BoSwing', { trans: '#sprite', goTouch: '#drag', touchType: 'Up', arrRotateZ: [5, -4, 2.5, -1, 0], speed: 50 }),
@@ -35,7 +48,7 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   icon(11112, 'rocket', 72),
   icon(11113, 'locomotive', 84),
   icon(11114, 'puzzle-piece', 60),
-  icon(11115, 'drum', 74),
+  instrument(11115, 'drum', 74, 'drum'),
   icon(11116, 'soccer-ball', 62),
 
   // Living room
@@ -52,9 +65,9 @@ local icon(id, name, size, kind='thing') = rt.item(id, 'icon/' + name + '@' + si
   icon(11124, 'guitar', 104) + rt.cases([rt.case(1051, sound='home/guitar')]),
   icon(11125, 'popcorn', 66, 'food'),
   icon(11126, 'cookie', 60, 'food'),
-  icon(11127, 'violin', 74),
+  instrument(11127, 'violin', 74, 'violin', long=true),
   icon(11128, 'wrapped-gift', 62),
-  icon(11129, 'telephone', 64),
+  icon(11129, 'telephone', 64) + rt.cases([rt.case(107, sound='home/telephone')]),
   icon(11130, 'video-game', 64),
   icon(11131, 'headphone', 62),
   icon(11132, 'yarn', 60),

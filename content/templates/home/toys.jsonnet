@@ -48,7 +48,10 @@ local cassette = 11274, disc = 11275;
 
 // The jack-in-the-box: the clown waits in the box; a tap lifts the lid and springs it out, and then it bobs until
 // the next tap shuts it in again.
+// The lid seen from the front: shut, it lies on the box; flung open on its back hinge, its inside stands up behind
+// the clown.
 local jackSlots = [
+  rt.slot('inside', art('jack-lid-inside'), at=[0, 68], fields={ visible: false }),
   rt.slot('spring', art('jack-spring'), at=[0, 12]),
   rt.slot('clown', 'icon/clown-face@52', at=[0, 20]),
   rt.slot('box', art('jack-box')),
@@ -56,17 +59,20 @@ local jackSlots = [
 ];
 local jackAnimations = [
   rt.animation('open', 0.35, {
-    lid: { turn: [0, 130, 118] },
+    lid: { visible: [0, 0] },
+    inside: { visible: [1, 1, 1], scale: [[1, 0.1], [1, 1.12], [1, 1]] },
     spring: { scale: [[1, 1], [1, 1.5], [1, 1.2]] },
     clown: { move: [[0, 0], [0, 82], [0, 64]] },
   }),
   rt.animation('bob', 1.2, {
-    lid: { turn: [118, 122, 118] },
+    lid: { visible: [0, 0] },
+    inside: { visible: [1, 1, 1], scale: [[1, 1], [1, 1.04], [1, 1]] },
     spring: { scale: [[1, 1.2], [1, 1.3], [1, 1.2], [1, 1.26], [1, 1.2]] },
     clown: { move: [[0, 64], [0, 70], [0, 64], [0, 68], [0, 64]], turn: [0, 8, 0, -8, 0] },
   }),
   rt.animation('shut', 0.3, {
-    lid: { turn: [118, 0] },
+    lid: { visible: [0, 1], times: [0, 0.29] },
+    inside: { visible: [1, 0], times: [0, 0.29], scale: [[1, 1], [1, 0.1]] },
     spring: { scale: [[1, 1.2], [1, 1]] },
     clown: { move: [[0, 64], [0, 0]] },
   }),
@@ -99,8 +105,9 @@ local jackAnimations = [
     component('BoSwing', { trans: '#sprite', goTouch: '#drag', touchType: 'Up', arrRotateZ: [16, -13, 9, -5, 2, 0], speed: 120 }),
   ] + tapSound('penguin-wobble')),
 
-  // Lay the cassette or the disc on it and tap it: the screen plays that film. Without one a tap stops the screen.
-  rt.furniture(11273, art('video-player'), [rt.surface('top', -80, 80, 146)], movable=true, size=3, name='video-player',
+  // A little player with its lid opened up on the screen. Lay the cassette or the disc on it and tap it: the screen plays
+  // that film. Without one a tap stops the screen.
+  rt.furniture(11273, art('video-player') + '@88', [rt.surface('top', -35, 35, 82)], movable=true, size=3, name='video-player',
     components=[
       component('BoOnceVedio', { video: '#screen', goTouch: '#drag', loop: true }),
       component('BoCustomVedioClip', {
@@ -111,7 +118,7 @@ local jackAnimations = [
       }),
     ] + tapSound('cassette-in'),
     parts=[
-      picture('screen', art('video-screen'), at=[-13, 59], components=[component('VideoPlayer', { playOnEnable: false, loop: true })])
+      picture('screen', art('video-screen'), at=[0, 54], scale=0.55, components=[component('VideoPlayer', { playOnEnable: false, loop: true })])
       { layer: 'Glow' },
     ]),
   // A tap swings its door open, and a mouse looks out; the next shuts it in.

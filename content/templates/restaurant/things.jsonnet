@@ -26,7 +26,10 @@ local icon(id, name, size, kind='thing', unitName=null) =
   icon(12112, 'shopping-bags', 76),
 
   // Counter
-  icon(12113, 'birthday-cake', 90, 'food'),
+  // Its candles' flames shine by themselves, so that they burn after dark as well.
+  rt.item(12113, 'icon/birthday-cake@90', kind='food', parts=[
+    rt.picture('flames', 'restaurant/cake-flames', at=[0, 74]) { layer: 'Glow' },
+  ]),
   icon(12114, 'lollipop', 64, 'food'),
   icon(12115, 'soft-ice-cream', 68, 'food'),
   icon(12116, 'cupcake', 64, 'food'),
@@ -37,7 +40,13 @@ local icon(id, name, size, kind='thing', unitName=null) =
   icon(12121, 'custard', 66, 'food'),
   icon(12122, 'hot-dog', 68, 'food'),
   icon(12123, 'waffle', 62, 'food'),
-  icon(12124, 'bellhop-bell', 60),
+  // The bell on the counter (and on the salon's desk): a tap rings it, and it bounces.
+  local bell = 'icon/bellhop-bell@60';
+  rt.item(12124, bell, components=[rt.component('FunctionSprite', { Effect: '#ring' })], parts=[
+    rt.node('ring', [rt.skeleton([rt.slot('bell', bell, at=[0, 26])], [
+      rt.animation('ring', 1, { bell: { times: [0, 0.1, 0.25, 0.4, 0.55, 1], scale: [[1, 1], [1.12, 0.86], [0.95, 1.08], [1.04, 0.96], [1, 1], [1, 1]], turn: [0, 6, -5, 3, 0, 0] } }),
+    ])], active=false),
+  ]) + rt.cases([rt.case(1032, sound='restaurant/bell')]),
   icon(12125, 'package', 76),
 
   // Kitchen
