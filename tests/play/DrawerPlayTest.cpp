@@ -304,6 +304,8 @@ TEST_F(DrawerPlayTest, TheOutermostCharacterIsPulledOutIntoTheRoomAndGoesBackOnl
 
 TEST_F(DrawerPlayTest, AThingDroppedOnTheOpenDrawerLiesThereAtItsDepthAndComesBackAfterALeave) {
     Enter("home");
+    // The kitchen first, by a swipe along the top of the wall, where nothing takes a touch.
+    Play("down 1250 12\nmove 950 12\nmove 650 12\nmove 350 12\nmove 150 12\nup\nwait 1\n");
     Open();
     Play("drag " + std::to_string(kApple) + " to 660 700\n");
     // It lies on the strip, or in the hand of one who waits there if it came down on a hand.
