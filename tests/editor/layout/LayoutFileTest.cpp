@@ -18,6 +18,7 @@
 #include "interaction/surfaces/UnitPlatformComponent.h"
 #include "support/EngineTest.h"
 #include "support/FailingDisk.h"
+#include "support/LayoutCatalogue.h"
 
 namespace rt::GameEditor {
 namespace {
@@ -59,32 +60,16 @@ TEST(LayoutLineTest, KeysComeInTheirOrderAndAGameRoomLineReadsAsALayout) {
 /// An editor with a room root and a small catalogue: cups, a table with two surfaces, a marker of template 0.
 class LayoutFileTest : public EngineTest {
 protected:
-    static constexpr std::int64_t kMarker = 0, kCup = 1200, kTable = 1300, kBroken = 666;
+    static constexpr std::int64_t kMarker = layout_catalogue::kMarker, kCup = layout_catalogue::kCup,
+                                  kTable = layout_catalogue::kTable, kBroken = 666;
 
     LayoutFileTest() { RegisterEditorTypes(TypeRegistry::Current()); }
 
-    /// What the editor's factory does: a new item of that template at the top level; nothing for an unknown one.
+    /// The catalogue's item, noting what was asked for; a broken template throws.
     Ref<Object> Make(std::int64_t assetId, const SceneData&) {
         made.push_back(assetId);
         if (assetId == kBroken) throw std::runtime_error("a broken template");
-        if (assetId != kMarker && assetId != kCup && assetId != kTable) return nullptr;
-        Object& item = Object::Create(fmt::format("item-{}", assetId));
-        item.AddComponent<Item>().assetId = assetId;
-        item.GetComponent<Item>()->StoreInstanID = std::to_string(item.EngineId());
-        item.AddComponent<ItemStateComponent>();
-        NamedReferences& parts = item.AddComponent<NamedReferences>();
-        if (assetId != kMarker) parts.data.push_back({"sprite", &Object::Create("sprite", item)});
-        if (assetId == kTable) {
-            Object& platform = Object::Create("Platform", item);
-            parts.data.push_back({"Platform", &platform});
-            for (const float height : {1.0f, 0.5f}) {
-                Object& surface = Object::Create("surface", platform);
-                surface.SetLocalPosition({0, height, 0});
-                surface.AddComponent<PlatformComponent>();
-            }
-            item.AddComponent<UnitPlatformComponent>();  // Finds its surfaces as soon as it is added.
-        }
-        return item;
+        return layout_catalogue::Make(assetId);
     }
 
     SceneHelper::Factory Factory() {
